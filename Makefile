@@ -1,0 +1,35 @@
+# make play: install what is missing, build the release game and start it.
+# make test: install, build and run every test in the dev and asan builds.
+JOBS ?= $(shell nproc)
+
+.PHONY: play test build deps dev asan release bench clean
+
+deps:
+	@bash scripts/install-deps
+
+release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+build: release
+
+play: release
+	./build/release/tiptoe
+
+dev: deps
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS)
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+test: dev asan
+	ctest --preset dev
+	ctest --preset asan
+
+bench: release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,8 @@
+#include "platform/core/application.h"
+
+namespace { bool quit = false; }
+int Application::targetFrameRate = 60;
+bool Application::headless = true;
+void Application::Quit() { quit = true; }
+bool Application::quitRequested() { return quit; }
+void Application::Reset() { quit = false; targetFrameRate = 60; }

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+class Application {
+public:
+    static int targetFrameRate;
+    static bool headless;
+    static void Quit();  // the run ends after this frame
+    static bool quitRequested();
+    static void Reset();
+};

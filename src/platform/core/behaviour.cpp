@@ -1,0 +1,48 @@
+#include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/sequence.h"
+#include "platform/core/sequence_scheduler.h"
+
+Behaviour::~Behaviour() {
+    if (registered_) Engine::Unregister(this);
+    SequenceScheduler::Get().StopAll(this);
+}
+
+void Behaviour::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (gameObject()) SyncActivation(gameObject()->activeInHierarchy());
+}
+
+void Behaviour::SyncActivation(bool objectActive) {
+    if (objectActive && !awoken_) {
+        awoken_ = true;
+        Awake();
+        // Awake may have deactivated the object or disabled this behaviour.
+        objectActive = gameObject()->activeInHierarchy();
+    }
+    bool want = objectActive && enabled_;
+    if (want == registered_) return;
+    if (want) {
+        Engine::Register(this);
+        OnEnable();
+    } else {
+        Engine::Unregister(this);
+        StopAllCoroutines();
+        OnDisable();
+    }
+}
+
+Coroutine Behaviour::StartCoroutine(Sequence seq) {
+    if (!registered_ || (gameObject() && gameObject()->destroyed())) {
+        Log::Warning("a sequence cannot start on inactive object " + (gameObject() ? gameObject()->name : std::string("?")));
+        return {};
+    }
+    return {SequenceScheduler::Get().Start(this, std::move(seq))};
+}
+void Behaviour::StopCoroutine(Coroutine c) {
+    if (c) SequenceScheduler::Get().Stop(c.id);
+}
+void Behaviour::StopAllCoroutines() { SequenceScheduler::Get().StopAll(this); }

@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/core/component.h"
+#include <cstdint>
+
+class Collider2D;
+class Sequence;
+
+// Handle of a running sequence, for StopCoroutine.
+struct Coroutine {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+// A component the engine calls at its fixed moments, that can be enabled and can host sequences.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Active in the hierarchy and enabled.
+    bool isActiveAndEnabled() const { return registered_; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter2D(Collider2D* other) {}
+    virtual void OnTriggerStay2D(Collider2D* other) {}
+    virtual void OnTriggerExit2D(Collider2D* other) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+    // Runs the sequence at once up to its first wait; it then resumes as its waits say, until it
+    // ends, is stopped, or this behaviour's object is deactivated or destroyed.
+    Coroutine StartCoroutine(Sequence seq);
+    void StopCoroutine(Coroutine c);
+    void StopAllCoroutines();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend struct BehaviourAccess;
+    // Brings Awake/OnEnable/OnDisable in line with the object's activation and the enabled flag.
+    void SyncActivation(bool objectActive);
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool registered_ = false;
+    bool startQueued_ = false;
+    int32_t updateIndex_ = -1;  // place in the engine's list of live behaviours
+};

@@ -1,0 +1,22 @@
+#include "platform/core/camera.h"
+#include "platform/core/screen.h"
+#include "platform/core/transform.h"
+
+namespace { Camera* mainCamera = nullptr; }
+
+Camera* Camera::main() { return mainCamera; }
+void Camera::OnEnable() { if (!mainCamera) mainCamera = this; }
+void Camera::OnDisable() { if (mainCamera == this) mainCamera = nullptr; }
+float Camera::aspect() const { return float(Screen::width()) / float(Screen::height()); }
+
+Vector2 Camera::WorldToScreenPoint(Vector3 w) const {
+    Vector3 c = transform()->position();
+    float ppu = Screen::height() / (2 * orthographicSize);
+    return {Screen::width() / 2.f + (w.x - c.x) * ppu, Screen::height() / 2.f - (w.y - c.y) * ppu};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector2 s) const {
+    Vector3 c = transform()->position();
+    float ppu = Screen::height() / (2 * orthographicSize);
+    return {c.x + (s.x - Screen::width() / 2.f) / ppu, c.y - (s.y - Screen::height() / 2.f) / ppu, 0};
+}

@@ -1,0 +1,5 @@
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+ObjectHandle Component::handle() const { return gameObject_ ? gameObject_->handle() : ObjectHandle{}; }

@@ -1,0 +1,271 @@
+#include "platform/core/engine.h"
+#include "platform/core/application.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/engine_system.h"
+#include "platform/core/game_object.h"
+#include "platform/core/input.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/sequence_scheduler.h"
+#include "platform/core/time.h"
+#include <algorithm>
+#include <map>
+
+bool Engine::renderEnabled = true;
+
+struct BehaviourAccess {
+    static bool Started(Behaviour* b) { return b->started_; }
+    static void SetIndex(Behaviour* b, int32_t i) { b->updateIndex_ = i; }
+};
+
+namespace {
+struct State {
+    bool booted = false;
+    std::vector<Behaviour*> live;  // registration order = update order; nulls compacted later
+    bool liveDirty = false;
+    int iterating = 0;
+    std::vector<std::pair<ObjectHandle, Behaviour*>> pendingStart;
+    std::vector<ObjectHandle> pendingDestroy;
+    int constructionDepth = 0;
+    std::vector<ObjectHandle> constructed;
+    std::vector<std::unique_ptr<EngineSystem>> systems;
+    std::map<std::type_index, EngineSystem*> systemByType;
+    double fixedAccumulator = 0;
+    std::vector<std::unique_ptr<GameObject>>* sink = nullptr;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void CompactLive() {
+    auto& s = S();
+    if (!s.liveDirty || s.iterating) return;
+    size_t w = 0;
+    for (size_t i = 0; i < s.live.size(); ++i)
+        if (s.live[i]) {
+            s.live[w] = s.live[i];
+            BehaviourAccess::SetIndex(s.live[w], int32_t(w));
+            ++w;
+        }
+    s.live.resize(w);
+    s.liveDirty = false;
+}
+
+template <class F> void ForLive(F&& call) {
+    auto& s = S();
+    ++s.iterating;
+    size_t n = s.live.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = s.live[i];
+        if (b && BehaviourAccess::Started(b) && !b->gameObject()->destroyed()) call(b);
+    }
+    --s.iterating;
+}
+}  // namespace
+
+// Friend access helpers live in the class so Behaviour's private fields stay private.
+void Engine::Register(Behaviour* b) {
+    auto& s = S();
+    b->registered_ = true;
+    b->updateIndex_ = int32_t(s.live.size());
+    s.live.push_back(b);
+    if (!b->started_ && !b->startQueued_) {
+        b->startQueued_ = true;
+        s.pendingStart.push_back({b->handle(), b});
+    }
+}
+
+void Engine::Unregister(Behaviour* b) {
+    auto& s = S();
+    b->registered_ = false;
+    if (b->updateIndex_ >= 0 && size_t(b->updateIndex_) < s.live.size() && s.live[b->updateIndex_] == b)
+        s.live[b->updateIndex_] = nullptr;
+    b->updateIndex_ = -1;
+    s.liveDirty = true;
+}
+
+void Engine::RunPendingStarts() {
+    auto& s = S();
+    while (!s.pendingStart.empty()) {
+        auto batch = std::move(s.pendingStart);
+        s.pendingStart.clear();
+        for (auto& [h, b] : batch) {
+            if (!h.Alive()) continue;
+            b->startQueued_ = false;
+            if (!b->registered_ || b->started_ || b->gameObject()->destroyed()) continue;
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void Engine::NoteCreated(GameObject* obj) {
+    auto& s = S();
+    if (s.constructionDepth > 0) {
+        obj->held_ = true;
+        s.constructed.push_back(obj->handle());
+    }
+}
+
+std::vector<std::unique_ptr<GameObject>>*& Engine::RootSink() {
+    auto& s = S();
+    if (!s.sink) s.sink = &SceneManager::Roots();
+    return s.sink;
+}
+
+void Engine::BeginConstruction() { ++S().constructionDepth; }
+bool Engine::Constructing() { return S().constructionDepth > 0; }
+
+void Engine::EndConstruction() {
+    auto& s = S();
+    if (--s.constructionDepth > 0) return;
+    auto batch = std::move(s.constructed);
+    s.constructed.clear();
+    std::vector<GameObject*> objs, tops;
+    for (auto& h : batch)
+        if (auto* o = h.Resolve()) objs.push_back(o);
+    for (auto* o : objs)
+        if (!o->prototype_ && (!o->parent_ || !o->parent_->held_)) tops.push_back(o);
+    for (auto* o : objs) o->held_ = false;
+    for (auto* o : tops)
+        if (o->handle().Alive()) o->RefreshActivation();
+}
+
+void Engine::QueueDestroy(GameObject* obj) {
+    if (!obj || obj->destroyRequested_) return;
+    obj->MarkDestroyed();
+    S().pendingDestroy.push_back(obj->handle());
+}
+
+void Engine::ProcessDestroys() {
+    auto& s = S();
+    while (!s.pendingDestroy.empty()) {
+        auto batch = std::move(s.pendingDestroy);
+        s.pendingDestroy.clear();
+        for (auto& h : batch) {
+            GameObject* o = h.Resolve();
+            if (!o) continue;
+            // OnDisable through the normal path, then OnDestroy for every woken behaviour.
+            o->activeSelf_ = false;
+            o->RefreshActivation();
+            std::vector<Behaviour*> woken;
+            std::vector<GameObject*> stack{o};
+            while (!stack.empty()) {
+                GameObject* g = stack.back();
+                stack.pop_back();
+                for (auto& c : g->components_)
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) woken.push_back(b);
+                for (auto& ch : g->children_) stack.push_back(ch.get());
+            }
+            for (auto* b : woken) b->OnDestroy();
+            o = h.Resolve();
+            if (!o) continue;
+            auto& list = o->parent_ ? o->parent_->children_ : SceneManager::Roots();
+            auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == o; });
+            if (it != list.end()) {
+                list.erase(it);
+            } else {
+                auto& pr = SceneManager::PersistentRoots();
+                auto pit = std::find_if(pr.begin(), pr.end(), [&](auto& u) { return u.get() == o; });
+                if (pit != pr.end()) pr.erase(pit);
+            }
+        }
+    }
+    CompactLive();
+}
+
+void Engine::Boot() {
+    auto& s = S();
+    if (s.booted) return;
+    s.booted = true;
+    Time::Reset();
+    Input::Reset();
+    Application::Reset();
+    s.fixedAccumulator = 0;
+}
+
+bool Engine::Booted() { return S().booted; }
+
+void Engine::Shutdown() {
+    auto& s = S();
+    // Tear down objects first: their destructors may still talk to systems.
+    SceneManager::Reset();
+    Resources::DropPrototypes();
+    SequenceScheduler::Get().Clear();
+    s.pendingDestroy.clear();
+    s.pendingStart.clear();
+    s.live.clear();
+    s.liveDirty = false;
+    s.systemByType.clear();
+    s.systems.clear();
+    s.constructed.clear();
+    s.constructionDepth = 0;
+    s.sink = nullptr;
+    s.booted = false;
+}
+
+EngineSystem* Engine::FindSystem(std::type_index t) {
+    auto& m = S().systemByType;
+    auto it = m.find(t);
+    return it == m.end() ? nullptr : it->second;
+}
+
+void Engine::AddSystem(std::unique_ptr<EngineSystem> sys, std::type_index t) {
+    auto& s = S();
+    s.systemByType[t] = sys.get();
+    s.systems.push_back(std::move(sys));
+    std::stable_sort(s.systems.begin(), s.systems.end(),
+                     [](auto& a, auto& b) { return a->Order() < b->Order(); });
+}
+
+namespace {
+template <class F> void ForSystems(F&& f) {
+    auto& sys = S().systems;
+    for (size_t i = 0; i < sys.size(); ++i) f(*sys[i]);
+}
+}  // namespace
+
+void Engine::Frame(double dt, double realDt) {
+    auto& s = S();
+    Time::BeginFrame(dt, realDt);
+
+    // Fixed steps; a long frame catches up a few steps and drops the rest.
+    s.fixedAccumulator += dt * Time::timeScale;
+    int steps = 0;
+    constexpr double EPS = 1e-9;
+    while (s.fixedAccumulator + EPS >= Time::fixedDeltaTime && steps < 5) {
+        RunPendingStarts();
+        Time::SetInFixedStep(true);
+        ForLive([](Behaviour* b) { b->FixedUpdate(); });
+        SequenceScheduler::Get().Resume(WaitKind::FixedStep);
+        ForSystems([](EngineSystem& sys) { sys.FixedStep(); });
+        Time::SetInFixedStep(false);
+        s.fixedAccumulator -= Time::fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == 5 && s.fixedAccumulator > Time::fixedDeltaTime) s.fixedAccumulator = 0;
+
+    RunPendingStarts();
+    ForLive([](Behaviour* b) { b->Update(); });
+    SequenceScheduler::Get().Resume(WaitKind::NextFrame);
+    ForSystems([](EngineSystem& sys) { sys.AfterUpdate(); });
+    ForLive([](Behaviour* b) { b->LateUpdate(); });
+
+    if (renderEnabled) ForSystems([](EngineSystem& sys) { sys.Render(); });
+
+    SequenceScheduler::Get().Resume(WaitKind::EndOfFrame);
+    ForSystems([](EngineSystem& sys) { sys.EndOfFrame(); });
+    ProcessDestroys();
+    SceneManager::AdvanceAsync();
+    SceneManager::ApplyPendingLoad();
+    CompactLive();
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForLive([&](Behaviour* b) { b->OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationQuit() {
+    ForLive([](Behaviour* b) { b->OnApplicationQuit(); });
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class Behaviour;
+class GameObject;
+class EngineSystem;
+
+// The frame loop and the bookkeeping behind the object life cycle. One per process.
+class Engine {
+public:
+    static void Boot();
+    // Destroys every object, prototype and system.
+    static void Shutdown();
+    static bool Booted();
+
+    // One frame of `dt` game seconds (and `realDt` seconds of real time): fixed steps, Start,
+    // Update, sequences, systems, LateUpdate, render, end of frame.
+    static void Frame(double dt, double realDt);
+    static bool renderEnabled;  // headless runs draw only when asked
+
+    // Created on first use, destroyed at Shutdown.
+    template <class T> static T& System() {
+        if (auto* s = FindSystem(typeid(T))) return static_cast<T&>(*s);
+        auto p = std::make_unique<T>();
+        T& ref = *p;
+        AddSystem(std::move(p), typeid(T));
+        return ref;
+    }
+    template <class T> static T* FindSystemOf() { return static_cast<T*>(FindSystem(typeid(T))); }
+
+    // Objects built between these calls come to life together at the end, so builders can
+    // wire references before any Awake runs. Nests.
+    static void BeginConstruction();
+    static void EndConstruction();
+    static bool Constructing();
+
+    static void SendApplicationPause(bool paused);
+    static void SendApplicationQuit();
+
+    // Internal to the core.
+    static void Register(Behaviour* b);
+    static void Unregister(Behaviour* b);
+    static void QueueDestroy(GameObject* obj);
+    static void NoteCreated(GameObject* obj);
+    static std::vector<std::unique_ptr<GameObject>>*& RootSink();
+    static void RunPendingStarts();
+    static void ProcessDestroys();
+
+private:
+    static EngineSystem* FindSystem(std::type_index t);
+    static void AddSystem(std::unique_ptr<EngineSystem> s, std::type_index t);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// A part of the engine (physics, tweens, animation, rendering...) that the frame loop calls at
+// its phases. Lower Order() runs first within a phase.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual int Order() const { return 0; }
+    virtual void FixedStep() {}    // after FixedUpdate and the fixed-step sequences
+    virtual void AfterUpdate() {}  // after Update and the frame sequences, before LateUpdate
+    virtual void Render() {}
+    virtual void EndOfFrame() {}   // before destroyed objects are removed
+};

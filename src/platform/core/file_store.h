@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/memory_store.h"
+#include <string>
+
+// prefs.json in the data folder: one JSON object of strings, replaced atomically on Save
+// (temporary file, fsync, rename, fsync of the folder). A folder that cannot be written is
+// reported once and the values live on in memory.
+class FileStore : public MemoryStore {
+public:
+    explicit FileStore(std::string dir);
+    bool Save() override;
+    const std::string& path() const { return path_; }
+    bool writable() const { return !failedReported_; }
+
+    // Tests: called between writing the temporary file and the rename; returning false aborts
+    // the save there, as a crash would.
+    static bool (*beforeRename)();
+
+private:
+    std::string dir_, path_;
+    bool failedReported_ = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/vector2.h"
+
+// The primary pointer: left mouse button, first touch or the space bar. Positions are in screen
+// pixels from the top-left corner.
+class Input {
+public:
+    static bool PointerPressed();   // went down this frame
+    static bool PointerHeld();
+    static bool PointerReleased();  // went up this frame
+    static Vector2 PointerPosition();
+
+    // Backends report the pointer once a frame, before the frame runs.
+    static void BeginFrame(bool down, Vector2 pos);
+    static void Reset();
+};

@@ -1,0 +1,87 @@
+#include "platform/core/resources.h"
+#include "platform/core/log.h"
+#include "platform/core/template.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string& RootDir() {
+    static std::string root = TIPTOE_ASSET_DIR;
+    return root;
+}
+std::map<std::string, std::unique_ptr<Template>>& Templates() {
+    static std::map<std::string, std::unique_ptr<Template>> t;
+    return t;
+}
+}  // namespace
+
+void Resources::SetRoot(const std::string& dir) { RootDir() = dir; }
+const std::string& Resources::Root() { return RootDir(); }
+std::string Resources::PathOf(const std::string& rel) { return (fs::path(RootDir()) / rel).string(); }
+
+std::optional<std::string> Resources::LoadText(const std::string& name) {
+    std::string path = PathOf(name + ".json");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("missing text asset \"" + name + "\" (" + name + ".json)");
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<Resources::File> Resources::ListFolder(const std::string& folder, const std::vector<std::string>& exts) {
+    std::vector<File> files;
+    fs::path dir = fs::path(RootDir()) / folder;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        Log::Error("missing asset folder \"" + folder + "\"");
+        return files;
+    }
+    for (auto& e : fs::directory_iterator(dir, ec)) {
+        if (!e.is_regular_file()) continue;
+        std::string ext = e.path().extension().string();
+        if (std::find(exts.begin(), exts.end(), ext) == exts.end()) continue;
+        files.push_back({e.path().stem().string(), e.path().string()});
+    }
+    std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    return files;
+}
+
+Template* Resources::RegisterTemplate(const std::string& name, std::function<GameObject*(Transform*)> builder) {
+    auto& t = Templates()[name];
+    t = std::make_unique<Template>(name, std::move(builder));
+    return t.get();
+}
+
+Template* Resources::FindTemplate(const std::string& name) {
+    auto& t = Templates();
+    auto it = t.find(name);
+    return it == t.end() ? nullptr : it->second.get();
+}
+
+Template* Resources::LoadTemplate(const std::string& name) {
+    Template* t = FindTemplate(name);
+    if (!t) Log::Error("missing template \"" + name + "\"");
+    return t;
+}
+
+std::vector<Template*> Resources::LoadAllTemplates(const std::string& folder) {
+    std::vector<Template*> out;
+    std::string prefix = folder + "/";
+    for (auto& [n, t] : Templates())  // map order is name order
+        if (n.compare(0, prefix.size(), prefix) == 0) out.push_back(t.get());
+    return out;
+}
+
+void Resources::DropPrototypes() {
+    for (auto& [n, t] : Templates()) t->DropPrototype();
+}
+void Resources::ClearTemplates() { Templates().clear(); }

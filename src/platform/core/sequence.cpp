@@ -1,0 +1,60 @@
+#include "platform/core/sequence.h"
+#include "platform/core/log.h"
+#include "platform/core/sequence_runner.h"
+#include "platform/core/time.h"
+#include <exception>
+
+std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    auto& p = h.promise();
+    if (p.continuation) {
+        if (p.runner) p.runner->current = p.continuation;
+        return p.continuation;
+    }
+    if (p.runner) p.runner->finished = true;
+    return std::noop_coroutine();
+}
+
+void Sequence::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("sequence failed: ") + e.what());
+    } catch (...) {
+        Log::Error("sequence failed");
+    }
+}
+
+Sequence& Sequence::operator=(Sequence&& o) noexcept {
+    if (this != &o) {
+        if (h_) h_.destroy();
+        h_ = o.h_;
+        o.h_ = {};
+    }
+    return *this;
+}
+
+Sequence::~Sequence() {
+    if (h_) h_.destroy();
+}
+
+std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+    auto& p = h_.promise();
+    p.runner = parent.promise().runner;
+    p.continuation = parent;
+    if (p.runner) p.runner->current = h_;
+    return h_;
+}
+
+void SequenceWait::await_suspend(Sequence::Handle h) noexcept {
+    SequenceRunner* r = h.promise().runner;
+    if (!r) return;
+    r->current = h;
+    r->suspendFrame = Time::frameCount();
+    switch (kind) {
+        case WaitKind::Seconds: r->until = Time::time() + seconds; break;
+        case WaitKind::Realtime: r->until = Time::realtimeSinceStartup() + seconds; break;
+        default: break;
+    }
+    r->wait = std::move(*this);
+}

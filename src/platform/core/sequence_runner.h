@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/core/sequence.h"
+#include <cstdint>
+
+class Behaviour;
+
+// One started sequence: its root, the innermost frame to resume and what that frame waits for.
+class SequenceRunner {
+public:
+    SequenceRunner(Behaviour* host, Sequence root, uint64_t id);
+    Behaviour* host;
+    uint64_t id;
+    Sequence root;
+    std::coroutine_handle<> current;
+    SequenceWait wait{WaitKind::None};
+    double until = 0;
+    int64_t suspendFrame = 0;
+    bool running = false;
+    bool finished = false;
+    bool stopped = false;
+
+    // Resumes the innermost frame; returns when it waits again or ends.
+    void Resume();
+    bool Ready(WaitKind phase) const;
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/core/sequence.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Behaviour;
+class SequenceRunner;
+
+// Owns every started sequence and resumes them at their phase of the frame.
+class SequenceScheduler {
+public:
+    static SequenceScheduler& Get();
+    uint64_t Start(Behaviour* host, Sequence seq);
+    void Stop(uint64_t id);
+    void StopAll(Behaviour* host);
+    void Resume(WaitKind phase);  // FixedStep, NextFrame (frame waits) or EndOfFrame
+    void Clear();
+    size_t Count() const;
+
+private:
+    void Finish(SequenceRunner& r);
+    void Compact();
+    std::vector<std::unique_ptr<SequenceRunner>> runners_;
+    uint64_t nextId_ = 1;
+    int depth_ = 0;
+};
