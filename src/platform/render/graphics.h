@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/core/color.h"
+#include "platform/core/rect.h"
+#include "platform/core/vector2.h"
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+class Texture;
+class Sprite;
+
+// Screen-space drawing over SDL's renderer, shared by the world renderer and the interface.
+// Pixels from the top-left of the logical screen (the letterboxed game area).
+struct Vertex2D {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+class Graphics {
+public:
+    // The backend hands over its renderer (a window's, or a software one when headless).
+    static void Attach(SDL_Renderer* r, SDL_Window* w);
+    static void Detach();
+    static SDL_Renderer* renderer();
+    static bool available() { return renderer() != nullptr; }
+
+    static void Clear(Color c);
+    static void DrawGeometry(const Texture* tex, const Vertex2D* verts, int count, const int* indices, int indexCount);
+    // A sprite stretched over a screen rectangle (uv 0..1 within the sprite), optionally flipped.
+    static void DrawSprite(const Sprite* s, Rect screen, Color tint, bool flipX = false, bool flipY = false);
+    static void FillRect(Rect screen, Color c);
+    // Text drawn with the game's font; size in pixels; align 0 left, 1 centre, 2 right.
+    static void DrawText(const std::string& text, Rect screen, float sizePx, Color c, int align = 1, int valign = 1);
+    static Vector2 MeasureText(const std::string& text, float sizePx);
+
+    // The whole frame as PNG; false with an error line when it cannot be written.
+    static bool SavePng(const std::string& path);
+};

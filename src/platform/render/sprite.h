@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/core/rect.h"
+#include "platform/core/vector2.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+class Texture;
+
+// An image by name, from an SVG (rasterised at the pixels-per-unit the screen needs, cached per
+// scale) or a PNG. Its size in world units is its source size / pixelsPerUnit; in the interface
+// its native size is its source size in canvas units.
+class Sprite {
+public:
+    std::string name;
+    float pixelsPerUnit = 100;  // source pixels (SVG user units) per world unit
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 from the bottom-left
+
+    static std::shared_ptr<Sprite> Load(const std::string& path);  // nullptr with an error line
+    // Every .svg / .png of an asset folder, in file-name order (cached per folder).
+    static const std::vector<std::shared_ptr<Sprite>>& LoadAll(const std::string& folder);
+    static std::shared_ptr<Sprite> Find(const std::string& folder, const std::string& name);
+    // A plain white square, for tinted rectangles.
+    static std::shared_ptr<Sprite> White();
+
+    Vector2 sourceSize() const { return sourceSize_; }  // pixels / SVG user units
+    Vector2 worldSize() const { return sourceSize_ / pixelsPerUnit; }
+    // The texture for drawing at `scale` screen pixels per source pixel (rasterised on demand).
+    const Texture* TextureFor(float scale) const;
+    static void ClearCache();  // when the renderer goes
+
+private:
+    std::string path_;
+    bool svg_ = false;
+    Vector2 sourceSize_;
+    mutable std::vector<std::pair<float, std::unique_ptr<Texture>>> cache_;
+};

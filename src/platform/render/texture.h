@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Texture;
+
+// A GPU texture owned here; freed with the renderer.
+class Texture {
+public:
+    Texture(SDL_Texture* tex, int w, int h);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    SDL_Texture* sdl() const { return tex_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+private:
+    SDL_Texture* tex_;
+    int w_, h_;
+};
