@@ -3,6 +3,7 @@
 namespace { bool quit = false; }
 int Application::targetFrameRate = 60;
 bool Application::headless = true;
+std::string Application::persistentDataPath = ".";
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }
 void Application::Reset() { quit = false; targetFrameRate = 60; }

@@ -247,6 +247,7 @@ void Engine::Frame(double dt, double realDt) {
     if (steps == 5 && s.fixedAccumulator > Time::fixedDeltaTime) s.fixedAccumulator = 0;
 
     RunPendingStarts();
+    ForSystems([](EngineSystem& sys) { sys.EarlyUpdate(); });
     ForLive([](Behaviour* b) { b->Update(); });
     SequenceScheduler::Get().Resume(WaitKind::NextFrame);
     ForSystems([](EngineSystem& sys) { sys.AfterUpdate(); });

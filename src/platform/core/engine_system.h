@@ -6,6 +6,7 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual int Order() const { return 0; }
+    virtual void EarlyUpdate() {}  // after Start, before Update (input events of the interface)
     virtual void FixedStep() {}    // after FixedUpdate and the fixed-step sequences
     virtual void AfterUpdate() {}  // after Update and the frame sequences, before LateUpdate
     virtual void Render() {}
