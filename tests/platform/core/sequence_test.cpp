@@ -1,0 +1,134 @@
+#include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+#include "platform/core/sequence.h"
+#include "platform/core/time.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+struct Host : Behaviour {};
+
+void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
+void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
+
+struct Sequences : ::testing::Test {
+    Host* host = nullptr;
+    void SetUp() override {
+        Engine::Boot();
+        host = GameObject::Create("host")->AddComponent<Host>();
+    }
+    void TearDown() override { Engine::Shutdown(); }
+};
+
+Sequence Count(int* n) {
+    for (;;) {
+        ++*n;
+        co_await NextFrame();
+    }
+}
+}  // namespace
+
+TEST_F(Sequences, StopsOnDeactivationAndDoesNotResumeOnReactivation) {
+    int n = 0;
+    host->StartCoroutine(Count(&n));
+    EXPECT_EQ(n, 1);  // runs at once up to its first wait
+    Frames(3);
+    EXPECT_EQ(n, 4);
+    host->gameObject()->SetActive(false);
+    host->gameObject()->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(n, 4);
+}
+
+TEST_F(Sequences, StopsWhenAnAncestorIsDeactivated) {
+    int n = 0;
+    auto* child = GameObject::Create("child", host->transform())->AddComponent<Host>();
+    child->StartCoroutine(Count(&n));
+    host->gameObject()->SetActive(false);
+    host->gameObject()->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(Sequences, GameTimeWaitsFollowTimeScaleRealtimeDoesNot) {
+    bool game = false, real = false;
+    auto wait = [](bool* flag, bool realtime) -> Sequence {
+        if (realtime) co_await WaitRealtime(0.5);
+        else co_await WaitSeconds(0.5);
+        *flag = true;
+    };
+    Time::timeScale = 0.5f;
+    host->StartCoroutine(wait(&game, false));
+    host->StartCoroutine(wait(&real, true));
+    Frames(31);
+    EXPECT_TRUE(real);
+    EXPECT_FALSE(game);
+    Frames(31);
+    EXPECT_TRUE(game);
+}
+
+TEST_F(Sequences, NestedSequenceRunsInsideItsParent) {
+    std::vector<int> order;
+    auto inner = [&]() -> Sequence {
+        order.push_back(2);
+        co_await NextFrame();
+        order.push_back(3);
+    };
+    auto outer = [&]() -> Sequence {
+        order.push_back(1);
+        co_await inner();
+        order.push_back(4);
+        co_await WaitSeconds(0.1);
+        order.push_back(5);
+    };
+    host->StartCoroutine(outer());
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    Frame();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+    Frames(7);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(Sequences, SequenceThatDestroysItsHostEndsCleanly) {
+    int after = 0;
+    auto selfDestroy = [&]() -> Sequence {
+        co_await NextFrame();
+        Object::Destroy(host->gameObject());
+        co_await NextFrame();
+        ++after;  // never reached: the host went
+    };
+    host->StartCoroutine(selfDestroy());
+    Frames(4);
+    EXPECT_EQ(after, 0);
+}
+
+TEST_F(Sequences, FixedStepAndEndOfFrameWaits) {
+    int fixed = 0, ends = 0;
+    auto f = [&]() -> Sequence { for (;;) { co_await WaitFixedStep(); ++fixed; } };
+    auto e = [&]() -> Sequence { for (;;) { co_await WaitEndOfFrame(); ++ends; } };
+    host->StartCoroutine(f());
+    host->StartCoroutine(e());
+    Frames(60);  // one second: 50 fixed steps of 0.02 s
+    EXPECT_EQ(fixed, 50);
+    EXPECT_EQ(ends, 60);
+}
+
+TEST_F(Sequences, WaitUntilAndStopCoroutine) {
+    bool go = false, done = false;
+    auto s = [&]() -> Sequence { co_await WaitUntil([&] { return go; }); done = true; };
+    Frames(3);
+    Coroutine c = host->StartCoroutine(s());
+    Frames(3);
+    EXPECT_FALSE(done);
+    go = true;
+    Frame();
+    EXPECT_TRUE(done);
+    int n = 0;
+    Coroutine k = host->StartCoroutine(Count(&n));
+    host->StopCoroutine(k);
+    Frames(2);
+    EXPECT_EQ(n, 1);
+    (void)c;
+}
