@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include "app/command_line.h"
+#include "platform/backend/runner.h"
+#include "scenes/game_setup.h"
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine cmd;
+    std::string error;
+    if (!CommandLine::Parse(args, cmd, error)) {
+        std::fprintf(stderr, "tiptoe: %s\n%s", error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    if (cmd.help) {
+        std::printf("%s", CommandLine::Usage());
+        return 0;
+    }
+    return Runner::Run(cmd.run, GameSetup::Hooks(cmd));
+}

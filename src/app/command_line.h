@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/backend/run_config.h"
+#include <string>
+#include <vector>
+
+// The game's command line: the run's options plus the game's own tools.
+struct CommandLine {
+    RunConfig run;
+    int level = -1;        // --level N: start with the record's level set to N
+    bool gallery = false;  // --gallery: the look of the engine's widgets
+    int solve = -1;        // --solve N: print a winning script for level N
+    bool help = false;
+
+    // False with `error` set when an option is unknown or malformed.
+    static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+    static const char* Usage();
+};

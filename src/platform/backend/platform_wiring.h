@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// Connects the backend to the engine's modules: clicks by path, advertisement outcome,
+// screenshots, audio device, controllers and keyboard text.
+class PlatformWiring {
+public:
+    static void Connect();
+    static void InitAudio(bool silent);
+    static void ShutdownAudio();
+    static void OpenControllers();
+    static void KeyDown(int sdlKey);
+    static void TextInput(const char* utf8);
+};

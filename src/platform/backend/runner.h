@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/backend/run_config.h"
+#include "platform/backend/session.h"
+
+// Runs the game to its end: headless at exactly 60 frames per game second, or in a window.
+// Returns the process exit code.
+class Runner {
+public:
+    static int Run(const RunConfig& cfg, const GameHooks& hooks);
+
+private:
+    static int RunHeadless(const RunConfig& cfg, const GameHooks& hooks);
+    static int RunWindow(const RunConfig& cfg, const GameHooks& hooks);
+};

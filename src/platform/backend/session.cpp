@@ -1,0 +1,159 @@
+#include "platform/backend/session.h"
+#include "platform/core/application.h"
+#include "platform/core/device_clock.h"
+#include "platform/core/engine.h"
+#include "platform/core/file_store.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/core/player_prefs.h"
+#include "platform/core/random.h"
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/core/trace.h"
+#include <SDL.h>
+#include <filesystem>
+
+std::function<bool(const std::string&, Vector2&)> Session::findButton;
+std::function<void(const std::string&, double)> Session::setAdsMode;
+std::function<bool(const std::string&)> Session::savePng;
+
+namespace {
+constexpr double EPS = 1e-9;
+constexpr double CLICK_WAIT = 10;
+
+std::string DefaultDataDir() {
+    char* p = SDL_GetPrefPath("tiptoe", "tiptoe");
+    std::string dir = p ? p : "./tiptoe-data/";
+    SDL_free(p);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+}  // namespace
+
+Session::Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> store)
+    : cfg_(std::move(cfg)), hooks_(std::move(hooks)) {
+    std::string dir = cfg_.dataDir.empty() ? DefaultDataDir() : cfg_.dataDir;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    Application::persistentDataPath = dir;
+    if (!store) store = std::make_unique<FileStore>(dir);
+    PlayerPrefs::Use(std::move(store));
+}
+
+Session::~Session() {
+    if (started_ && !finished_) Finish();
+}
+
+bool Session::Start(std::string& error) {
+    if (!cfg_.scriptPath.empty() && !Script::Load(cfg_.scriptPath, script_, error)) {
+        exitCode_ = 2;
+        return false;
+    }
+    if (!cfg_.tracePath.empty()) Trace::OpenFile(cfg_.tracePath);
+    Engine::Boot();
+    Application::headless = cfg_.headless;
+    Random::InitState(cfg_.seed);
+    if (cfg_.now)
+        DeviceClock::UseFixed(*cfg_.now);
+    else if (cfg_.headless)
+        DeviceClock::UseFixed(DeviceClock::UnixSeconds());  // then advances with game time only
+    else
+        DeviceClock::UseSystem();
+    pos_ = {Screen::width() / 2.f, Screen::height() / 2.f};
+    if (setAdsMode) setAdsMode(cfg_.adsMode, cfg_.adsSeconds);
+    started_ = true;
+    if (hooks_.boot) hooks_.boot();
+    return true;
+}
+
+void Session::SetPointer(bool down, Vector2 pos) {
+    down_ = down;
+    pos_ = pos;
+}
+
+bool Session::Click(const std::string& target) {
+    Vector2 p;
+    if (!findButton || !findButton(target, p)) return false;
+    pos_ = p;
+    down_ = true;
+    releaseAfterClick_ = 1;
+    return true;
+}
+
+void Session::Pause(bool paused) { Engine::SendApplicationPause(paused); }
+
+void Session::Dump() {
+    Trace::Emit("state", hooks_.state ? hooks_.state() : nlohmann::ordered_json::object());
+}
+
+void Session::ApplyDue() {
+    double now = Time::time();
+    while (next_ < script_.size() && !finished_) {
+        const ScriptAction& a = script_[next_];
+        if (a.at > now + EPS) break;
+        if (a.what == "click") {
+            if (!Click(a.target)) {
+                if (clickWaitStart_ < 0) clickWaitStart_ = now;
+                if (now - clickWaitStart_ > CLICK_WAIT + EPS) {
+                    Log::Error("script line " + std::to_string(a.line) + ": no button \"" + a.target +
+                               "\" appeared within 10 seconds");
+                    exitCode_ = 3;
+                    Finish();
+                }
+                return;  // later lines wait behind this click
+            }
+            clickWaitStart_ = -1;
+            ++next_;
+            return;  // the release comes next frame; later lines after it
+        }
+        ++next_;
+        if (a.what == "press") down_ = true;
+        else if (a.what == "release") { down_ = false; holdUntil_ = -1; }
+        else if (a.what == "hold") { down_ = true; holdUntil_ = a.at + a.seconds; }
+        else if (a.what == "pause") Pause(true);
+        else if (a.what == "resume") Pause(false);
+        else if (a.what == "clock") DeviceClock::AddSeconds(a.addSeconds);
+        else if (a.what == "ads") { if (setAdsMode) setAdsMode(a.mode, cfg_.adsSeconds); }
+        else if (a.what == "dump") Dump();
+        else if (a.what == "quit") { Finish(); return; }
+    }
+}
+
+void Session::Frame(double dt, double realDt) {
+    if (finished_ || !started_) return;
+    if (releaseAfterClick_) {
+        down_ = false;
+        releaseAfterClick_ = 0;
+    } else {
+        ApplyDue();
+        if (finished_) return;
+    }
+    if (holdUntil_ >= 0 && Time::time() + dt + EPS >= holdUntil_) {
+        down_ = false;
+        holdUntil_ = -1;
+    }
+    Input::BeginFrame(down_, pos_);
+    bool shotDue = !cfg_.screenshotPath.empty() && !shotTaken_ && Time::time() + dt + EPS >= cfg_.screenshotAt;
+    Engine::renderEnabled = !cfg_.headless || shotDue;
+    Engine::Frame(dt, realDt);
+    if (shotDue) {
+        shotTaken_ = true;
+        if (!savePng || !savePng(cfg_.screenshotPath)) {
+            Log::Error("could not save the screenshot " + cfg_.screenshotPath);
+            exitCode_ = 1;
+        }
+        if (cfg_.headless && !cfg_.secondsGiven) Finish();
+    }
+    if (finished_) return;
+    if (Application::quitRequested() || (cfg_.headless && Time::time() + EPS >= cfg_.seconds)) Finish();
+}
+
+void Session::Finish() {
+    if (finished_ || !started_) return;
+    finished_ = true;
+    Engine::SendApplicationQuit();
+    Dump();
+    Trace::Close();
+    Engine::Shutdown();
+}

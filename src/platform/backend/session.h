@@ -1,0 +1,67 @@
+#pragma once
+#include "platform/backend/run_config.h"
+#include "platform/backend/script.h"
+#include "platform/core/key_value_store.h"
+#include "platform/core/vector2.h"
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+class KeyValueStore;
+
+// What the game plugs into a run.
+struct GameHooks {
+    std::function<void()> boot;  // register scenes and templates, load the first scene
+    std::function<nlohmann::ordered_json()> state;  // fields of the trace's state event
+};
+
+// One run of the engine: boot, frames fed by a script or a window's events, and the end
+// (OnApplicationQuit, the state line, shutdown). The headless runner, the window and tests all
+// drive the game through it.
+class Session {
+public:
+    Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> store = nullptr);
+    ~Session();
+
+    // False with a message when the run cannot start (bad script, unwritable trace...).
+    bool Start(std::string& error);
+    // Applies the script's actions that are due, feeds the pointer, runs one frame.
+    void Frame(double dt, double realDt);
+    bool finished() const { return finished_; }
+    int exitCode() const { return exitCode_; }
+    void Finish();
+
+    // Pointer for this and later frames (windowed runs and tests).
+    void SetPointer(bool down, Vector2 pos);
+    bool pointerDown() const { return down_; }
+    // Presses and releases the first active interactable button whose path ends with `target`.
+    bool Click(const std::string& target);
+    void Dump();
+    void Pause(bool paused);
+
+    // Where a button's centre is on the screen, by path suffix (the interface module's lookup).
+    static std::function<bool(const std::string& target, Vector2& screenPoint)> findButton;
+    // The run's advertisement outcome (the services module's setter).
+    static std::function<void(const std::string& mode, double seconds)> setAdsMode;
+    // Saves the current frame as PNG (the render module's).
+    static std::function<bool(const std::string& path)> savePng;
+    const RunConfig& config() const { return cfg_; }
+
+private:
+    void ApplyDue();
+    RunConfig cfg_;
+    GameHooks hooks_;
+    std::vector<ScriptAction> script_;
+    size_t next_ = 0;
+    double clickWaitStart_ = -1;
+    double holdUntil_ = -1;
+    int releaseAfterClick_ = 0;
+    bool down_ = false;
+    Vector2 pos_;
+    bool finished_ = false;
+    bool started_ = false;
+    bool shotTaken_ = false;
+    int exitCode_ = 0;
+};

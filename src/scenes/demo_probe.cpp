@@ -1,0 +1,19 @@
+#include "scenes/demo_probe.h"
+#include "platform/core/log.h"
+#include "platform/core/sequence.h"
+
+void DemoProbe::Awake() { Log::Info("demo: Awake"); }
+void DemoProbe::OnEnable() { Log::Info("demo: OnEnable"); }
+void DemoProbe::Start() {
+    Log::Info("demo: Start");
+    StartCoroutine(Tick());
+}
+void DemoProbe::OnApplicationPause(bool paused) { Log::Info(paused ? "demo: paused" : "demo: resumed"); }
+void DemoProbe::OnApplicationQuit() { Log::Info("demo: quit"); }
+
+Sequence DemoProbe::Tick() {
+    for (int n = 1;; ++n) {
+        co_await WaitSeconds(1);
+        Log::Info("demo: tick " + std::to_string(n));
+    }
+}
