@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int code;
+    std::string out, err;
+};
+
+// Runs the built game as a user would.
+Result RunGame(const std::string& args) {
+    fs::path dir = fs::temp_directory_path() / ("tiptoe-cli-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string out = (dir / "out").string(), err = (dir / "err").string();
+    std::string cmd = std::string(TIPTOE_BINARY) + " " + args + " >" + out + " 2>" + err;
+    int status = std::system(cmd.c_str());
+    auto slurp = [](const std::string& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+    fs::path p = fs::temp_directory_path() / ("tiptoe-script-" + std::to_string(::getpid()) + "-" + name);
+    std::ofstream(p) << text;
+    return p.string();
+}
+
+std::string DataDir(const std::string& name) {
+    fs::path p = fs::temp_directory_path() / ("tiptoe-data-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(p);
+    return p.string();
+}
+}  // namespace
+
+TEST(CommandLine, UnknownOptionPrintsUsageAndExits2) {
+    Result r = RunGame("--headless --frobnicate");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("unknown option --frobnicate"), std::string::npos);
+    EXPECT_NE(r.err.find("usage: tiptoe"), std::string::npos);
+}
+
+TEST(CommandLine, MalformedScriptLineNamesTheLineAndExits2) {
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"{\"at\":1,\"do\":\"press\"}\n{\"at\":2,\"do\":\"jump\"}\n", "script line 2"},
+        {"{\"at\":1,\"do\":\"press\"}\nnot json\n", "script line 2"},
+        {"{\"do\":\"press\"}\n", "script line 1"},
+        {"{\"at\":3,\"do\":\"press\"}\n{\"at\":1,\"do\":\"release\"}\n", "script line 2"},
+        {"{\"at\":1,\"do\":\"click\"}\n", "script line 1"},
+    };
+    int i = 0;
+    for (auto& c : cases) {
+        std::string path = WriteScript("bad" + std::to_string(i++), c.text);
+        Result r = RunGame("--headless --seconds 1 --data-dir " + DataDir("bad") + " --script " + path);
+        EXPECT_EQ(r.code, 2) << c.text;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+TEST(CommandLine, SameScriptClockAndSeedGiveTheSameTrace) {
+    std::string script = WriteScript("same", "{\"at\":0.5,\"do\":\"press\"}\n{\"at\":1,\"do\":\"dump\"}\n"
+                                             "{\"at\":1.2,\"do\":\"clock\",\"add_seconds\":86400}\n"
+                                             "{\"at\":1.5,\"do\":\"quit\"}\n");
+    std::string common = " --headless --now 2026-12-23T12:30:00 --seed 7 --trace - --script " + script;
+    Result a = RunGame("--data-dir " + DataDir("a") + common);
+    Result b = RunGame("--data-dir " + DataDir("b") + common);
+    EXPECT_EQ(a.code, 0);
+    EXPECT_FALSE(a.out.empty());
+    EXPECT_EQ(a.out, b.out);
+    // The run ends with the state line, at the quit.
+    std::string last = a.out.substr(a.out.rfind("{\"t\""));
+    EXPECT_NE(last.find("\"ev\":\"state\""), std::string::npos);
+    EXPECT_NE(last.find("\"t\":1.5"), std::string::npos);
+}
+
+TEST(CommandLine, ClickOnAMissingButtonStopsAfterTenSecondsWithExit3) {
+    std::string script = WriteScript("missing", "{\"at\":0,\"do\":\"click\",\"target\":\"nowhere/btn\"}\n");
+    Result r = RunGame("--headless --data-dir " + DataDir("m") + " --script " + script);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("nowhere/btn"), std::string::npos);
+}
