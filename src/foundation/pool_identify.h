@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/core/component.h"
+
+class Pool;
+
+// Marks an object made by a pool, and which one.
+class PoolIdentify : public Component {
+public:
+    Pool* pool = nullptr;
+};

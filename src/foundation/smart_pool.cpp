@@ -1,0 +1,45 @@
+#include "foundation/smart_pool.h"
+#include "foundation/pool.h"
+#include "foundation/pool_identify.h"
+#include "platform/core/resources.h"
+#include "platform/core/transform.h"
+#include <vector>
+
+SmartPool::SmartPool() = default;
+SmartPool::~SmartPool() = default;
+
+void SmartPool::Init(Template* prefab, int quantity) {
+    if (prefab && !pools.count(prefab)) pools[prefab] = std::make_unique<Pool>(prefab, quantity);
+}
+
+GameObject* SmartPool::Spawn(Template* prefab, Transform* parent) {
+    Init(prefab, DEFAULT_POOL_SIZE);
+    auto it = pools.find(prefab);
+    return it == pools.end() ? nullptr : it->second->Spawn(parent);
+}
+
+void SmartPool::Despawn(GameObject* obj) {
+    if (!obj) return;
+    auto* id = obj->GetComponent<PoolIdentify>();
+    // A pool of an earlier SmartPool went with it; such an object is only put away.
+    bool ours = false;
+    if (id)
+        for (auto& [t, p] : pools) ours = ours || p.get() == id->pool;
+    if (!id || !ours) {
+        obj->SetActive(false);
+        return;
+    }
+    obj->transform()->SetParent(Container()->transform(), true);
+    id->pool->Despawn(obj);
+}
+
+void SmartPool::Preload(Template* prefab, int quantity) {
+    Init(prefab, quantity);
+    std::vector<GameObject*> made;
+    for (int i = 0; i < quantity; ++i) made.push_back(Spawn(prefab, nullptr));
+    for (auto* o : made) Despawn(o);
+}
+
+void SmartPool::PreloadResource(const std::string& folder, int quantity) {
+    for (Template* t : Resources::LoadAllTemplates(folder)) Preload(t, quantity);
+}
