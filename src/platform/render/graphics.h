@@ -29,11 +29,17 @@ public:
     static void DrawGeometry(const Texture* tex, const Vertex2D* verts, int count, const int* indices, int indexCount);
     // A sprite stretched over a screen rectangle (uv 0..1 within the sprite), optionally flipped.
     static void DrawSprite(const Sprite* s, Rect screen, Color tint, bool flipX = false, bool flipY = false);
+    // The same, turned by `degreesClockwise` on screen about `center` (pixels from the rect's top-left).
+    static void DrawSpriteRotated(const Sprite* s, Rect screen, Vector2 center, float degreesClockwise, Color tint,
+                                  bool flipX = false, bool flipY = false);
     static void FillRect(Rect screen, Color c);
-    // Text drawn with the game's font; size in pixels; align 0 left, 1 centre, 2 right.
+    // Text drawn with the game's font; size in pixels; align 0 left, 1 centre, 2 right;
+    // valign 0 top, 1 middle, 2 bottom. Lines break at '\n'.
     static void DrawText(const std::string& text, Rect screen, float sizePx, Color c, int align = 1, int valign = 1);
     static Vector2 MeasureText(const std::string& text, float sizePx);
 
     // The whole frame as PNG; false with an error line when it cannot be written.
     static bool SavePng(const std::string& path);
+    // Size of the logical screen in pixels (Screen's size while attached).
+    static Vector2 LogicalSize();
 };

@@ -12,6 +12,8 @@ class Texture;
 // its native size is its source size in canvas units.
 class Sprite {
 public:
+    Sprite();
+    ~Sprite();
     std::string name;
     float pixelsPerUnit = 100;  // source pixels (SVG user units) per world unit
     Vector2 pivot{0.5f, 0.5f};  // 0..1 from the bottom-left
@@ -29,8 +31,14 @@ public:
     const Texture* TextureFor(float scale) const;
     static void ClearCache();  // when the renderer goes
 
+    // A failed raster (a broken file) is reported once and then left undrawn.
+    bool broken() const { return broken_; }
+
 private:
+    const Texture* Rasterise(float bucket) const;
     std::string path_;
+    bool white_ = false;
+    mutable bool broken_ = false;
     bool svg_ = false;
     Vector2 sourceSize_;
     mutable std::vector<std::pair<float, std::unique_ptr<Texture>>> cache_;

@@ -1,0 +1,251 @@
+#include "platform/render/sprite.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/render/graphics.h"
+#include "platform/render/texture.h"
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+// Rasters are made at steps of 2^(1/8) (about 9%), rounded up, so a screen size change reuses
+// a near raster instead of making a new one every time.
+constexpr float BUCKETS_PER_OCTAVE = 8;
+constexpr int MAX_RASTER = 4096;
+
+struct Registry {
+    std::vector<std::weak_ptr<Sprite>> all;
+    std::map<std::string, std::vector<std::shared_ptr<Sprite>>> folders;
+    std::set<std::string> reportedMisses;
+    std::shared_ptr<Sprite> white;
+};
+Registry& R() {
+    static Registry r;
+    return r;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Plain numbers or px only; anything else is left to the rasteriser to size.
+bool ParseLength(const std::string& v, float& out) {
+    char* end = nullptr;
+    float f = std::strtof(v.c_str(), &end);
+    if (end == v.c_str()) return false;
+    std::string unit(end);
+    unit.erase(0, unit.find_first_not_of(" \t"));
+    unit.erase(unit.find_last_not_of(" \t") + 1);
+    if (!unit.empty() && unit != "px") return false;
+    out = f;
+    return f > 0;
+}
+
+// The document size the rasteriser uses: width/height, else the viewBox.
+bool SvgSize(const std::string& text, Vector2& size) {
+    size_t start = text.find("<svg");
+    if (start == std::string::npos) return false;
+    size_t end = text.find('>', start);
+    if (end == std::string::npos) return false;
+    std::string tag = text.substr(start, end - start);
+    auto attr = [&](const char* name) -> std::optional<std::string> {
+        std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
+        std::smatch m;
+        if (std::regex_search(tag, m, re)) return m[1].str();
+        return std::nullopt;
+    };
+    float w = 0, h = 0;
+    auto ws = attr("width"), hs = attr("height");
+    bool hasW = ws && ParseLength(*ws, w), hasH = hs && ParseLength(*hs, h);
+    if (hasW && hasH) {
+        size = {w, h};
+        return true;
+    }
+    if ((ws && !hasW) || (hs && !hasH)) {
+        // a unit we do not convert, e.g. "100%" with a viewBox
+        if (!(ws && ws->find('%') != std::string::npos) && !(hs && hs->find('%') != std::string::npos)) return false;
+    }
+    if (auto vb = attr("viewBox")) {
+        std::string t = *vb;
+        std::replace(t.begin(), t.end(), ',', ' ');
+        std::istringstream is(t);
+        float x, y, vw, vh;
+        if (is >> x >> y >> vw >> vh && vw > 0 && vh > 0) {
+            size = {hasW ? w : vw, hasH ? h : vh};
+            return true;
+        }
+    }
+    return false;
+}
+
+SDL_Surface* RasteriseSvg(const std::string& text, int width) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, 0);
+    SDL_RWclose(rw);
+    return s;
+}
+
+float Bucket(float scale) {
+    scale = std::max(scale, 1.f / 64);
+    float k = std::ceil(std::log2(scale) * BUCKETS_PER_OCTAVE - 1e-3f);
+    return std::exp2(k / BUCKETS_PER_OCTAVE);
+}
+
+std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
+    SDL_Renderer* r = Graphics::renderer();
+    if (!r || !surf) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return std::make_unique<Texture>(t, surf->w, surf->h);
+}
+}  // namespace
+
+Sprite::Sprite() = default;
+Sprite::~Sprite() = default;
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& given) {
+    std::error_code ec;
+    std::string path = given;
+    if (!fs::is_regular_file(path, ec) && fs::is_regular_file(Resources::PathOf(given), ec))
+        path = Resources::PathOf(given);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path_ = path;
+    sprite->name = fs::path(path).stem().string();
+    std::string ext = fs::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    sprite->svg_ = ext == ".svg";
+    if (!fs::is_regular_file(path, ec)) {
+        Log::Error("missing sprite file " + given);
+        return nullptr;
+    }
+    if (sprite->svg_) {
+        auto text = ReadFile(path);
+        Vector2 size;
+        if (text && !SvgSize(*text, size)) {
+            // Units we do not read ourselves: let the rasteriser say how big it is.
+            if (SDL_Surface* s = RasteriseSvg(*text, 0)) {
+                size = {float(s->w), float(s->h)};
+                SDL_FreeSurface(s);
+            }
+        }
+        if (!text || size.x <= 0 || size.y <= 0) {
+            Log::Error("unreadable sprite " + given + ": not an SVG with a size");
+            return nullptr;
+        }
+        sprite->sourceSize_ = size;
+    } else {
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (!s) {
+            Log::Error("unreadable sprite " + given + ": " + IMG_GetError());
+            return nullptr;
+        }
+        sprite->sourceSize_ = {float(s->w), float(s->h)};
+        SDL_FreeSurface(s);
+    }
+    R().all.push_back(sprite);
+    return sprite;
+}
+
+const std::vector<std::shared_ptr<Sprite>>& Sprite::LoadAll(const std::string& folder) {
+    auto& reg = R();
+    std::string key = Resources::PathOf(folder);
+    auto it = reg.folders.find(key);
+    if (it != reg.folders.end()) return it->second;
+    std::vector<std::shared_ptr<Sprite>> list;
+    for (auto& f : Resources::ListFolder(folder, {".svg", ".png"}))
+        if (auto s = Load(f.path)) {
+            s->name = f.name;
+            list.push_back(std::move(s));
+        }
+    return reg.folders.emplace(key, std::move(list)).first->second;
+}
+
+std::shared_ptr<Sprite> Sprite::Find(const std::string& folder, const std::string& name) {
+    for (auto& s : LoadAll(folder))
+        if (s->name == name) return s;
+    auto& reg = R();
+    std::string key = Resources::PathOf(folder) + '\n' + name;
+    if (reg.reportedMisses.insert(key).second) Log::Error("no sprite \"" + name + "\" in folder \"" + folder + "\"");
+    return nullptr;
+}
+
+std::shared_ptr<Sprite> Sprite::White() {
+    auto& reg = R();
+    if (!reg.white) {
+        reg.white = std::make_shared<Sprite>();
+        reg.white->name = "White";
+        reg.white->white_ = true;
+        reg.white->sourceSize_ = {4, 4};
+        reg.white->pixelsPerUnit = 4;
+        reg.all.push_back(reg.white);
+    }
+    return reg.white;
+}
+
+const Texture* Sprite::TextureFor(float scale) const {
+    if (broken_ || !Graphics::renderer()) return nullptr;
+    // Only SVGs have rasters per scale; everything else has one texture.
+    float bucket = svg_ ? Bucket(scale) : 0;
+    if (svg_) {
+        float maxSide = std::max(sourceSize_.x, sourceSize_.y);
+        bucket = std::min(bucket, float(MAX_RASTER) / maxSide);
+    }
+    for (auto& [b, tex] : cache_)
+        if (b == bucket) return tex.get();
+    return Rasterise(bucket);
+}
+
+const Texture* Sprite::Rasterise(float bucket) const {
+    SDL_Surface* surf = nullptr;
+    std::string why;
+    if (white_) {
+        surf = SDL_CreateRGBSurfaceWithFormat(0, int(sourceSize_.x), int(sourceSize_.y), 32, SDL_PIXELFORMAT_ABGR8888);
+        if (surf) SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, 255, 255, 255, 255));
+    } else if (svg_) {
+        auto text = ReadFile(path_);
+        int width = std::max(1, int(std::ceil(sourceSize_.x * bucket - 1e-3f)));
+        if (text) surf = RasteriseSvg(*text, width);
+        if (!surf) why = text ? IMG_GetError() : "cannot read the file";
+    } else {
+        surf = IMG_Load(path_.c_str());
+        if (!surf) why = IMG_GetError();
+    }
+    auto tex = MakeTexture(surf);
+    if (surf) SDL_FreeSurface(surf);
+    if (!tex) {
+        broken_ = true;
+        Log::Error("cannot draw sprite " + (path_.empty() ? name : path_) + ": " + (why.empty() ? SDL_GetError() : why));
+        return nullptr;
+    }
+    cache_.emplace_back(bucket, std::move(tex));
+    return cache_.back().second.get();
+}
+
+void Sprite::ClearCache() {
+    auto& reg = R();
+    std::vector<std::weak_ptr<Sprite>> alive;
+    for (auto& w : reg.all)
+        if (auto s = w.lock()) {
+            s->cache_.clear();
+            alive.push_back(w);
+        }
+    reg.all = std::move(alive);
+}

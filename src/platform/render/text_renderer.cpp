@@ -1,0 +1,183 @@
+#include "platform/render/text_renderer.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/render/graphics.h"
+#include "platform/render/texture.h"
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+// Cached strings are dropped all at once past this many; a screen rarely shows more than a few dozen.
+constexpr size_t MAX_CACHED_STRINGS = 512;
+
+struct Line {
+    std::unique_ptr<Texture> tex;  // null for an empty line
+    int width = 0;
+};
+
+struct State {
+    bool ttfInited = false;
+    bool searched = false;
+    bool reportedMissing = false;
+    std::string fontPath;
+    std::map<int, TTF_Font*> fonts;
+    std::unordered_map<std::string, Line> lines;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+std::string FindFont() {
+    std::vector<fs::path> dirs;
+    if (!Resources::Root().empty()) dirs.push_back(fs::path(Resources::PathOf("Fonts")));
+    for (const char* d : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+                          "/usr/local/share/fonts", "/usr/share/fonts/truetype"})
+        dirs.emplace_back(d);
+    for (const char* name : {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"})
+        for (auto& d : dirs) {
+            std::error_code ec;
+            fs::path p = d / name;
+            if (fs::is_regular_file(p, ec)) return p.string();
+        }
+    return {};
+}
+
+int PointSize(float sizePx) { return std::max(1, int(std::lround(sizePx))); }
+
+TTF_Font* FontFor(int pt) {
+    auto& s = S();
+    auto it = s.fonts.find(pt);
+    if (it != s.fonts.end()) return it->second;
+    if (!s.searched) {
+        s.searched = true;
+        s.fontPath = FindFont();
+    }
+    TTF_Font* f = nullptr;
+    if (!s.fontPath.empty()) {
+        if (!s.ttfInited && TTF_WasInit() == 0) {
+            if (TTF_Init() == 0) s.ttfInited = true;
+        }
+        f = TTF_OpenFont(s.fontPath.c_str(), pt);
+    }
+    if (!f && !s.reportedMissing) {
+        s.reportedMissing = true;
+        Log::Error(s.fontPath.empty() ? std::string("no font found for text (DejaVuSans)")
+                                      : "cannot open font " + s.fontPath + ": " + TTF_GetError());
+    }
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    s.fonts[pt] = f;  // a failure is remembered too, so it is reported once
+    return f;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t nl = text.find('\n', start);
+        out.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return out;
+}
+
+const Line* LineFor(const std::string& text, int pt, TTF_Font* font) {
+    auto& s = S();
+    std::string key = std::to_string(pt) + '\x1f' + text;
+    auto it = s.lines.find(key);
+    if (it != s.lines.end()) return &it->second;
+    if (s.lines.size() >= MAX_CACHED_STRINGS) s.lines.clear();
+    Line line;
+    if (!text.empty()) {
+        SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (surf) {
+            SDL_Texture* t = SDL_CreateTextureFromSurface(Graphics::renderer(), surf);
+            if (t) {
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                line.tex = std::make_unique<Texture>(t, surf->w, surf->h);
+            }
+            line.width = surf->w;
+            SDL_FreeSurface(surf);
+        }
+    }
+    return &s.lines.emplace(std::move(key), std::move(line)).first->second;
+}
+
+Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+}  // namespace
+
+const std::string& TextRenderer::FontPath() {
+    auto& s = S();
+    if (!s.searched) {
+        s.searched = true;
+        s.fontPath = FindFont();
+    }
+    return s.fontPath;
+}
+
+Vector2 TextRenderer::Measure(const std::string& text, float sizePx) {
+    int pt = PointSize(sizePx);
+    auto lines = SplitLines(text);
+    TTF_Font* font = FontFor(pt);
+    if (!font) {
+        size_t longest = 0;
+        for (auto& l : lines) longest = std::max(longest, l.size());
+        return {0.6f * pt * float(longest), float(pt * int(lines.size()))};
+    }
+    int w = 0;
+    for (auto& l : lines) {
+        int lw = 0, lh = 0;
+        if (!l.empty()) TTF_SizeUTF8(font, l.c_str(), &lw, &lh);
+        w = std::max(w, lw);
+    }
+    return {float(w), float(TTF_FontLineSkip(font) * int(lines.size()))};
+}
+
+void TextRenderer::Draw(const std::string& text, Rect screen, float sizePx, Color c, int align, int valign) {
+    SDL_Renderer* r = Graphics::renderer();
+    if (!r || text.empty() || c.a <= 0) return;
+    int pt = PointSize(sizePx);
+    TTF_Font* font = FontFor(pt);
+    if (!font) return;
+    auto lines = SplitLines(text);
+    int skip = TTF_FontLineSkip(font);
+    float total = float(skip * int(lines.size()));
+    float y = valign == 0 ? screen.y : valign == 2 ? screen.yMax() - total : screen.y + (screen.height - total) / 2;
+    for (auto& l : lines) {
+        const Line* line = LineFor(l, pt, font);
+        if (line->tex) {
+            float w = float(line->width);
+            float x = align == 0 ? screen.x : align == 2 ? screen.xMax() - w : screen.x + (screen.width - w) / 2;
+            // Whole pixels keep glyphs crisp.
+            SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), line->tex->width(), line->tex->height()};
+            SDL_Texture* t = line->tex->sdl();
+            SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+            SDL_SetTextureAlphaMod(t, Channel(c.a));
+            SDL_RenderCopy(r, t, nullptr, &dst);
+        }
+        y += float(skip);
+    }
+}
+
+void TextRenderer::Reset() {
+    auto& s = S();
+    s.lines.clear();
+    for (auto& [pt, f] : s.fonts)
+        if (f) TTF_CloseFont(f);
+    s.fonts.clear();
+    s.reportedMissing = false;
+    if (s.ttfInited) {
+        TTF_Quit();
+        s.ttfInited = false;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/core/engine_system.h"
+#include <vector>
+
+class Renderer;
+
+// Clears with the main camera's background and draws every enabled Renderer of the active
+// objects of the loaded scenes, by sortingOrder, then depth-first hierarchy order.
+class WorldRenderSystem : public EngineSystem {
+public:
+    int Order() const override { return 100; }
+    void Render() override;
+
+    // The draw order the last frame used (for tests and tools).
+    const std::vector<Renderer*>& lastOrder() const { return order_; }
+    int drawnLastFrame() const { return int(order_.size()); }
+
+private:
+    std::vector<Renderer*> order_;
+};
