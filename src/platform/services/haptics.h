@@ -1,0 +1,7 @@
+#pragma once
+
+// A short vibration: always traced; felt as rumble on every open game controller.
+class Haptics {
+public:
+    static void Vibrate(int ms);
+};

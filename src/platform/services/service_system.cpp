@@ -1,0 +1,39 @@
+#include "platform/services/service_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+#include "platform/services/main_thread_queue.h"
+#include "platform/services/service_frame_client.h"
+#include <algorithm>
+#include <vector>
+
+namespace {
+std::vector<ServiceFrameClient*>& Clients() {
+    static std::vector<ServiceFrameClient*> v;
+    return v;
+}
+}  // namespace
+
+void ServiceSystem::EarlyUpdate() {
+    auto clients = Clients();  // a tick may detach
+    for (auto* c : clients)
+        if (std::find(Clients().begin(), Clients().end(), c) != Clients().end()) c->ServiceTick(Time::unscaledDeltaTime());
+    MainThreadQueue::Drain();
+}
+
+void ServiceSystem::Render() {
+    for (auto* c : Clients()) c->ServiceRender();
+}
+
+void ServiceSystem::Ensure() {
+    if (Engine::Booted()) Engine::System<ServiceSystem>();
+}
+
+void ServiceSystem::Attach(ServiceFrameClient* c) {
+    auto& v = Clients();
+    if (std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
+}
+
+void ServiceSystem::Detach(ServiceFrameClient* c) {
+    auto& v = Clients();
+    v.erase(std::remove(v.begin(), v.end(), c), v.end());
+}

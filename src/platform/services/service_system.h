@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/core/engine_system.h"
+
+class ServiceFrameClient;
+
+// The outside services' part of the frame: ticks their clients in real time, runs their queued
+// callbacks before the game's Update, and draws their overlays above the interface.
+class ServiceSystem : public EngineSystem {
+public:
+    static constexpr int ORDER = 300;
+    int Order() const override { return ORDER; }
+    void EarlyUpdate() override;
+    void Render() override;
+
+    // Creates the system in a booted engine; services call it whenever they start something.
+    static void Ensure();
+    // Clients outlive engine boots (tests boot many times), so they are kept here, not per system.
+    static void Attach(ServiceFrameClient* c);
+    static void Detach(ServiceFrameClient* c);
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+// Opens an address in the system's browser or store (a windowed run only; always traced).
+class Url {
+public:
+    static void Open(const std::string& url);
+};
