@@ -1,0 +1,9 @@
+#include "platform/audio/audio.h"
+
+namespace {
+bool silent = true;
+}  // namespace
+
+void Audio::Init(bool s) { silent = s; }
+void Audio::Shutdown() { silent = true; }
+bool Audio::Silent() { return silent; }

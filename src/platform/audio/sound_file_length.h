@@ -1,0 +1,9 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// Length in seconds of a WAV (PCM) or Ogg Vorbis file, read from its headers without decoding.
+class SoundFileLength {
+public:
+    static std::optional<float> Read(const std::string& path);
+};
