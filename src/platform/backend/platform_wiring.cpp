@@ -1,14 +1,12 @@
 #include "platform/backend/platform_wiring.h"
 #include "platform/backend/session.h"
-#if __has_include("platform/render/render_context.h")
 #include "platform/render/graphics.h"
-#define HAVE_RENDER 1
-#endif
+#include "platform/services/local_ad_service.h"
+#include "platform/services/services.h"
 
 void PlatformWiring::Connect() {
-#ifdef HAVE_RENDER
     Session::savePng = [](const std::string& path) { return Graphics::SavePng(path); };
-#endif
+    Session::setAdsMode = [](const std::string& mode, double seconds) { Services::LocalAds().SetMode(mode, seconds); };
 }
 void PlatformWiring::InitAudio(bool silent) {}
 void PlatformWiring::ShutdownAudio() {}

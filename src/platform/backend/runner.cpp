@@ -3,10 +3,7 @@
 #include "platform/core/application.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
-#if __has_include("platform/render/render_context.h")
 #include "platform/render/render_context.h"
-#define HAVE_RENDER 1
-#endif
 #include <SDL.h>
 #include <cstdio>
 
@@ -18,10 +15,8 @@ int Runner::Run(const RunConfig& cfg, const GameHooks& hooks) {
 int Runner::RunHeadless(const RunConfig& cfg, const GameHooks& hooks) {
     PlatformWiring::InitAudio(true);
     // Drawing only happens for a screenshot; the software renderer needs no display.
-#ifdef HAVE_RENDER
     std::unique_ptr<RenderContext> ctx;
     if (!cfg.screenshotPath.empty()) ctx = RenderContext::CreateOffscreen(cfg.windowWidth, cfg.windowHeight);
-#endif
     Session s(cfg, hooks);
     std::string error;
     if (!s.Start(error)) {
@@ -29,19 +24,11 @@ int Runner::RunHeadless(const RunConfig& cfg, const GameHooks& hooks) {
         return s.exitCode() ? s.exitCode() : 2;
     }
     while (!s.finished()) s.Frame(1.0 / 60, 1.0 / 60);
-#ifdef HAVE_RENDER
     ctx.reset();
-#endif
     PlatformWiring::ShutdownAudio();
     return s.exitCode();
 }
 
-#ifndef HAVE_RENDER
-int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
-    std::fprintf(stderr, "no renderer built in\n");
-    return 1;
-}
-#else
 int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
@@ -125,4 +112,3 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
     SDL_Quit();
     return s.exitCode();
 }
-#endif
