@@ -29,6 +29,8 @@ struct State {
     int constructionDepth = 0;
     std::vector<ObjectHandle> constructed;
     std::vector<std::unique_ptr<EngineSystem>> systems;
+    std::vector<std::unique_ptr<EngineSystem>> joining;  // made during a phase; join after it
+    int systemPhase = 0;
     std::map<std::type_index, EngineSystem*> systemByType;
     double fixedAccumulator = 0;
     std::vector<std::unique_ptr<GameObject>>* sink = nullptr;
@@ -199,6 +201,8 @@ void Engine::Shutdown() {
     s.liveDirty = false;
     s.systemByType.clear();
     s.systems.clear();
+    s.joining.clear();
+    s.systemPhase = 0;
     s.constructed.clear();
     s.constructionDepth = 0;
     s.sink = nullptr;
@@ -214,6 +218,10 @@ EngineSystem* Engine::FindSystem(std::type_index t) {
 void Engine::AddSystem(std::unique_ptr<EngineSystem> sys, std::type_index t) {
     auto& s = S();
     s.systemByType[t] = sys.get();
+    if (s.systemPhase > 0) {
+        s.joining.push_back(std::move(sys));
+        return;
+    }
     s.systems.push_back(std::move(sys));
     std::stable_sort(s.systems.begin(), s.systems.end(),
                      [](auto& a, auto& b) { return a->Order() < b->Order(); });
@@ -221,8 +229,15 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> sys, std::type_index t) {
 
 namespace {
 template <class F> void ForSystems(F&& f) {
-    auto& sys = S().systems;
-    for (size_t i = 0; i < sys.size(); ++i) f(*sys[i]);
+    auto& s = S();
+    ++s.systemPhase;
+    for (size_t i = 0; i < s.systems.size(); ++i) f(*s.systems[i]);
+    if (--s.systemPhase == 0 && !s.joining.empty()) {
+        for (auto& j : s.joining) s.systems.push_back(std::move(j));
+        s.joining.clear();
+        std::stable_sort(s.systems.begin(), s.systems.end(),
+                         [](auto& a, auto& b) { return a->Order() < b->Order(); });
+    }
 }
 }  // namespace
 
