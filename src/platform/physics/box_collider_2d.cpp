@@ -1,0 +1,3 @@
+#include "platform/physics/box_collider_2d.h"
+
+Collider2D::Shape BoxCollider2D::LocalShape() const { return {Shape::Kind::Box, size, 0}; }

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/physics/collider_2d.h"
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+    CircleCollider2D() { dims_ = &radius; dimCount_ = 1; }
+    Shape LocalShape() const override;
+};

@@ -1,0 +1,362 @@
+#include "platform/physics/physics_world.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/object_handle.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collider_2d.h"
+#include <box2d/box2d.h>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+constexpr float DEG = 3.14159265358979f / 180.f;
+constexpr float MIN_EXTENT = 1e-4f;  // Box2D cannot hold an empty shape
+constexpr float MAX_RAY = 1e5f;      // an endless ray still needs an end point
+
+enum class Contact { Enter, Stay, Exit };
+
+// One transform of a collider's chain as it was last pushed, to see whether anything moved.
+struct Link {
+    const Transform* t;
+    const GameObject* parent;
+    float x, y, rot, sx, sy;
+};
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+// Walks the broad phase itself so colliders off the mask are skipped before their shape is tested.
+class ClosestOnMask {
+public:
+    ClosestOnMask(const b2BroadPhase& b, uint32_t m) : bp(b), mask(m) {}
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(bp.GetUserData(proxyId));
+        Collider2D* c = ColliderOf(proxy->fixture);
+        int layer = c->gameObject()->layer;
+        if (layer < 0 || layer > 31 || !(mask & (1u << layer))) return input.maxFraction;  // pass through
+        b2RayCastOutput out;
+        if (!proxy->fixture->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+        best = c;
+        bestFraction = out.fraction;
+        return out.fraction;  // clips the ray to this hit
+    }
+    const b2BroadPhase& bp;
+    uint32_t mask;
+    Collider2D* best = nullptr;
+    float bestFraction = 1;
+};
+}  // namespace
+
+struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
+    struct Entry {
+        Collider2D* c = nullptr;
+        b2Body* body = nullptr;
+        b2Fixture* fixture = nullptr;
+        std::vector<Link> chain;
+        Vector2 offset;
+        float dims[2] = {0, 0};
+        bool trigger = false;
+    };
+    struct Event {
+        bool begin;
+        uint64_t a, b;
+    };
+    // A trigger contact; A is the collider with the smaller id.
+    struct Pair {
+        Weak<Collider2D> a, b;
+        bool enteredA = false, enteredB = false;
+    };
+    using Key = std::pair<uint64_t, uint64_t>;
+
+    explicit Impl(PhysicsWorld* o) : owner(o) {
+        world.SetContactListener(this);
+        world.SetContactFilter(this);
+        world.SetAllowSleeping(false);  // a sleeping pair stops updating its contact
+    }
+
+    PhysicsWorld* owner;
+    b2World world{b2Vec2(0, 0)};
+    std::vector<Entry> entries;
+    std::unordered_map<uint64_t, Collider2D*> live;
+    std::map<Key, Pair> pairs;
+    std::vector<Event> events;
+    uint64_t nextId = 1;
+    bool stale = true;   // transforms may have moved since the last sync
+    bool quiet = false;  // bodies being removed: their contacts are ended by Remove itself
+
+    // Only gathered here; callbacks run after the step.
+    void BeginContact(b2Contact* ct) override { Note(true, ct); }
+    void EndContact(b2Contact* ct) override { Note(false, ct); }
+    void Note(bool begin, b2Contact* ct) {
+        if (quiet) return;
+        events.push_back({begin, ColliderOf(ct->GetFixtureA())->id_, ColliderOf(ct->GetFixtureB())->id_});
+    }
+
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        if (a->gameObject() == b->gameObject()) return false;
+        return a->isTrigger || b->isTrigger;
+    }
+
+    Collider2D* Live(uint64_t id) const {
+        auto it = live.find(id);
+        return it == live.end() ? nullptr : it->second;
+    }
+
+    // Walks the cached chain rather than the live one, stopping at the first difference, so every
+    // pointer it follows is still the object's own ancestor.
+    static bool Moved(const Entry& e) {
+        const Collider2D* c = e.c;
+        if (c->isTrigger != e.trigger || c->offset.x != e.offset.x || c->offset.y != e.offset.y) return true;
+        for (int i = 0; i < c->dimCount_; ++i)
+            if (c->dims_[i] != e.dims[i]) return true;
+        for (const Link& l : e.chain) {
+            const Transform* t = l.t;
+            if (l.x != t->localPosition.x || l.y != t->localPosition.y || l.rot != t->localRotation ||
+                l.sx != t->localScale.x || l.sy != t->localScale.y || t->gameObject()->parentObject() != l.parent)
+                return true;
+        }
+        return false;
+    }
+
+    static void Sync(Entry& e) {
+        Collider2D* c = e.c;
+        e.chain.clear();
+        // The same composition as Transform's world position, with rotation and scale on the way.
+        float a = 1, b = 0, cc = 0, d = 1, tx = 0, ty = 0, rot = 0, sx = 1, sy = 1;
+        for (const Transform* t = c->transform(); t; t = t->parent()) {
+            Vector3 lp = t->localPosition, ls = t->localScale;
+            float lr = t->localRotation;
+            e.chain.push_back({t, t->gameObject()->parentObject(), lp.x, lp.y, lr, ls.x, ls.y});
+            float r = lr * DEG, cs = std::cos(r), sn = std::sin(r);
+            float la = cs * ls.x, lb = sn * ls.x, lc = -sn * ls.y, ld = cs * ls.y;
+            float na = la * a + lc * b, nb = lb * a + ld * b;
+            float nc = la * cc + lc * d, nd = lb * cc + ld * d;
+            float ntx = la * tx + lc * ty + lp.x, nty = lb * tx + ld * ty + lp.y;
+            a = na, b = nb, cc = nc, d = nd, tx = ntx, ty = nty;
+            rot += lr;
+            sx *= ls.x;
+            sy *= ls.y;
+        }
+        Collider2D::Shape s = c->LocalShape();
+        b2Vec2 center(c->offset.x * sx, c->offset.y * sy);
+        b2Shape* shape = e.fixture->GetShape();
+        if (s.kind == Collider2D::Shape::Kind::Box) {
+            float hx = std::max(std::fabs(s.size.x * sx) * 0.5f, MIN_EXTENT);
+            float hy = std::max(std::fabs(s.size.y * sy) * 0.5f, MIN_EXTENT);
+            static_cast<b2PolygonShape*>(shape)->SetAsBox(hx, hy, center, 0);
+        } else {
+            auto* circle = static_cast<b2CircleShape*>(shape);
+            circle->m_p = center;
+            circle->m_radius = std::max(std::fabs(s.radius) * std::max(std::fabs(sx), std::fabs(sy)), MIN_EXTENT);
+        }
+        if (e.trigger != c->isTrigger) {
+            e.trigger = c->isTrigger;
+            e.fixture->Refilter();
+        }
+        e.offset = c->offset;
+        for (int i = 0; i < c->dimCount_ && i < 2; ++i) e.dims[i] = c->dims_[i];
+        // Also refreshes the broad phase for the reshaped fixture.
+        e.body->SetTransform(b2Vec2(tx, ty), rot * DEG);
+        e.body->SetLinearVelocity(b2Vec2(0, 0));
+        e.body->SetAngularVelocity(0);
+    }
+
+    void SyncMoved() {
+        for (auto& e : entries)
+            if (Moved(e)) Sync(e);
+        stale = false;
+    }
+
+    // Tells every behaviour of `self`'s object about the contact with `other`. Callbacks may switch
+    // colliders off or destroy objects, so each call checks again that both sides still stand.
+    static void Deliver(const Weak<Collider2D>& self, const Weak<Collider2D>& other, Contact kind,
+                        const Impl* stillLive) {
+        Collider2D* s = self.Get();
+        if (!s) return;
+        GameObject* go = s->gameObject();
+        std::vector<Behaviour*> targets;
+        for (auto& comp : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) targets.push_back(b);
+        for (Behaviour* b : targets) {
+            Collider2D* me = self.Get();
+            Collider2D* o = other.Get();
+            if (!me || !o || go->destroyed()) return;
+            if (stillLive && (!stillLive->Live(me->id_) || !stillLive->Live(o->id_))) return;
+            switch (kind) {
+                case Contact::Enter: b->OnTriggerEnter2D(o); break;
+                case Contact::Stay: b->OnTriggerStay2D(o); break;
+                case Contact::Exit: b->OnTriggerExit2D(o); break;
+            }
+        }
+    }
+
+    void Exit(const Pair& p) {
+        if (p.enteredA) Deliver(p.a, p.b, Contact::Exit, nullptr);
+        if (p.enteredB) Deliver(p.b, p.a, Contact::Exit, nullptr);
+    }
+
+    // Enter on the first step of a contact, Stay on every later one, for one side of a pair.
+    void Touch(const Key& key, bool sideA) {
+        auto it = pairs.find(key);
+        if (it == pairs.end()) return;
+        Pair& p = it->second;
+        Collider2D* self = Live(sideA ? key.first : key.second);
+        if (!self || !Live(sideA ? key.second : key.first) || self->gameObject()->destroyed()) return;
+        bool& entered = sideA ? p.enteredA : p.enteredB;
+        Contact kind = entered ? Contact::Stay : Contact::Enter;
+        entered = true;
+        Weak<Collider2D> me = sideA ? p.a : p.b, other = sideA ? p.b : p.a;
+        Deliver(me, other, kind, this);
+    }
+
+    void Dispatch() {
+        std::vector<Event> evs;
+        evs.swap(events);
+        std::vector<Pair> ended;
+        for (const Event& ev : evs) {
+            Key key = std::minmax(ev.a, ev.b);
+            auto it = pairs.find(key);
+            if (ev.begin) {
+                Collider2D* a = Live(key.first);
+                Collider2D* b = Live(key.second);
+                if (it == pairs.end() && a && b) pairs.emplace(key, Pair{Weak<Collider2D>(a), Weak<Collider2D>(b)});
+            } else if (it != pairs.end()) {
+                ended.push_back(it->second);
+                pairs.erase(it);
+            }
+        }
+        for (const Pair& p : ended) Exit(p);
+        std::vector<Key> keys;
+        keys.reserve(pairs.size());
+        for (auto& [k, p] : pairs) keys.push_back(k);
+        for (const Key& k : keys) {
+            Touch(k, true);
+            Touch(k, false);
+        }
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& e : impl_->entries) {
+        e.c->world_ = nullptr;
+        e.c->slot_ = -1;
+    }
+}
+
+void PhysicsWorld::FixedStep() {
+    impl_->SyncMoved();
+    // A step of no time finds and updates contacts but skips the solver: nothing here moves by force.
+    impl_->world.Step(0, 1, 1);
+    impl_->Dispatch();
+    impl_->stale = true;  // trigger callbacks may have moved things
+}
+
+void PhysicsWorld::SyncTransforms() { impl_->SyncMoved(); }
+void PhysicsWorld::MarkStale() { impl_->stale = true; }
+
+int PhysicsWorld::ColliderCount() const { return int(impl_->entries.size()); }
+int PhysicsWorld::ContactCount() const { return int(impl_->pairs.size()); }
+
+void PhysicsWorld::Add(Collider2D* c) {
+    if (c->world_) return;
+    auto& im = *impl_;
+    Impl::Entry e;
+    e.c = c;
+    b2BodyDef bd;
+    bd.type = b2_dynamicBody;
+    bd.gravityScale = 0;
+    bd.allowSleep = false;
+    bd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+    e.body = im.world.CreateBody(&bd);
+    b2PolygonShape box;
+    box.SetAsBox(0.5f, 0.5f);
+    b2CircleShape circle;
+    circle.m_radius = 0.5f;
+    b2FixtureDef fd;
+    fd.shape = c->LocalShape().kind == Collider2D::Shape::Kind::Box ? static_cast<b2Shape*>(&box) : &circle;
+    fd.isSensor = true;  // the solver never pushes anything
+    fd.density = 0;      // no mass computation on degenerate shapes
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+    e.fixture = e.body->CreateFixture(&fd);
+    e.trigger = c->isTrigger;
+    c->world_ = this;
+    c->id_ = im.nextId++;
+    c->slot_ = int32_t(im.entries.size());
+    im.live[c->id_] = c;
+    im.entries.push_back(std::move(e));
+    Impl::Sync(im.entries.back());
+}
+
+void PhysicsWorld::Remove(Collider2D* c, bool notify) {
+    if (c->world_ != this) return;
+    auto& im = *impl_;
+    if (im.world.IsLocked()) {
+        Log::Error("a collider was switched off during the physics step; it stays until the step ends");
+        return;
+    }
+    int32_t slot = c->slot_;
+    im.quiet = true;
+    im.world.DestroyBody(im.entries[slot].body);
+    im.quiet = false;
+    if (size_t(slot) + 1 != im.entries.size()) {
+        im.entries[slot] = std::move(im.entries.back());
+        im.entries[slot].c->slot_ = slot;
+    }
+    im.entries.pop_back();
+    uint64_t id = c->id_;
+    im.live.erase(id);
+    c->world_ = nullptr;
+    c->slot_ = -1;
+
+    std::vector<std::pair<Impl::Pair, bool>> ended;  // pair, and whether c is its side A
+    for (auto it = im.pairs.begin(); it != im.pairs.end();) {
+        if (it->first.first == id || it->first.second == id) {
+            ended.push_back({it->second, it->first.first == id});
+            it = im.pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!notify) return;
+    // The one that stays hears first; a destroyed side is skipped inside Deliver.
+    for (auto& [p, cIsA] : ended) {
+        const Weak<Collider2D>& mine = cIsA ? p.a : p.b;
+        const Weak<Collider2D>& theirs = cIsA ? p.b : p.a;
+        if (cIsA ? p.enteredB : p.enteredA) Impl::Deliver(theirs, mine, Contact::Exit, nullptr);
+        if (cIsA ? p.enteredA : p.enteredB) Impl::Deliver(mine, theirs, Contact::Exit, nullptr);
+    }
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(direction.x) ||
+        !std::isfinite(direction.y) || std::isnan(distance)) {
+        Log::Warning("ray cast with a non-finite origin, direction or distance: no hit");
+        return {};
+    }
+    Vector2 dir = direction.Normalized();
+    if (!(distance > 0) || dir.SqrMagnitude() == 0) return {};
+    float len = std::min(distance, MAX_RAY);
+    if (impl_->stale) impl_->SyncMoved();
+    Vector2 end = origin + dir * len;
+    ClosestOnMask cb(impl_->world.GetContactManager().m_broadPhase, layerMask);
+    b2RayCastInput input;
+    input.p1.Set(origin.x, origin.y);
+    input.p2.Set(end.x, end.y);
+    input.maxFraction = 1;
+    cb.bp.RayCast(&cb, input);
+    if (!cb.best) return {};
+    RaycastHit2D hit;
+    hit.collider = cb.best;
+    hit.point = origin + (end - origin) * cb.bestFraction;
+    hit.fraction = cb.bestFraction;
+    hit.distance = cb.bestFraction * len;
+    return hit;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/core/engine_system.h"
+#include "platform/core/vector2.h"
+#include "platform/physics/raycast_hit_2d.h"
+#include <cstdint>
+#include <memory>
+
+class Collider2D;
+
+// Owns the Box2D world. Each enabled collider is a body that follows its transform; after each
+// fixed step the trigger contacts that began, continue or ended are told to both objects.
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    int Order() const override { return 0; }
+    void FixedStep() override;
+    // Each phase may have moved transforms: the next ray cast looks for moved colliders again.
+    void EarlyUpdate() override { MarkStale(); }
+    void AfterUpdate() override { MarkStale(); }
+    void EndOfFrame() override { MarkStale(); }
+    void MarkStale();
+
+    // Before casting, pushes colliders moved since the last sync, once per phase of the frame (or
+    // after MarkStale / SyncTransforms); within one phase a cast sees what the phase's first cast saw.
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask);
+    void SyncTransforms();
+    int ColliderCount() const;
+    int ContactCount() const;  // trigger contacts being reported
+
+    // Called by colliders as they are switched on and off.
+    void Add(Collider2D* c);
+    // With `notify`, both sides of each contact it had are told it ended.
+    void Remove(Collider2D* c, bool notify);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
