@@ -1,0 +1,554 @@
+#!/usr/bin/env python3
+"""Draw every sprite and skeleton of the game as SVG / JSON text into assets/.
+
+Standard library only; the output is the same on every run.
+Usage: python3 tools/make_art.py [output assets folder]
+Sizes: 100 SVG user units are one world unit; standing things have their feet on the bottom
+edge of their picture. Interface pictures are in canvas units of the 1080x1920 screen.
+"""
+import json
+import math
+import os
+import random
+import sys
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+INK = "#2b2233"   # outline colour of everything
+SW = 5            # outline width in user units
+
+
+def ol(w=SW):
+    return f'stroke="{INK}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def fmt(v):
+    return ("%.2f" % v).rstrip("0").rstrip(".")
+
+
+def svg(w, h, body, defs=""):
+    d = f"<defs>{defs}</defs>" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(w)}" height="{fmt(h)}" '
+            f'viewBox="0 0 {fmt(w)} {fmt(h)}">{d}{body}</svg>\n')
+
+
+def lin(gid, x1, y1, x2, y2, stops):
+    s = "".join(f'<stop offset="{o}" stop-color="{c}"' + (f' stop-opacity="{a}"' if a is not None else "") + "/>"
+                for o, c, a in [(st + (None,))[:3] for st in stops])
+    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{fmt(x1)}" y1="{fmt(y1)}" '
+            f'x2="{fmt(x2)}" y2="{fmt(y2)}">{s}</linearGradient>')
+
+
+def rad(gid, cx, cy, r, stops):
+    s = "".join(f'<stop offset="{o}" stop-color="{c}"' + (f' stop-opacity="{a}"' if a is not None else "") + "/>"
+                for o, c, a in [(st + (None,))[:3] for st in stops])
+    return f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}">{s}</radialGradient>'
+
+
+def rect(x, y, w, h, fill, r=0, extra=""):
+    return f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(r)}" fill="{fill}" {extra}/>'
+
+
+def circ(cx, cy, r, fill, extra=""):
+    return f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{fill}" {extra}/>'
+
+
+def ell(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
+
+
+def path(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+
+def poly(pts, fill, extra=""):
+    p = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in pts)
+    return f'<polygon points="{p}" fill="{fill}" {extra}/>'
+
+
+def line(x1, y1, x2, y2, color, w, extra=""):
+    return (f'<line x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}" stroke="{color}" '
+            f'stroke-width="{fmt(w)}" stroke-linecap="round" {extra}/>')
+
+
+def star_pts(cx, cy, r1, r2, n=5, rot=-90):
+    pts = []
+    for i in range(n * 2):
+        r = r1 if i % 2 == 0 else r2
+        a = math.radians(rot + i * 180 / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def sparkle(cx, cy, r, fill="#fff"):
+    k = r * 0.22
+    d = (f"M{fmt(cx)} {fmt(cy - r)} Q{fmt(cx + k)} {fmt(cy - k)} {fmt(cx + r)} {fmt(cy)} "
+         f"Q{fmt(cx + k)} {fmt(cy + k)} {fmt(cx)} {fmt(cy + r)} Q{fmt(cx - k)} {fmt(cy + k)} {fmt(cx - r)} {fmt(cy)} "
+         f"Q{fmt(cx - k)} {fmt(cy - k)} {fmt(cx)} {fmt(cy - r)}Z")
+    return path(d, fill)
+
+
+def shade(hexc, f):
+    """Lighter (f > 0) or darker (f < 0) version of a colour."""
+    h = hexc.lstrip("#")
+    r, g, b = int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16)
+    if f >= 0:
+        r, g, b = [int(c + (255 - c) * f) for c in (r, g, b)]
+    else:
+        r, g, b = [int(c * (1 + f)) for c in (r, g, b)]
+    return "#%02x%02x%02x" % (r, g, b)
+
+
+FILES = {}
+
+
+def put(rel, text):
+    FILES[rel] = text
+
+
+# ---------------------------------------------------------------- the cat
+# Side view facing right. Each skin is a palette plus a pattern.
+CAT_SKINS = [
+    # name, fur, dark (stripes/patches/points), light (muzzle/chest), eyes, pattern
+    ("cat_1", "#f59a3c", "#d8731f", "#fff3e0", "#6cc24a", "ginger"),
+    ("cat_2", "#4a4560", "#36324a", "#6b6585", "#ffd23f", "plain"),
+    ("cat_3", "#b8a07e", "#6e5a45", "#efe3cf", "#8bc34a", "stripes"),
+    ("cat_4", "#fbf8f2", "#e4dccd", "#ffffff", "#4fa8ff", "plain"),
+    ("cat_5", "#fbf6ec", "#f08a2e", "#ffffff", "#6cc24a", "calico"),
+    ("cat_6", "#3d3848", "#2f2b3a", "#ffffff", "#9be15d", "tux"),
+    ("cat_7", "#f1e3c8", "#5a4033", "#fbf3e4", "#3d8bff", "points"),
+    ("cat_8", "#4b4656", "#2f2b3a", "#e03b3b", "#ffe14d", "ninja"),
+    ("cat_9", "#f59a3c", "#9aa7b8", "#ffffff", "#6cc24a", "astro"),
+    ("cat_10", "#f7c531", "#e09a12", "#fff4b8", "#ff7a2f", "gold"),
+]
+PINK = "#ff9eb0"
+
+
+def cat_fur(s, gid, x1, y1, x2, y2):
+    """Fill for the skin's fur; the golden cat gets a shine gradient."""
+    name, fur, dark, light, eye, pat = s
+    if pat == "gold":
+        return f"url(#{gid})", lin(gid, x1, y1, x2, y2, [(0, "#fff1a0"), (0.5, fur), (1, "#e9a91c")])
+    return fur, ""
+
+
+def cat_head(s):
+    name, fur, dark, light, eye, pat = s
+    cx, cy, r = 42, 46, 24
+    fill, defs = cat_fur(s, "g", 0, 20, 0, 72)
+    earc = dark if pat == "points" else fur
+    if pat == "calico":
+        earc = "#3d3848"
+    b = ""
+    # far ear, then near ear
+    b += poly([(22, 36), (20, 10), (40, 25)], earc, ol())
+    b += poly([(25, 31), (24, 17), (35, 26)], PINK)
+    b += poly([(44, 24), (60, 8), (64, 34)], fur if pat not in ("points",) else dark, ol())
+    b += poly([(49, 25), (59, 15), (60, 30)], PINK)
+    b += circ(cx, cy, r, fill, ol())
+    if pat == "stripes" or pat == "ginger":
+        for dx in (-8, 0, 8):
+            b += line(cx + dx - 4, 24, cx + dx - 2, 32, dark, 4)
+    if pat == "calico":
+        b += path("M22 40 C22 30 30 23 40 23 C42 30 36 38 26 44 Z", "#3d3848")
+        b += path("M46 24 C56 24 64 32 65 40 C58 42 50 36 46 24 Z", dark)
+    if pat == "points":
+        b += ell(54, 50, 15, 13, dark)
+    if pat == "tux" or pat == "ginger" or pat == "stripes" or pat == "calico":
+        b += ell(56, 55, 12, 9, light)
+    if pat == "ninja":
+        b += path("M19 42 C19 30 28 22 42 22 C56 22 66 32 66 46 C66 58 56 70 42 70 C28 70 19 60 19 50 Z", dark)
+        b += rect(30, 35, 38, 14, "#f3d2b0", 7)
+        b += rect(18, 26, 48, 7, light, 3, ol(3))
+        b += path("M20 29 C12 30 6 36 2 44 L8 44 C10 38 15 33 20 32 Z", light, ol(3))
+    # eyes
+    for ex in (47, 59):
+        b += ell(ex, 42, 4.2, 5.6, eye, ol(2.5))
+        b += ell(ex + 0.5, 42.5, 1.6, 4.2, INK)
+        b += circ(ex - 1.2, 40, 1.3, "#ffffff")
+    if pat != "ninja":
+        b += poly([(62, 50), (68, 50), (65, 54)], PINK, ol(2))
+        b += path("M65 54 Q63 59 59 57 M65 54 Q67 59 70 56", "none", ol(2))
+        for dy in (-2, 3):
+            b += line(67, 54, 81, 54 + dy * 1.5, INK, 1.6)
+    if pat == "gold":
+        b += sparkle(30, 34, 6)
+    if pat == "astro":
+        b += circ(cx, cy - 2, 38, "#bfe6ff", f'fill-opacity="0.35" {ol(4)}')
+        b += path("M18 30 A30 30 0 0 1 36 14", "none", 'stroke="#ffffff" stroke-width="5" stroke-linecap="round" stroke-opacity="0.9"')
+        b += rect(24, 80, 38, 6, "#9aa7b8", 3, ol(3))
+    return svg(84, 88, b, defs)
+
+
+def cat_body(s):
+    name, fur, dark, light, eye, pat = s
+    fill, defs = cat_fur(s, "g", 0, 6, 0, 54)
+    b = ""
+    if pat == "astro":
+        fill = "#f4f6fa"
+    b += ell(50, 30, 44, 22, fill, ol())
+    if pat in ("ginger", "tux", "calico", "stripes", "points", "plain", "gold"):
+        if pat == "points":
+            b += ell(48, 28, 30, 14, shade(fur, 0.3))
+        elif pat != "plain":
+            b += ell(80, 34, 12, 13, light)
+    if pat in ("stripes", "ginger"):
+        for x in (24, 38, 52, 66):
+            b += path(f"M{x} 9 Q{x + 5} 17 {x} 25", "none", f'stroke="{dark}" stroke-width="5" stroke-linecap="round"')
+    if pat == "calico":
+        b += ell(32, 22, 14, 9, dark)
+        b += ell(58, 16, 10, 6, "#3d3848")
+        b += ell(44, 38, 8, 5, "#3d3848")
+    if pat == "ninja":
+        b += rect(20, 26, 60, 8, light, 2)
+        b += path("M24 34 L18 46 L26 44 Z", light)
+    if pat == "astro":
+        b += rect(10, 30, 80, 8, "#9aa7b8", 2)
+        b += circ(70, 20, 7, "#4fa8ff", ol(2.5))
+        b += poly(star_pts(70, 20, 5, 2.2), "#ffffff")
+        b += rect(22, 10, 22, 14, "#e03b3b", 4, ol(2.5))
+    if pat == "gold":
+        b += sparkle(30, 20, 7)
+        b += sparkle(64, 36, 5)
+    return svg(100, 60, b, defs)
+
+
+def cat_tail(s):
+    name, fur, dark, light, eye, pat = s
+    col = "#f4f6fa" if pat == "astro" else fur
+    if pat == "gold":
+        col = "#f2b21f"
+    d = "M44 50 C30 50 12 44 10 8"
+    b = path(d, "none", f'stroke="{INK}" stroke-width="15" stroke-linecap="round"')
+    b += path(d, "none", f'stroke="{col}" stroke-width="8" stroke-linecap="round"')
+    tip = {"points": dark, "tux": INK, "calico": "#3d3848", "ginger": light, "stripes": INK,
+           "astro": "#9aa7b8", "ninja": light, "gold": "#fff4b8"}.get(pat)
+    if tip:
+        b += path("M11 22 C10 16 10 12 10 8", "none", f'stroke="{tip}" stroke-width="8" stroke-linecap="round"')
+    if pat == "stripes":
+        b += path("M13 34 L19 32 M22 43 L26 39", "none", f'stroke="{dark}" stroke-width="4" stroke-linecap="round"')
+    return svg(50, 56, b)
+
+
+def cat_leg(s, far):
+    name, fur, dark, light, eye, pat = s
+    col = {"astro": "#f4f6fa", "points": dark, "calico": fur}.get(pat, fur)
+    paw = {"tux": "#ffffff", "ginger": light, "points": dark, "astro": "#9aa7b8", "ninja": dark}.get(pat, col)
+    if far:
+        col, paw = shade(col, -0.22), shade(paw, -0.22)
+    b = rect(4, 2, 14, 32, col, 7, ol(4))
+    b += ell(11, 34, 8.5, 5, paw, ol(4))
+    return svg(22, 40, b)
+
+
+def draw_cat():
+    for s in CAT_SKINS:
+        n = s[0]
+        put(f"Skeletons/cat/head_{n}.svg", cat_head(s))
+        put(f"Skeletons/cat/body_{n}.svg", cat_body(s))
+        put(f"Skeletons/cat/tail_{n}.svg", cat_tail(s))
+        put(f"Skeletons/cat/leg_{n}.svg", cat_leg(s, False))
+        put(f"Skeletons/cat/leg_far_{n}.svg", cat_leg(s, True))
+
+
+# ---------------------------------------------------------------- the dog
+# Standing on the street above the cat, seen from behind; it turns to face the viewer.
+DOG_SKINS = [
+    # name, fur, light (muzzle/chest), ear colour, eyes, breed
+    ("boss_1", "#c0804a", "#f6dfbb", "#7a4a2a", "#2b2233", "rex"),
+    ("boss_2", "#fbf8f2", "#ffffff", "#3b3440", "#2b2233", "spotty"),
+    ("boss_3", "#8d97a8", "#f4f6fa", "#6b7486", "#4fb3ff", "husky"),
+    ("boss_4", "#f7a8cc", "#ffd6e8", "#f18bbb", "#2b2233", "poodle"),
+    ("boss_5", "#aebdcc", "#dfe8f1", "#7f8fa3", "#3ff0ff", "robo"),
+    ("boss_6", "#f2c66d", "#fff0c9", "#d99a3b", "#2b2233", "royal"),
+]
+HEAD_W, HEAD_H = 150, 130   # head pictures; the head bone sits at their centre
+EAR_W, EAR_H = 60, 110      # ear pictures; the ear bone sits at their centre
+
+
+def fluffy(cx, cy, rx, ry, fill, n=12, bump=9):
+    """A cloud-edged oval (poodle fur)."""
+    b = ""
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        b += circ(cx + rx * math.cos(a), cy + ry * math.sin(a), bump, fill, ol(4))
+    b += ell(cx, cy, rx, ry, fill)
+    return b
+
+
+def dog_head(s, view):
+    name, fur, light, earc, eye, breed = s
+    cx, cy = 75, 68
+    b, defs = "", ""
+    fill = fur
+    if breed == "robo":
+        defs = lin("m", 0, 10, 0, 120, [(0, "#dfe8f1"), (1, "#8d9db0")])
+        fill = "url(#m)"
+    if breed == "poodle":
+        b += fluffy(cx, cy, 50, 44, fur, 14, 12)
+        b += circ(cx, 20, 20, fur, ol(4)) + circ(cx - 14, 26, 14, fur) + circ(cx + 14, 26, 14, fur) + circ(cx, 20, 18, fur)
+    elif breed == "robo":
+        b += rect(cx - 56, cy - 48, 112, 98, fill, 30, ol())
+    else:
+        b += ell(cx, cy, 56, 50, fill, ol())
+    if view == "back":
+        if breed == "spotty":
+            b += ell(cx - 22, cy - 16, 12, 9, earc) + ell(cx + 20, cy + 14, 9, 7, earc) + ell(cx + 4, cy - 32, 6, 5, earc)
+        if breed == "husky":
+            b += path(f"M{cx - 30} {cy - 42} Q{cx} {cy - 20} {cx + 30} {cy - 42} Q{cx} {cy - 56} {cx - 30} {cy - 42}Z", shade(fur, -0.2))
+        if breed == "robo":
+            for dx in (-40, 40):
+                b += circ(cx + dx, cy + 34, 4, "#7f8fa3", ol(2))
+            b += rect(cx - 26, cy - 20, 52, 30, "#7f8fa3", 6, ol(3))
+            for i in range(3):
+                b += line(cx - 16 + i * 16, cy - 12, cx - 16 + i * 16, cy + 2, "#cfd9e4", 4)
+        if breed == "rex" or breed == "royal":
+            b += path(f"M{cx - 16} {cy - 46} Q{cx} {cy - 36} {cx + 16} {cy - 46}", "none", f'stroke="{shade(fur, -0.25)}" stroke-width="5" stroke-linecap="round"')
+        # the back of the neck
+        b += path(f"M{cx - 24} {cy + 42} Q{cx} {cy + 52} {cx + 24} {cy + 42}", "none", f'stroke="{shade(fur, -0.3)}" stroke-width="4" stroke-linecap="round"')
+        return svg(HEAD_W, HEAD_H, b, defs)
+    # face: "front" looks at the viewer, "side" is half-turned (features to the left), "bark" barks
+    sx = -24 if view == "side" else 0
+    if breed == "husky":
+        b += path(f"M{cx + sx - 44} {cy + 6} Q{cx + sx - 30} {cy - 30} {cx + sx} {cy - 8} Q{cx + sx + 30} {cy - 30} {cx + sx + 44} {cy + 6} "
+                  f"Q{cx + sx + 30} {cy + 48} {cx + sx} {cy + 48} Q{cx + sx - 30} {cy + 48} {cx + sx - 44} {cy + 6}Z", light)
+    if breed == "spotty":
+        b += ell(cx + sx + 26, cy - 18, 12, 11, earc) + ell(cx + sx - 38, cy + 18, 7, 6, earc)
+    if breed == "robo":
+        b += rect(cx + sx - 42, cy - 34, 84, 46, "#26344a", 14, ol(4))
+    # muzzle
+    mz = cy + 20
+    if breed != "robo":
+        b += ell(cx + sx, mz, 30, 22, light, ol(4))
+    # eyes
+    for ex in (-20, 20):
+        ex2 = cx + sx + ex * (0.8 if view == "side" else 1)
+        if breed == "robo":
+            b += ell(ex2, cy - 12, 10, 10 if view != "bark" else 4, eye)
+            b += circ(ex2 - 3, cy - 15, 3, "#ffffff")
+        elif view == "bark":
+            b += path(f"M{ex2 - 9} {cy - 10} Q{ex2} {cy - 20} {ex2 + 9} {cy - 10}", "none", ol(5))
+        else:
+            if eye != INK:
+                b += circ(ex2, cy - 10, 9, eye, ol(3))
+                b += circ(ex2, cy - 10, 4.5, INK)
+            else:
+                b += ell(ex2, cy - 10, 7.5, 9, INK)
+            b += circ(ex2 - 2.5, cy - 13, 2.6, "#ffffff")
+        # brows
+        b += line(ex2 - 8, cy - 26 - (3 if view == "bark" else 0), ex2 + 8, cy - 28 + (ex // 20) * 0, shade(fur, -0.45), 4)
+    if breed == "robo":
+        b += rect(cx + sx - 22, mz + 4, 44, 10, "#26344a", 5, ol(3))
+        if view == "bark":
+            b += rect(cx + sx - 22, mz + 2, 44, 20, "#ff5a7a", 8, ol(3))
+        return svg(HEAD_W, HEAD_H, b, defs)
+    # nose and mouth
+    b += ell(cx + sx, mz - 8, 11, 8, INK)
+    b += ell(cx + sx - 3, mz - 10, 4, 2.5, "#6d6479")
+    if view == "bark":
+        b += path(f"M{cx + sx - 18} {mz + 4} Q{cx + sx} {mz + 34} {cx + sx + 18} {mz + 4} Z", "#8c2f45", ol(4))
+        b += ell(cx + sx, mz + 18, 8, 6, "#ff7a9a")
+    else:
+        b += path(f"M{cx + sx} {mz} L{cx + sx} {mz + 8} M{cx + sx - 12} {mz + 8} Q{cx + sx - 6} {mz + 14} {cx + sx} {mz + 8} "
+                  f"Q{cx + sx + 6} {mz + 14} {cx + sx + 12} {mz + 8}", "none", ol(3.5))
+    return svg(HEAD_W, HEAD_H, b, defs)
+
+
+def dog_ear(s, side):
+    """side -1 left, 1 right; the bone (picture centre) is where the ear meets the head."""
+    name, fur, light, earc, eye, breed = s
+    cx, cy = EAR_W / 2, EAR_H / 2
+    m = side
+    b = ""
+    if breed in ("husky", "robo"):
+        tip = (cx + 6 * m, cy - 46)
+        b += poly([(cx - 18, cy + 8), tip, (cx + 18, cy + 8)], earc if breed == "robo" else fur, ol())
+        inner = "#3ff0ff" if breed == "robo" else PINK
+        b += poly([(cx - 9, cy + 2), (cx + 5 * m, cy - 30), (cx + 9, cy + 2)], inner)
+        if breed == "robo":
+            b += circ(tip[0], tip[1], 6, "#ff5a7a", ol(3))
+    elif breed == "poodle":
+        for yy in (10, 26, 42):
+            b += circ(cx + 4 * m, cy + yy, 15, earc, ol(4))
+        b += circ(cx + 4 * m, cy + 10, 13, earc) + circ(cx + 4 * m, cy + 26, 13, earc)
+    else:
+        long = 48 if breed == "royal" else 38
+        d = (f"M{fmt(cx - 12)} {fmt(cy - 6)} C{fmt(cx - 16 + 6 * m)} {fmt(cy + long * 0.6)} {fmt(cx - 12 + 10 * m)} {fmt(cy + long)} "
+             f"{fmt(cx + 2 * m)} {fmt(cy + long)} C{fmt(cx + 14 + 6 * m)} {fmt(cy + long)} {fmt(cx + 16)} {fmt(cy + long * 0.5)} {fmt(cx + 12)} {fmt(cy - 6)} Z")
+        b += path(d, earc, ol())
+        if breed == "royal":
+            for yy in (14, 28, 40):
+                b += path(f"M{fmt(cx - 6)} {fmt(cy + yy)} q6 5 12 0", "none", f'stroke="{shade(earc, -0.25)}" stroke-width="3" stroke-linecap="round"')
+    return svg(EAR_W, EAR_H, b)
+
+
+BODY_W, BODY_H = 180, 170  # body pictures; the body bone sits at their bottom centre
+
+
+def dog_body(s, view):
+    name, fur, light, earc, eye, breed = s
+    cx = BODY_W / 2
+    d = (f"M{cx} 14 C{cx + 40} 14 {cx + 56} 44 {cx + 64} 84 C{cx + 74} 126 {cx + 74} 160 {cx + 34} 162 "
+         f"L{cx - 34} 162 C{cx - 74} 160 {cx - 74} 126 {cx - 64} 84 C{cx - 56} 44 {cx - 40} 14 {cx} 14Z")
+    b, defs = "", ""
+    fill = fur
+    if breed == "robo":
+        defs = lin("m", 0, 10, 0, 160, [(0, "#dfe8f1"), (1, "#8d9db0")])
+        fill = "url(#m)"
+    if breed == "poodle":
+        b += fluffy(cx, 96, 62, 62, fur, 16, 13)
+    if breed == "royal":
+        # the cape hangs behind the body; from behind it covers the back
+        cape = "M{0} 16 C{1} 30 {2} 120 {3} 166 L{4} 166 C{5} 120 {6} 30 {0} 16Z".format(
+            cx, cx + 50, cx + 76, cx + 80, cx - 80, cx - 76, cx - 50)
+        if view == "front":
+            b += path(cape, "#8e3bd1", ol())
+    b += path(d, fill, ol())
+    if view == "back":
+        if breed == "spotty":
+            b += ell(cx - 30, 70, 16, 12, earc) + ell(cx + 28, 110, 13, 10, earc) + ell(cx - 10, 135, 8, 6, earc) + ell(cx + 20, 46, 7, 6, earc)
+        if breed == "husky":
+            b += path(f"M{cx - 40} 40 Q{cx} 30 {cx + 40} 40 Q{cx + 50} 110 {cx} 120 Q{cx - 50} 110 {cx - 40} 40Z", shade(fur, -0.18))
+        if breed == "robo":
+            b += rect(cx - 30, 50, 60, 70, "#7f8fa3", 10, ol(3))
+            b += circ(cx, 70, 8, "#3ff0ff", ol(3))
+            for dy in (92, 106):
+                b += line(cx - 18, dy, cx + 18, dy, "#cfd9e4", 4)
+        if breed == "royal":
+            cape = "M{0} 16 C{1} 30 {2} 120 {3} 166 L{4} 166 C{5} 120 {6} 30 {0} 16Z".format(
+                cx, cx + 50, cx + 70, cx + 72, cx - 72, cx - 70, cx - 50)
+            b += path(cape, "#8e3bd1", ol())
+            b += path(f"M{cx - 72} 166 L{cx + 72} 166 L{cx + 72} 156 L{cx - 72} 156Z", "#ffffff", ol(3))
+            for i in range(5):
+                b += circ(cx - 56 + i * 28, 160, 3, INK)
+            b += rect(cx - 40, 10, 80, 16, "#ffffff", 8, ol(3))
+        if breed in ("rex",):
+            b += path(f"M{cx} 30 L{cx} 100", "none", f'stroke="{shade(fur, -0.2)}" stroke-width="5" stroke-linecap="round"')
+    else:
+        if breed != "robo":
+            b += ell(cx, 78, 34, 46, light)
+        else:
+            b += rect(cx - 32, 44, 64, 64, "#26344a", 12, ol(3))
+            b += circ(cx, 76, 14, "#3ff0ff")
+        if breed == "spotty":
+            b += ell(cx - 48, 110, 10, 8, earc) + ell(cx + 46, 64, 8, 7, earc)
+        if breed == "royal":
+            b += rect(cx - 40, 10, 80, 16, "#ffffff", 8, ol(3))
+            b += circ(cx, 22, 8, "#ffcf2f", ol(3))
+        # front legs seen from the front
+        for dx in (-26, 26):
+            b += rect(cx + dx - 13, 110, 26, 56, fill, 12, ol(4))
+    return svg(BODY_W, BODY_H, b, defs)
+
+
+def dog_foot(s):
+    name, fur, light, earc, eye, breed = s
+    col = {"spotty": fur, "husky": light, "robo": "#7f8fa3", "poodle": fur}.get(breed, fur)
+    b = ell(25, 22, 22, 16, col, ol())
+    b += ell(25, 26, 9, 7, PINK if breed != "robo" else "#3b3440")
+    for dx in (-10, 0, 10):
+        b += circ(25 + dx, 14, 3.5, PINK if breed != "robo" else "#3b3440")
+    return svg(50, 40, b)
+
+
+def dog_tail(s):
+    """The bone is at the bottom centre of the picture (the tail's root)."""
+    name, fur, light, earc, eye, breed = s
+    b = ""
+    if breed == "robo":
+        b += path("M30 112 C16 96 44 88 30 72 C16 56 44 48 30 32", "none", ol(7))
+        b += path("M30 112 C16 96 44 88 30 72 C16 56 44 48 30 32", "none", 'stroke="#cfd9e4" stroke-width="3"')
+        b += circ(30, 24, 10, "#ff5a7a", ol(4))
+        return svg(60, 120, b)
+    d = "M30 114 C26 80 22 50 36 16"
+    tipc = {"husky": light, "rex": light, "spotty": earc, "royal": light}.get(breed, fur)
+    b += path(d, "none", f'stroke="{INK}" stroke-width="20" stroke-linecap="round"')
+    b += path(d, "none", f'stroke="{fur}" stroke-width="12" stroke-linecap="round"')
+    b += path("M32 30 C33 25 34 20 36 16", "none", f'stroke="{tipc}" stroke-width="12" stroke-linecap="round"')
+    if breed == "poodle":
+        b += circ(36, 16, 16, fur, ol(4))
+    return svg(60, 120, b)
+
+
+def dog_acc(kind, view):
+    """Accessories: 'hat' pictures sit on the top of the head, bottom centre at their bone."""
+    b = ""
+    if kind == "acc_1":  # red cap
+        b += path("M12 70 C12 30 88 30 88 70 Z", "#e23b3b", ol())
+        b += circ(50, 32, 5, "#ffffff", ol(3))
+        if view == "front":
+            b += ell(50, 72, 44, 9, "#c42a2a", ol())
+        else:
+            b += rect(34, 60, 32, 10, "#ffffff", 5, ol(3))
+        return svg(100, 84, b)
+    if kind == "acc_4":  # party hat
+        b += poly([(22, 78), (50, 8), (78, 78)], "#4fa8ff", ol())
+        b += path("M31 56 L69 56 L73 66 L27 66 Z", "#ffd23f")
+        b += path("M41 32 L59 32 L62 40 L38 40 Z", "#ff5aa0")
+        b += circ(50, 10, 9, "#ffd23f", ol(4))
+        return svg(100, 84, b)
+    if kind == "acc_5":  # crown
+        b += poly([(14, 76), (10, 26), (30, 46), (50, 16), (70, 46), (90, 26), (86, 76)], "#ffcf2f", ol())
+        b += rect(14, 62, 72, 14, "#f2a818", 3, ol(4))
+        for x, c in ((32, "#e23b3b"), (50, "#4fa8ff"), (68, "#3fcf6a")):
+            b += circ(x, 69, 4.5, c, ol(2))
+        for x, y in ((10, 26), (50, 16), (90, 26)):
+            b += circ(x, y, 5, "#fff4b8", ol(3))
+        return svg(100, 84, b)
+    if kind == "acc_3":  # sunglasses: a face picture the size of the head
+        sx = -24 if view == "side" else 0
+        cx, cy = 75 + sx, 58
+        if view == "back":
+            b += path("M22 60 Q75 70 128 60", "none", ol(6))
+            return svg(HEAD_W, HEAD_H, b)
+        for dx in (-22, 22):
+            b += path(f"M{cx + dx - 19} {cy - 10} L{cx + dx + 19} {cy - 10} Q{cx + dx + 18} {cy + 14} {cx + dx} {cy + 14} Q{cx + dx - 18} {cy + 14} {cx + dx - 19} {cy - 10}Z", "#2f2b3a", ol(4))
+            b += path(f"M{cx + dx - 10} {cy - 4} L{cx + dx - 2} {cy - 4}", "none", 'stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-opacity="0.7"')
+        b += line(cx - 4, cy - 8, cx + 4, cy - 8, INK, 5)
+        return svg(HEAD_W, HEAD_H, b)
+    if kind == "acc_2":  # bow tie on the neck: 'neck' pictures, centre at the neck bone
+        if view == "back":
+            b += path("M10 24 Q60 40 110 24", "none", f'stroke="{INK}" stroke-width="14" stroke-linecap="round"')
+            b += path("M10 24 Q60 40 110 24", "none", 'stroke="#e23b3b" stroke-width="7" stroke-linecap="round"')
+            return svg(120, 50, b)
+        b += poly([(60, 25), (24, 8), (24, 42)], "#e23b3b", ol())
+        b += poly([(60, 25), (96, 8), (96, 42)], "#e23b3b", ol())
+        b += rect(50, 14, 20, 22, "#c42a2a", 6, ol(4))
+        b += circ(34, 18, 3, "#ffffff") + circ(86, 32, 3, "#ffffff") + circ(32, 32, 2.5, "#ffffff") + circ(88, 18, 2.5, "#ffffff")
+        return svg(120, 50, b)
+    return None
+
+
+def draw_dog():
+    for s in DOG_SKINS:
+        n = s[0]
+        for v in ("back", "side", "front", "bark"):
+            put(f"Skeletons/dog/head_{v}_{n}.svg", dog_head(s, v))
+        for v in ("back", "front"):
+            put(f"Skeletons/dog/body_{v}_{n}.svg", dog_body(s, v))
+        put(f"Skeletons/dog/ear_l_{n}.svg", dog_ear(s, -1))
+        put(f"Skeletons/dog/ear_r_{n}.svg", dog_ear(s, 1))
+        put(f"Skeletons/dog/foot_{n}.svg", dog_foot(s))
+        put(f"Skeletons/dog/tail_{n}.svg", dog_tail(s))
+    for a in ("acc_1", "acc_4", "acc_5"):
+        put(f"Skeletons/dog/hat_{a}.svg", dog_acc(a, "front"))
+    put("Skeletons/dog/hat_back_acc_1.svg", dog_acc("acc_1", "back"))
+    for v in ("back", "side", "front"):
+        put(f"Skeletons/dog/face_{v}_acc_3.svg", dog_acc("acc_3", v))
+    for v in ("back", "front"):
+        put(f"Skeletons/dog/neck_{v}_acc_2.svg", dog_acc("acc_2", v))
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else OUT
+    for fn in [v for k, v in list(globals().items()) if k.startswith("draw_")]:
+        fn()
+    for rel, text in sorted(FILES.items()):
+        p = os.path.join(out, rel)
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        with open(p, "w", newline="\n") as f:
+            f.write(text)
+    print(f"{len(FILES)} files")
+
+
+if __name__ == "__main__":
+    main()
