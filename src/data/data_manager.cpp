@@ -1,0 +1,248 @@
+#include "data/data_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/json_list.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/device_clock.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/player_prefs.h"
+#include "platform/core/resources.h"
+#include "platform/core/template.h"
+#include "platform/core/trace.h"
+#include "platform/render/sprite.h"
+
+namespace {
+constexpr const char* TEMPLATE_NAME = "DataManager";
+constexpr const char* UNREADABLE_KEY = "PlayerData.unreadable";
+
+Weak<DataManager>& Live() {
+    static Weak<DataManager> instance;
+    return instance;
+}
+
+// A missing asset has been reported by the loader already; a malformed one is reported here,
+// with where it went wrong. Either way the list stays empty and the game goes on.
+template <class T>
+void LoadList(const char* asset, std::vector<T>& out) {
+    out.clear();
+    auto text = Resources::LoadText(asset);
+    if (!text) return;
+    std::string error;
+    if (!JsonList::Parse(*text, out, error)) Log::Error("text asset \"" + std::string(asset) + "\" unreadable: " + error);
+}
+}  // namespace
+
+void DataManager::RegisterTemplate() {
+    Resources::RegisterTemplate(TEMPLATE_NAME, [](Transform* parent) {
+        GameObject* go = GameObject::Create(TEMPLATE_NAME, parent);
+        go->AddComponent<DataManager>();
+        return go;
+    });
+}
+
+bool DataManager::HasInstance() { return Live().Get() != nullptr; }
+
+DataManager* DataManager::Instance() {
+    if (DataManager* live = Live().Get()) return live;
+    Template* t = Resources::FindTemplate(TEMPLATE_NAME);
+    if (!t) {
+        RegisterTemplate();
+        t = Resources::FindTemplate(TEMPLATE_NAME);
+    }
+    GameObject* go = t->Instantiate();
+    DataManager* made = go ? go->GetComponent<DataManager>() : nullptr;
+    if (!made) {
+        // A template without the component: make one rather than hand out nothing.
+        Log::Error("template \"DataManager\" has no DataManager component");
+        if (!go) go = GameObject::Create(TEMPLATE_NAME);
+        made = go->AddComponent<DataManager>();
+    }
+    // Built inside a larger construction, Awake is still to come: load now so the caller sees data.
+    if (!made->loaded_) made->LoadData();
+    Live() = Weak<DataManager>(made);
+    Object::DontDestroyOnLoad(go);
+    return made;
+}
+
+void DataManager::Awake() {
+    if (!loaded_) LoadData();
+}
+
+void DataManager::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void DataManager::OnApplicationQuit() { Save(); }
+
+void DataManager::SetGold(int value) {
+    GoldBefore = playerData.gold;
+    playerData.gold = value;
+    Trace::Emit("gold", {{"before", GoldBefore}, {"after", value}});
+    if (onGoldChange.HasSubscribers()) onGoldChange.Raise();
+}
+
+void DataManager::SetLevelForTrying(int level) {
+    if (level < 0) {
+        Log::Error("level " + std::to_string(level) + " cannot be tried; keeping level " +
+                   std::to_string(playerData.level));
+        return;
+    }
+    playerData.level = level;
+}
+
+void DataManager::Save() {
+    PlayerPrefs::SetString(PLAYER_DATA_KEY, playerData.Dump());
+    if (!PlayerPrefs::Save()) Log::Error("the player record could not be written to the store");
+    Trace::Emit("save", {{"key", PLAYER_DATA_KEY}});
+}
+
+void DataManager::LoadData() {
+    loaded_ = true;
+    LoadPlayerData();
+    LoadList("LevelData", levels);
+    LoadList("ItemData", itemDatas);
+    ClaimBonusItems();
+    LoadList("ShopData", shopDatas);
+    LoadList("WinRewardData", windRewardDatas);
+    LoadAssets();
+    CountLoginDay();
+}
+
+void DataManager::LoadPlayerData() {
+    if (!PlayerPrefs::HasKey(PLAYER_DATA_KEY)) {
+        playerData = PlayerData();
+        Save();
+        return;
+    }
+    std::string text = PlayerPrefs::GetString(PLAYER_DATA_KEY);
+    std::string why;
+    PlayerData stored;
+    if (PlayerData::Parse(text, stored, why)) {
+        playerData = std::move(stored);
+        return;
+    }
+    KeepUnreadableRecord(text, why);
+    playerData = PlayerData();
+    Save();
+}
+
+void DataManager::KeepUnreadableRecord(const std::string& text, const std::string& why) {
+    // Never overwrite an earlier unreadable record: each gets its own key.
+    std::string key = UNREADABLE_KEY;
+    if (PlayerPrefs::HasKey(key)) {
+        std::string stamped = key + "." + std::to_string(DeviceClock::UnixSeconds());
+        std::string candidate = stamped;
+        for (int n = 2; PlayerPrefs::HasKey(candidate); ++n) candidate = stamped + "." + std::to_string(n);
+        key = candidate;
+    }
+    PlayerPrefs::SetString(key, text);
+    Log::Error("stored player record unreadable (" + why + "); kept under \"" + key +
+               "\", starting from a new record");
+}
+
+void DataManager::ClaimBonusItems() {
+    for (const ItemData& item : itemDatas) {
+        if (item.unlocktype != ItemUnlockType::Bonus) continue;
+        SaveDataItem* entry = FindCollectionItem(item.id);
+        if (!entry) {
+            AddCollectionItem(item, SaveDataItem::ItemStatus::HasClaim);
+        } else if (entry->status == SaveDataItem::ItemStatus::Locked ||
+                   entry->status == SaveDataItem::ItemStatus::HasUnlocked) {
+            entry->status = SaveDataItem::ItemStatus::HasClaim;
+        }
+    }
+}
+
+void DataManager::LoadAssets() {
+    itemsImg = Sprite::LoadAll("IconShop");
+    streetBgs = Sprite::LoadAll("Roads");
+    bgs = Sprite::LoadAll("Bgs");
+    decos.clear();
+    decos.reserve(bgs.size());
+    for (size_t i = 0; i < bgs.size(); ++i) decos.push_back(Sprite::LoadAll("Decos/" + std::to_string(i)));
+    objects = Resources::LoadAllTemplates("Objects");
+    audioClips.clear();
+    for (AudioClip* clip : AudioClip::LoadAll("AudioClip")) audioClips[clip->name()] = clip;
+}
+
+bool DataManager::CountLoginDay() {
+    int today = DeviceClock::Now().dayOfYear;
+    if (playerData.lastDayLogin == today) return false;
+    playerData.lastDayLogin = today;
+    playerData.dayLoginCount += 1;
+    return true;
+}
+
+SaveDataItem* DataManager::FindCollectionItem(int id) {
+    for (SaveDataItem& entry : playerData.collections)
+        if (entry.id == id) return &entry;
+    return nullptr;
+}
+
+SaveDataItem& DataManager::AddCollectionItem(const ItemData& item, SaveDataItem::ItemStatus status) {
+    SaveDataItem entry;
+    entry.SetData(item.id, item.name, item.displayname, status, item.type, item.unlocktype);
+    playerData.collections.push_back(std::move(entry));
+    return playerData.collections.back();
+}
+
+void DataManager::ApplyLevelUnlockRule() {
+    int level = playerData.level;
+    for (const ItemData& item : itemDatas) {
+        if (item.unlocktype != ItemUnlockType::Level || FindCollectionItem(item.id)) continue;
+        if (item.count < level)
+            AddCollectionItem(item, SaveDataItem::ItemStatus::HasUnlocked);
+        else if (item.count == 0)
+            AddCollectionItem(item, SaveDataItem::ItemStatus::HasUsed);
+    }
+}
+
+void DataManager::UpdateLevelUnlockItem() {
+    ApplyLevelUnlockRule();
+    if (uiHooks.setNotifiCollectionBtn) uiHooks.setNotifiCollectionBtn();
+}
+
+const ItemData* DataManager::ApplyDailyLoginRule() {
+    std::vector<const ItemData*> daily;
+    for (const ItemData& item : itemDatas)
+        if (item.unlocktype == ItemUnlockType::DailyLogin) daily.push_back(&item);
+    std::stable_sort(daily.begin(), daily.end(), [](const ItemData* a, const ItemData* b) { return a->id < b->id; });
+    for (const ItemData* item : daily) {
+        if (item->count <= playerData.dayLoginCount && !FindCollectionItem(item->id)) {
+            AddCollectionItem(*item, SaveDataItem::ItemStatus::HasUnlocked);
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void DataManager::UpdateDailyRewardItem() {
+    const ItemData* unlocked = ApplyDailyLoginRule();
+    if (unlocked && uiHooks.showDailyUnlock) uiHooks.showDailyUnlock(*unlocked);
+    if (uiHooks.setNotifiDailyBtn) uiHooks.setNotifiDailyBtn();
+}
+
+bool DataManager::CheckHaveEnoughGoldToBuyShop() const {
+    int row = playerData.buyShopCount;
+    if (row < 0 || static_cast<size_t>(row) >= shopDatas.size()) return false;
+    return playerData.gold >= shopDatas[static_cast<size_t>(row)].price;
+}
+
+const ItemData* DataManager::GetCurItemLevel() const {
+    std::vector<const ItemData*> candidates;
+    for (const ItemData& item : itemDatas) {
+        if (item.unlocktype != ItemUnlockType::Level) continue;
+        bool owned = std::any_of(playerData.collections.begin(), playerData.collections.end(),
+                                 [&](const SaveDataItem& e) { return e.id == item.id; });
+        if (!owned) candidates.push_back(&item);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const ItemData* a, const ItemData* b) { return a->count < b->count; });
+    for (const ItemData* item : candidates)
+        if (item->count >= playerData.level) return item;
+    return nullptr;
+}

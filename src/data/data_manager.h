@@ -1,0 +1,96 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/gold_change_event.h"
+#include "data/item_data.h"
+#include "data/level.h"
+#include "data/player_data.h"
+#include "data/shop_data.h"
+#include "data/wind_reward_data.h"
+#include "platform/core/behaviour.h"
+
+class AudioClip;
+class Sprite;
+class Template;
+
+// Owns the player record, the catalogues and the looked-up assets; made on first use from the
+// template "DataManager" and kept across scene loads.
+class DataManager : public Behaviour {
+public:
+    using OnGoldChange = GoldChangeEvent::Handler;
+    using SpriteList = std::vector<std::shared_ptr<Sprite>>;
+
+    static constexpr const char* PLAYER_DATA_KEY = "PlayerData";
+
+    // The data layer cannot see the panels; the scene setup fills these so the item rules can
+    // refresh the interface. Unset hooks are skipped.
+    struct UiHooks {
+        std::function<void()> setNotifiCollectionBtn;
+        std::function<void(const ItemData&)> showDailyUnlock;
+        std::function<void()> setNotifiDailyBtn;
+    };
+    static inline UiHooks uiHooks;
+
+    // Registers the template "DataManager" (an object holding this component).
+    static void RegisterTemplate();
+    static DataManager* Instance();
+    static bool HasInstance();
+
+    PlayerData playerData;
+    GoldChangeEvent onGoldChange;
+    int GoldBefore = 0;
+    std::vector<Level> levels;
+    std::vector<Template*> objects;  // course-object templates of "Objects"; read the id off the prototype
+    SpriteList bgs;
+    SpriteList streetBgs;
+    std::vector<SpriteList> decos;  // entry i from "Decos/i", one per background
+    std::vector<ItemData> itemDatas;
+    SpriteList itemsImg;
+    std::vector<ShopData> shopDatas;
+    std::map<std::string, AudioClip*> audioClips;  // owned by the audio system
+    std::vector<WindRewardData> windRewardDatas;
+    bool canShowRatePopup = false;
+
+    int Gold() const { return playerData.gold; }
+    // Raises onGoldChange even when the amount stays the same.
+    void SetGold(int value);
+    int CurLevel() const { return playerData.level; }
+    void SetCurLevel(int value) { playerData.level = value; }
+    // For trying levels from the command line, once loading is done.
+    void SetLevelForTrying(int level);
+
+    void Save();
+    void UpdateLevelUnlockItem();
+    void UpdateDailyRewardItem();
+    // False as well when the store has no price step left.
+    bool CheckHaveEnoughGoldToBuyShop() const;
+    // The next item to be won by levels, or nullptr.
+    const ItemData* GetCurItemLevel() const;
+    // The day test of loading: true when today differs from the last counted day.
+    bool CountLoginDay();
+
+    // The item rules on their own, without the interface: Level items, and the one daily item
+    // unlocked (or nullptr).
+    void ApplyLevelUnlockRule();
+    const ItemData* ApplyDailyLoginRule();
+
+    SaveDataItem* FindCollectionItem(int id);
+
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void LoadData();
+    void LoadPlayerData();
+    void KeepUnreadableRecord(const std::string& text, const std::string& why);
+    void ClaimBonusItems();
+    void LoadAssets();
+    SaveDataItem& AddCollectionItem(const ItemData& item, SaveDataItem::ItemStatus status);
+
+    bool loaded_ = false;
+};
