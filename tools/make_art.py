@@ -538,6 +538,292 @@ def draw_dog():
         put(f"Skeletons/dog/neck_{v}_acc_2.svg", dog_acc("acc_2", v))
 
 
+# ---------------------------------------------------------------- skeletons
+# Bone and attachment numbers are SVG user units (100 to a world unit), y up, angles in degrees
+# counter-clockwise; the root bone is at the feet.
+
+def region(image, w, h, x=0, y=0):
+    return {"image": image, "x": x, "y": y, "width": w, "height": h}
+
+
+def keys(kind, *ks):
+    """ks: (time, a[, b]) tuples -> key objects of a rotate / translate / scale timeline."""
+    out = []
+    for k in ks:
+        if kind == "rotate":
+            out.append({"time": k[0], "value": k[1]})
+        else:
+            out.append({"time": k[0], "x": k[1], "y": k[2]})
+    return out
+
+
+def att(*ks):
+    return [{"time": t, "name": n} for t, n in ks]
+
+
+def write_json(rel, data):
+    put(rel, json.dumps(data, indent=1) + "\n")
+
+
+def cat_skeleton():
+    bones = [
+        {"name": "root"},
+        {"name": "body", "parent": "root", "x": 0, "y": 40},
+        {"name": "head", "parent": "body", "x": 36, "y": 18},
+        {"name": "tail", "parent": "body", "x": -40, "y": 12},
+        {"name": "leg_front", "parent": "body", "x": 24, "y": -4},
+        {"name": "leg_front_far", "parent": "body", "x": 14, "y": -4},
+        {"name": "leg_back", "parent": "body", "x": -26, "y": -4},
+        {"name": "leg_back_far", "parent": "body", "x": -36, "y": -4},
+    ]
+    slots = [
+        {"name": "leg_back_far", "bone": "leg_back_far", "attachment": "leg_far"},
+        {"name": "leg_front_far", "bone": "leg_front_far", "attachment": "leg_far"},
+        {"name": "tail", "bone": "tail", "attachment": "tail"},
+        {"name": "body", "bone": "body", "attachment": "body"},
+        {"name": "leg_back", "bone": "leg_back", "attachment": "leg"},
+        {"name": "leg_front", "bone": "leg_front", "attachment": "leg"},
+        {"name": "head", "bone": "head", "attachment": "head"},
+    ]
+    skins = {}
+    for s in CAT_SKINS:
+        n = s[0]
+        leg, far = region(f"leg_{n}", 22, 40, 0, -16), region(f"leg_far_{n}", 22, 40, 0, -16)
+        skins[n] = {
+            "leg_back_far": {"leg_far": far}, "leg_front_far": {"leg_far": far},
+            "leg_back": {"leg": leg}, "leg_front": {"leg": leg},
+            "tail": {"tail": region(f"tail_{n}", 50, 56, -19, 22)},
+            "body": {"body": region(f"body_{n}", 100, 60, -5, 5)},
+            "head": {"head": region(f"head_{n}", 84, 88, 10, 10)},
+        }
+    skins["default"] = skins["cat_1"]
+    R, T, S = "rotate", "translate", "scale"
+    anims = {}
+    # run: diagonal pairs swing, the body bobs twice a cycle; a foot lands at each low point
+    sw = 32
+    anims["run"] = {
+        "bones": {
+            "leg_front": {R: keys(R, (0, sw), (0.2, -sw), (0.4, sw))},
+            "leg_back_far": {R: keys(R, (0, sw), (0.2, -sw), (0.4, sw))},
+            "leg_front_far": {R: keys(R, (0, -sw), (0.2, sw), (0.4, -sw))},
+            "leg_back": {R: keys(R, (0, -sw), (0.2, sw), (0.4, -sw))},
+            "body": {T: keys(T, (0, 0, 40), (0.1, 0, 47), (0.2, 0, 40), (0.3, 0, 47), (0.4, 0, 40)),
+                     R: keys(R, (0, 0), (0.1, 3), (0.2, 0), (0.3, 3), (0.4, 0))},
+            "head": {R: keys(R, (0, -3), (0.1, -6), (0.2, -3), (0.3, -6), (0.4, -3))},
+            "tail": {R: keys(R, (0, -15), (0.2, 0), (0.4, -15))},
+        },
+        "events": [{"time": 0.02, "name": "on_ground"}, {"time": 0.22, "name": "on_ground"}],
+    }
+    crouch = {
+        "body": {T: keys(T, (0, 0, 30), (0.2, 0, 30)), S: keys(S, (0, 1.06, 0.9), (0.2, 1.06, 0.9))},
+        "head": {T: keys(T, (0, 36, 10), (0.2, 36, 10)), R: keys(R, (0, -6), (0.2, -6))},
+        "tail": {R: keys(R, (0, 35), (0.2, 35))},
+        "leg_front": {S: keys(S, (0, 1, 0.78), (0.2, 1, 0.78)), R: keys(R, (0, 10), (0.2, 10))},
+        "leg_front_far": {S: keys(S, (0, 1, 0.78), (0.2, 1, 0.78)), R: keys(R, (0, 4), (0.2, 4))},
+        "leg_back": {S: keys(S, (0, 1, 0.78), (0.2, 1, 0.78)), R: keys(R, (0, -10), (0.2, -10))},
+        "leg_back_far": {S: keys(S, (0, 1, 0.78), (0.2, 1, 0.78)), R: keys(R, (0, -4), (0.2, -4))},
+    }
+    anims["stop"] = {"bones": crouch}
+    anims["stand"] = {"bones": {
+        "body": {S: keys(S, (0, 1, 1), (1, 1.0, 1.035), (2, 1, 1))},
+        "head": {T: keys(T, (0, 36, 18), (1, 36, 20), (2, 36, 18)), R: keys(R, (0, 0), (1, 3), (2, 0))},
+        "tail": {R: keys(R, (0, -4), (1, 10), (2, -4))},
+    }}
+    # lose: arched back, puffed tail straight up, head pulled back, trembling
+    shiver = [(i * 0.05, (2 if i % 2 else -2), 48) for i in range(13)]
+    anims["lose"] = {"bones": {
+        "body": {T: keys(T, *shiver), S: keys(S, (0, 0.95, 1.12), (0.6, 0.95, 1.12))},
+        "head": {R: keys(R, (0, 16), (0.3, 12), (0.6, 16)), T: keys(T, (0, 30, 16), (0.6, 30, 16))},
+        "tail": {R: keys(R, (0, -48), (0.6, -48)), S: keys(S, (0, 1.35, 1.35), (0.3, 1.45, 1.3), (0.6, 1.35, 1.35))},
+        "leg_front": {R: keys(R, (0, 14), (0.6, 14))},
+        "leg_front_far": {R: keys(R, (0, 8), (0.6, 8))},
+        "leg_back": {R: keys(R, (0, -14), (0.6, -14))},
+        "leg_back_far": {R: keys(R, (0, -8), (0.6, -8))},
+    }}
+    anims["win"] = {"bones": {
+        "root": {T: keys(T, (0, 0, 0), (0.15, 0, 34), (0.3, 0, 42), (0.45, 0, 20), (0.6, 0, 0))},
+        "body": {R: keys(R, (0, 0), (0.15, 8), (0.45, -4), (0.6, 0))},
+        "head": {R: keys(R, (0, 0), (0.3, 10), (0.6, 0))},
+        "tail": {R: keys(R, (0, -30), (0.15, -45), (0.3, -25), (0.45, -45), (0.6, -30))},
+        "leg_front": {R: keys(R, (0, 0), (0.3, 40), (0.6, 0))},
+        "leg_front_far": {R: keys(R, (0, 0), (0.3, 30), (0.6, 0))},
+        "leg_back": {R: keys(R, (0, 0), (0.3, -40), (0.6, 0))},
+        "leg_back_far": {R: keys(R, (0, 0), (0.3, -30), (0.6, 0))},
+    }}
+    write_json("Skeletons/cat/cat.json", {"bones": bones, "slots": slots, "skins": skins,
+                                         "animations": anims, "start": {"animation": "stand", "loop": True}})
+
+
+def dog_skeleton():
+    bones = [
+        {"name": "root"},
+        {"name": "body", "parent": "root", "x": 0, "y": 14},
+        {"name": "foot_l", "parent": "root", "x": -42, "y": 0},
+        {"name": "foot_r", "parent": "root", "x": 42, "y": 0},
+        {"name": "tail", "parent": "body", "x": 0, "y": 40},
+        {"name": "neck", "parent": "body", "x": 0, "y": 128},
+        {"name": "head", "parent": "body", "x": 0, "y": 186},
+        {"name": "ear_l", "parent": "head", "x": -46, "y": 26},
+        {"name": "ear_r", "parent": "head", "x": 46, "y": 26},
+        {"name": "eye", "parent": "head", "x": 0, "y": 8},
+        {"name": "hat", "parent": "head", "x": 0, "y": 40},
+    ]
+    slots = [
+        {"name": "body", "bone": "body", "attachment": "body_back"},
+        {"name": "foot_l", "bone": "foot_l", "attachment": "foot"},
+        {"name": "foot_r", "bone": "foot_r", "attachment": "foot"},
+        {"name": "tail", "bone": "tail", "attachment": "tail"},
+        {"name": "head", "bone": "head", "attachment": "head_back"},
+        {"name": "neck", "bone": "neck", "attachment": "neck_back"},
+        {"name": "ear_l", "bone": "ear_l", "attachment": "ear"},
+        {"name": "ear_r", "bone": "ear_r", "attachment": "ear"},
+        {"name": "face", "bone": "head", "attachment": "face_back"},
+        {"name": "hat", "bone": "hat", "attachment": "hat_back"},
+        {"name": "eye", "bone": "eye"},
+    ]
+    skins = {"default": {}}
+    for s in DOG_SKINS:
+        n = s[0]
+        skins[n] = {
+            "body": {f"body_{v}": region(f"body_{v}_{n}", BODY_W, BODY_H, 0, BODY_H / 2) for v in ("back", "front")},
+            "foot_l": {"foot": region(f"foot_{n}", 50, 40, 0, 20)},
+            "foot_r": {"foot": region(f"foot_{n}", 50, 40, 0, 20)},
+            "tail": {"tail": region(f"tail_{n}", 60, 120, 0, 54)},
+            "head": {f"head_{v}": region(f"head_{v}_{n}", HEAD_W, HEAD_H) for v in ("back", "side", "front", "bark")},
+            "ear_l": {"ear": region(f"ear_l_{n}", EAR_W, EAR_H)},
+            "ear_r": {"ear": region(f"ear_r_{n}", EAR_W, EAR_H)},
+        }
+    hat = lambda img: region(img, 100, 84, 0, 42)
+    skins["acc_1"] = {"hat": {"hat": hat("hat_acc_1"), "hat_back": hat("hat_back_acc_1")}}
+    skins["acc_2"] = {"neck": {f"neck_{v}": region(f"neck_{v}_acc_2", 120, 50) for v in ("back", "front")}}
+    skins["acc_3"] = {"face": {f"face_{v}": region(f"face_{v}_acc_3", HEAD_W, HEAD_H) for v in ("back", "side", "front")}}
+    skins["acc_4"] = {"hat": {"hat": hat("hat_acc_4"), "hat_back": hat("hat_acc_4")}}
+    skins["acc_5"] = {"hat": {"hat": hat("hat_acc_5"), "hat_back": hat("hat_acc_5")}}
+    R, T, S = "rotate", "translate", "scale"
+
+    def view(v, t=0):
+        """Attachment keys that show the dog from behind ('back'), half-turned or from the front."""
+        face = {"back": "face_back", "side": "face_side", "front": "face_front", "bark": "face_front"}[v]
+        return {
+            "body": att((t, "body_back" if v in ("back", "side") else "body_front")),
+            "head": att((t, "head_" + v)),
+            "face": att((t, face)),
+            "neck": att((t, "neck_back" if v in ("back", "side") else "neck_front")),
+            "hat": att((t, "hat_back" if v == "back" else "hat")),
+            "tail": att((t, "tail" if v in ("back", "side") else None)),
+        }
+
+    def views(*tv):
+        out = {}
+        for t, v in tv:
+            for slot, ks in view(v, t).items():
+                out.setdefault(slot, {"attachment": []})["attachment"].extend(ks)
+        return out
+
+    wag = lambda per, a: keys(R, (0, -a), (per / 2, a), (per, -a))
+    anims = {}
+    anims["idle"] = {"slots": views((0, "back")), "bones": {
+        "tail": {R: keys(R, (0, -14), (0.4, 14), (0.8, -14), (1.2, 14), (1.6, -14))},
+        "body": {S: keys(S, (0, 1, 1), (0.8, 1.01, 1.025), (1.6, 1, 1))},
+        "head": {T: keys(T, (0, 0, 186), (0.8, 0, 190), (1.6, 0, 186))},
+        "ear_l": {R: keys(R, (0, -4), (0.8, -9), (1.6, -4))},
+        "ear_r": {R: keys(R, (0, 4), (0.8, 9), (1.6, 4))},
+    }}
+    anims["main"] = {"slots": views((0, "back")), "bones": {
+        "tail": {R: wag(1.0, 20)},
+        "head": {R: keys(R, (0, 0), (0.5, 7), (1.0, 0), (1.5, -7), (2.0, 0))},
+        "body": {S: keys(S, (0, 1, 1), (1.0, 1.01, 1.03), (2.0, 1, 1))},
+        "ear_l": {R: keys(R, (0, -4), (0.5, -12), (1.0, -4), (2.0, -4))},
+        "ear_r": {R: keys(R, (0, 4), (1.5, 12), (2.0, 4))},
+    }}
+    anims["start_1"] = {"slots": views((0, "back")), "bones": {
+        "ear_l": {R: keys(R, (0, -28), (0.25, -16), (0.5, -28))},
+        "ear_r": {R: keys(R, (0, 28), (0.25, 16), (0.5, 28))},
+        "head": {T: keys(T, (0, 0, 194), (0.25, 0, 198), (0.5, 0, 194))},
+        "tail": {R: keys(R, (0, 0), (0.5, 0))},
+    }}
+    anims["start_2"] = {"slots": views((0, "side")), "bones": {
+        "head": {R: keys(R, (0, 6), (0.3, 10), (0.6, 6)), T: keys(T, (0, 0, 192), (0.6, 0, 192))},
+        "body": {S: keys(S, (0, 0.96, 1), (0.6, 0.96, 1))},
+        "ear_l": {R: keys(R, (0, -20), (0.3, -10), (0.6, -20))},
+        "ear_r": {R: keys(R, (0, 14), (0.3, 22), (0.6, 14))},
+    }}
+    anims["start_3"] = {"slots": views((0, "back"), (0.3, "side"), (0.6, "front")), "bones": {
+        "body": {S: keys(S, (0, 1, 1), (0.45, 0.86, 1.04), (0.75, 1.03, 0.98), (1.0, 1, 1))},
+        "head": {R: keys(R, (0, 0), (0.3, 8), (0.6, 0), (1.0, 0)),
+                 T: keys(T, (0, 0, 186), (0.45, 0, 196), (1.0, 0, 186))},
+        "root": {T: keys(T, (0, 0, 0), (0.4, 0, 10), (0.6, 0, 0), (1.0, 0, 0))},
+    }}
+    anims["scan"] = {"slots": views((0, "front")), "bones": {
+        "head": {R: keys(R, (0, 0), (0.3, 7), (0.9, -7), (1.2, 0))},
+        "ear_l": {R: keys(R, (0, -6), (0.6, -12), (1.2, -6))},
+        "ear_r": {R: keys(R, (0, 6), (0.6, 12), (1.2, 6))},
+    }}
+    anims["found"] = {"slots": views((0, "bark"), (0.18, "front"), (0.3, "bark"), (0.5, "front"), (0.62, "bark"), (0.85, "front")),
+                      "bones": {
+        "head": {T: keys(T, (0, 0, 196), (0.18, 0, 186), (0.3, 0, 198), (0.5, 0, 186), (0.62, 0, 198), (0.85, 0, 186), (1.0, 0, 186))},
+        "body": {S: keys(S, (0, 1.04, 0.97), (0.18, 1, 1), (0.3, 1.04, 0.97), (0.5, 1, 1), (0.62, 1.04, 0.97), (1.0, 1, 1))},
+        "ear_l": {R: keys(R, (0, -35), (0.5, -20), (0.62, -35), (1.0, -5))},
+        "ear_r": {R: keys(R, (0, 35), (0.5, 20), (0.62, 35), (1.0, 5))},
+    }}
+    anims["not_found"] = {"slots": views((0, "front")), "bones": {
+        "head": {T: keys(T, (0, 0, 186), (0.25, 0, 174), (0.55, 0, 174), (0.8, 0, 186)),
+                 R: keys(R, (0, 0), (0.25, 10), (0.55, -10), (0.8, 0))},
+        "neck": {T: keys(T, (0, 0, 128), (0.25, 0, 122), (0.55, 0, 122), (0.8, 0, 128))},
+        "ear_l": {R: keys(R, (0, 0), (0.25, -40), (0.55, -40), (0.8, 0))},
+        "ear_r": {R: keys(R, (0, 0), (0.25, 40), (0.55, 40), (0.8, 0))},
+        "body": {S: keys(S, (0, 1, 1), (0.25, 1.06, 0.96), (0.55, 1.06, 0.96), (0.8, 1, 1))},
+    }}
+    anims["hide"] = {"slots": views((0, "front"), (0.18, "side"), (0.35, "back")), "bones": {
+        "body": {S: keys(S, (0, 1, 1), (0.25, 0.88, 1.03), (0.5, 1, 1))},
+        "head": {T: keys(T, (0, 0, 186), (0.25, 0, 192), (0.5, 0, 186)), R: keys(R, (0, 0), (0.5, 0))},
+        "tail": {R: keys(R, (0, 0), (0.35, -20), (0.5, 0))},
+        "ear_l": {R: keys(R, (0, 0), (0.5, 0))},
+        "ear_r": {R: keys(R, (0, 0), (0.5, 0))},
+    }}
+    anims["hide_2"] = {"slots": views((0, "front"), (0.2, "side"), (0.3, "back")), "bones": {
+        "root": {T: keys(T, (0, 0, 0), (0.2, 0, 18), (0.4, 0, 0), (0.6, 0, 0))},
+        "body": {S: keys(S, (0, 1, 1), (0.2, 0.8, 1.05), (0.4, 1.05, 0.95), (0.6, 1, 1))},
+        "head": {T: keys(T, (0, 0, 186), (0.6, 0, 186)), R: keys(R, (0, 0), (0.2, -10), (0.6, 0))},
+        "tail": {R: keys(R, (0, 20), (0.4, -20), (0.6, 0))},
+        "ear_l": {R: keys(R, (0, -30), (0.4, 0), (0.6, 0))},
+        "ear_r": {R: keys(R, (0, 30), (0.4, 0), (0.6, 0))},
+    }}
+    write_json("Skeletons/dog/dog.json", {"bones": bones, "slots": slots, "skins": skins,
+                                         "animations": anims, "start": {"animation": "idle", "loop": True}})
+
+
+def coin_skeleton():
+    bones = [{"name": "root"}, {"name": "coin", "parent": "root", "x": 0, "y": 0},
+             {"name": "shine", "parent": "root", "x": 0, "y": 0}]
+    slots = [{"name": "shine", "bone": "shine", "attachment": "coin_shine", "color": "ffffff00"},
+             {"name": "coin", "bone": "coin", "attachment": "coin"}]
+    skins = {"default": {"coin": {"coin": region("coin", 50, 50)},
+                         "shine": {"coin_shine": region("coin_shine", 90, 90)}}}
+    R, T, S = "rotate", "translate", "scale"
+    anims = {
+        "idle": {"bones": {
+            "coin": {S: keys(S, (0, 1, 1), (0.3, 0.12, 1), (0.6, 1, 1), (1.4, 1, 1)),
+                     T: keys(T, (0, 0, 0), (0.7, 0, 6), (1.4, 0, 0))}},
+            "slots": {"shine": {"color": [{"time": 0, "color": "ffffff00"}, {"time": 1.4, "color": "ffffff00"}]},
+                      "coin": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 1.4, "color": "ffffffff"}]}}},
+        "take": {"bones": {
+            "coin": {T: keys(T, (0, 0, 0), (0.25, 0, 70), (0.4, 0, 80)), S: keys(S, (0, 1, 1), (0.25, 1.3, 1.3), (0.4, 0.6, 0.6))},
+            "shine": {T: keys(T, (0, 0, 0), (0.25, 0, 70), (0.4, 0, 80)), S: keys(S, (0, 0.4, 0.4), (0.25, 1.4, 1.4), (0.4, 1.8, 1.8)),
+                      R: keys(R, (0, 0), (0.4, 60))}},
+            "slots": {"coin": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.25, "color": "ffffffff"}, {"time": 0.4, "color": "ffffff00"}]},
+                      "shine": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.25, "color": "ffffffff"}, {"time": 0.4, "color": "ffffff00"}]}}},
+    }
+    write_json("Skeletons/coin/coin.json", {"bones": bones, "slots": slots, "skins": skins,
+                                           "animations": anims, "start": {"animation": "idle", "loop": True}})
+
+
+def draw_skeletons():
+    cat_skeleton()
+    dog_skeleton()
+    coin_skeleton()
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else OUT
     for fn in [v for k, v in list(globals().items()) if k.startswith("draw_")]:
