@@ -824,6 +824,163 @@ def draw_skeletons():
     coin_skeleton()
 
 
+# ---------------------------------------------------------------- course objects
+
+def coin_svg():
+    defs = lin("c", 0, 4, 0, 46, [(0, "#fff1a0"), (0.5, "#ffcf2f"), (1, "#f2a818")])
+    b = circ(25, 25, 21, "url(#c)", ol(4))
+    b += circ(25, 25, 14, "none", f'stroke="#e09a12" stroke-width="3"')
+    b += rect(22, 16, 6, 18, "#e09a12", 3)
+    b += path("M14 18 A13 13 0 0 1 22 11", "none", 'stroke="#ffffff" stroke-width="3" stroke-linecap="round"')
+    return svg(50, 50, b, defs)
+
+
+def coin_shine_svg():
+    b = sparkle(45, 45, 42, "#fff4b8") + sparkle(45, 45, 22, "#ffffff")
+    for a in range(0, 360, 45):
+        r = math.radians(a + 22)
+        b += circ(45 + 36 * math.cos(r), 45 + 36 * math.sin(r), 3.5, "#ffe36b")
+    return svg(90, 90, b)
+
+
+def box(w, h, x0, y0, col="#d9a066", tape="#f3d08f"):
+    b = rect(x0, y0, w, h, col, 6, ol())
+    b += rect(x0 + w / 2 - 10, y0, 20, h * 0.45, tape, 0)
+    b += line(x0 + 4, y0 + h * 0.45, x0 + w - 4, y0 + h * 0.45, shade(col, -0.25), 3)
+    b += rect(x0 + w * 0.62, y0 + h * 0.6, w * 0.26, h * 0.16, "#ffffff", 3, ol(2.5))
+    b += rect(x0, y0, w, h, "none", 6, ol())
+    return b
+
+
+def draw_objects():
+    O = "Objects/"
+    # finish: two poles and a chequered banner
+    b = rect(18, 20, 14, 300, "#eef1f5", 6, ol()) + rect(288, 20, 14, 300, "#eef1f5", 6, ol())
+    b += circ(25, 18, 12, "#ffcf2f", ol(4)) + circ(295, 18, 12, "#ffcf2f", ol(4))
+    b += rect(32, 40, 256, 80, "#ffffff", 0)
+    for i in range(16):
+        for j in range(4):
+            if (i + j) % 2 == 0:
+                b += rect(32 + i * 16, 40 + j * 20, 16, 20, INK)
+    b += rect(32, 40, 256, 80, "none", 0, ol())
+    b += path("M32 120 Q160 150 288 120", "none", 'stroke="#ff5a7a" stroke-width="8" stroke-linecap="round"')
+    put(O + "finish.svg", svg(320, 320, b))
+    put(O + "box_1.svg", svg(160, 150, box(150, 140, 5, 5)))
+    put(O + "box_2.svg", svg(150, 185, box(140, 90, 5, 90, "#c98f57") + box(110, 82, 22, 8, "#e0b078")))
+    # bin with a lid
+    b = path("M18 46 L112 46 L102 165 L28 165 Z", "#4fb36b", ol())
+    for x in (44, 65, 86):
+        b += line(x, 60, x - (x - 65) * 0.12, 150, "#3a8f53", 5)
+    b += rect(8, 28, 114, 20, "#63c77f", 8, ol()) + rect(50, 14, 30, 16, "#63c77f", 6, ol(4))
+    b += path("M30 60 L30 90", "none", 'stroke="#ffffff" stroke-width="5" stroke-linecap="round" stroke-opacity="0.6"')
+    put(O + "bin_1.svg", svg(130, 170, b))
+    # wooden crate
+    b = rect(5, 5, 150, 150, "#c58a4a", 8, ol())
+    b += rect(20, 20, 120, 120, "#d9a15f", 4, ol(4))
+    b += path("M24 130 L130 24", "none", f'stroke="{INK}" stroke-width="20" stroke-linecap="round"')
+    b += path("M24 130 L130 24", "none", 'stroke="#b37638" stroke-width="12" stroke-linecap="round"')
+    for x, y in ((14, 14), (146, 14), (14, 146), (146, 146)):
+        b += circ(x, y, 3.5, INK)
+    put(O + "crate_1.svg", svg(160, 160, b))
+    # bush
+    b = ""
+    for cx, cy, r in ((52, 100, 48), (100, 72, 58), (150, 100, 46), (100, 118, 44)):
+        b += circ(cx, cy, r, "#49b35f", ol())
+    for cx, cy, r in ((52, 100, 44), (100, 72, 54), (150, 100, 42), (100, 118, 40)):
+        b += circ(cx, cy, r, "#49b35f")
+    b += rect(10, 140, 180, 16, "#49b35f") + path("M8 156 L192 156", "none", ol())
+    for cx, cy in ((80, 60), (126, 90), (60, 112), (150, 118)):
+        b += circ(cx, cy, 8, "#ff7fa6", ol(3)) + circ(cx, cy, 3, "#ffe14d")
+    b += path("M70 40 Q90 28 110 34", "none", 'stroke="#8fe09c" stroke-width="6" stroke-linecap="round"')
+    put(O + "bush_1.svg", svg(200, 160, b))
+    put(O + "coin.svg", coin_svg())
+    put(O + "coin_shine.svg", coin_shine_svg())
+    put("Skeletons/coin/coin.svg", coin_svg())
+    put("Skeletons/coin/coin_shine.svg", coin_shine_svg())
+    # gift
+    b = rect(8, 28, 54, 38, "#ff5a7a", 5, ol(4)) + rect(4, 20, 62, 14, "#ff7a94", 4, ol(4))
+    b += rect(30, 20, 10, 46, "#ffd23f", 0, ol(3))
+    b += path("M35 20 C20 4 8 14 20 20 Z M35 20 C50 4 62 14 50 20 Z", "#ffd23f", ol(3))
+    put(O + "gift.svg", svg(70, 70, b))
+    # speed pad: glowing chevrons
+    defs = lin("p", 0, 0, 200, 0, [(0, "#3ff0ff", 0.2), (1, "#3ff0ff", 0.9)])
+    b = rect(4, 8, 192, 28, "#2f4a6e", 14, ol(4)) + rect(10, 12, 180, 20, "url(#p)", 10)
+    for x in (40, 90, 140):
+        b += path(f"M{x} 14 L{x + 16} 22 L{x} 30", "none", 'stroke="#ffffff" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"')
+    put(O + "speed_pad.svg", svg(200, 40, b, defs))
+    # honey: sticky amber puddle with drips
+    b = path("M10 30 C10 14 40 12 60 16 C90 6 130 10 150 14 C180 12 194 22 190 32 C170 38 30 38 10 30 Z", "#f5a623", ol(4))
+    b += path("M40 22 C60 18 80 20 96 20", "none", 'stroke="#ffd27a" stroke-width="5" stroke-linecap="round"')
+    b += circ(130, 24, 5, "#ffd27a") + circ(70, 28, 3, "#d9860f")
+    put(O + "honey.svg", svg(200, 40, b))
+    # slide: a moving walkway with arrows
+    b = rect(4, 10, 292, 34, "#5b6472", 17, ol(4))
+    b += rect(16, 16, 268, 20, "#8b95a5", 10)
+    for x in range(30, 280, 40):
+        b += path(f"M{x} 20 L{x + 10} 26 L{x} 32", "none", 'stroke="#ffd23f" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"')
+    b += circ(22, 27, 9, "#3d4452", ol(3)) + circ(278, 27, 9, "#3d4452", ol(3))
+    put(O + "slide.svg", svg(300, 50, b))
+    # slippery: an ice patch with a shine
+    b = path("M8 28 C14 14 60 10 100 12 C150 10 192 16 192 28 C190 38 14 38 8 28 Z", "#bfeaff", ol(4))
+    b += path("M40 20 L80 18 M120 18 L136 18", "none", 'stroke="#ffffff" stroke-width="5" stroke-linecap="round"')
+    b += sparkle(160, 22, 7) + sparkle(56, 28, 5)
+    put(O + "slippery.svg", svg(200, 40, b))
+    # floor switch
+    base = rect(4, 28, 92, 12, "#6b7486", 6, ol(4))
+    put(O + "switch_up.svg", svg(100, 40, rect(22, 8, 56, 26, "#ff5a5a", 10, ol(4)) + rect(30, 12, 20, 5, "#ffb0b0", 2) + base))
+    put(O + "switch_down.svg", svg(100, 40, rect(22, 22, 56, 12, "#3fcf6a", 5, ol(4)) + base))
+    # hanging crate that drops when the switch is worked
+    b = line(40, 0, 58, 140, INK, 8) + line(120, 0, 102, 140, INK, 8)
+    b += line(40, 0, 58, 140, "#c9a36b", 4) + line(120, 0, 102, 140, "#c9a36b", 4)
+    b += circ(80, 140, 10, "#8b95a5", ol(4))
+    c = rect(5, 145, 150, 150, "#c58a4a", 8, ol()) + rect(20, 160, 120, 120, "#d9a15f", 4, ol(4))
+    c += path("M24 270 L130 164", "none", f'stroke="{INK}" stroke-width="20" stroke-linecap="round"')
+    c += path("M24 270 L130 164", "none", 'stroke="#b37638" stroke-width="12" stroke-linecap="round"')
+    put(O + "drop_bin.svg", svg(160, 300, b + c))
+    # car, side view facing right
+    b = path("M14 120 L14 84 C14 74 22 70 34 68 L80 64 L112 26 C118 20 124 18 134 18 L208 18 C220 18 228 22 236 30 L266 64 "
+             "C284 66 292 74 292 88 L292 120 Z", "#4fa8ff", ol())
+    b += path("M122 34 L162 34 L162 64 L96 64 Z", "#cdeeff", ol(4)) + path("M174 34 L208 34 C214 34 218 36 222 40 L246 64 L174 64 Z", "#cdeeff", ol(4))
+    b += rect(150, 80, 24, 7, "#2f6fb8", 3) + rect(228, 80, 24, 7, "#2f6fb8", 3)
+    b += rect(276, 84, 18, 12, "#ffe14d", 4, ol(3)) + rect(10, 86, 12, 12, "#ff5a5a", 4, ol(3))
+    b += path("M130 40 L142 40", "none", 'stroke="#ffffff" stroke-width="4" stroke-linecap="round"')
+    for x in (74, 236):
+        b += circ(x, 120, 26, "#3d3848", ol()) + circ(x, 120, 11, "#c9d2dd", ol(3))
+    put(O + "car.svg", svg(300, 150, b))
+    # birds
+    def bird(wing):
+        b = path("M20 44 C10 40 4 36 2 32 L22 36 Z", "#3d8bff", ol(3))  # tail
+        b += ell(40, 42, 22, 17, "#5fb0ff", ol(4))
+        b += circ(58, 28, 13, "#5fb0ff", ol(4))
+        b += poly([(70, 26), (80, 30), (70, 33)], "#ffb43f", ol(3))
+        b += circ(62, 25, 3.5, INK) + circ(61, 24, 1.2, "#ffffff")
+        b += ell(42, 48, 12, 8, "#d9efff")
+        if wing == "down":
+            b += path("M28 38 C34 54 50 56 56 44 C48 40 36 38 28 38 Z", "#3d8bff", ol(3))
+            b += line(36, 58, 34, 68, INK, 3) + line(46, 58, 46, 68, INK, 3)
+            return svg(84, 70, b)
+        b += path("M30 38 C24 16 30 4 40 2 C48 16 50 30 46 40 Z", "#3d8bff", ol(3))
+        return svg(84, 70, b)
+    put(O + "bird.svg", bird("down"))
+    put(O + "bird_fly.svg", bird("up"))
+    # a cardboard cut-out of a tree on a stand, big enough to hide behind
+    b = poly([(60, 300), (90, 220), (104, 224), (78, 304)], "#a66a3a", ol(4)) + poly([(200, 300), (170, 220), (156, 224), (182, 304)], "#a66a3a", ol(4))
+    b += path("M40 250 C10 250 6 210 30 196 C4 176 16 130 50 128 C44 80 90 56 120 74 C140 30 204 38 210 84 C250 88 262 140 236 160 "
+              "C262 182 250 236 214 240 C206 262 170 266 150 250 C130 268 80 270 70 250 Z", "#c8a06a", ol())
+    b += path("M52 236 C26 232 26 204 46 196 C24 180 34 146 62 144 C60 104 96 86 122 100 C140 62 196 70 198 104 C232 108 240 146 220 160 "
+              "C240 180 232 222 204 226 C196 244 168 248 152 234 C132 250 90 252 80 234 Z", "#5cc46e")
+    b += rect(118, 190, 26, 56, "#a66a3a", 6, ol(4))
+    for cx, cy in ((96, 150), (170, 130), (140, 190), (80, 200), (196, 196)):
+        b += circ(cx, cy, 9, "#ff6b6b", ol(3))
+    b += path("M90 120 Q110 106 134 112", "none", 'stroke="#9be8a6" stroke-width="6" stroke-linecap="round"')
+    put(O + "hidden_picture.svg", svg(260, 310, b))
+    # warning triangle
+    b = path("M45 8 L84 72 L6 72 Z", "#ffd23f", ol(6)) + rect(40, 26, 10, 28, INK, 5) + circ(45, 62, 5.5, INK)
+    put(O + "triangle.svg", svg(90, 80, b))
+    defs = lin("w", 0, 0, 0, 64, [(0, "#fff2a8", 0.7), (1, "#ffb347", 0.35)])
+    put(O + "cone_tex.svg", svg(64, 64, rect(0, 0, 64, 64, "url(#w)"), defs))
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else OUT
     for fn in [v for k, v in list(globals().items()) if k.startswith("draw_")]:
