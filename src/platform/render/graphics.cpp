@@ -70,11 +70,17 @@ Vector2 Graphics::LogicalSize() {
 
 void Graphics::Clear(Color c) {
     if (!gRenderer) return;
+    SDL_Color k = ToSdl(c);
+    if (!gWindow) {
+        // An offscreen target is the game area exactly: one pass.
+        SDL_SetRenderDrawColor(gRenderer, k.r, k.g, k.b, k.a);
+        SDL_RenderClear(gRenderer);
+        return;
+    }
     // Bars outside the game area stay black; the game area takes the colour.
     SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
     SDL_RenderClear(gRenderer);
-    SDL_Color k = ToSdl(c);
     SDL_SetRenderDrawColor(gRenderer, k.r, k.g, k.b, k.a);
     SDL_RenderFillRect(gRenderer, nullptr);
 }
@@ -108,9 +114,23 @@ void Graphics::DrawSpriteRotated(const Sprite* s, Rect screen, Vector2 center, f
                                  bool flipX, bool flipY) {
     SDL_Texture* t = Prepare(s, screen, tint);
     if (!t) return;
-    SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
-    SDL_FPoint c{center.x, center.y};
-    SDL_RenderCopyExF(gRenderer, t, nullptr, &dst, double(degreesClockwise), &c, Flip(flipX, flipY));
+    // A textured quad: SDL's software rotation re-renders a rotated copy of the texture per call.
+    float rad = degreesClockwise * 3.14159265358979f / 180, cs = std::cos(rad), sn = std::sin(rad);
+    Vector2 pivot{screen.x + center.x, screen.y + center.y};
+    auto corner = [&](float x, float y) {
+        float dx = screen.x + x - pivot.x, dy = screen.y + y - pivot.y;
+        return SDL_FPoint{pivot.x + dx * cs - dy * sn, pivot.y + dx * sn + dy * cs};
+    };
+    float u0 = flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = flipY ? 1.f : 0.f, v1 = 1 - v0;
+    SDL_Color k = ToSdl(tint);
+    SDL_Vertex q[4] = {{corner(0, 0), k, {u0, v0}},
+                       {corner(screen.width, 0), k, {u1, v0}},
+                       {corner(screen.width, screen.height), k, {u1, v1}},
+                       {corner(0, screen.height), k, {u0, v1}}};
+    static const int QUAD[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_RenderGeometry(gRenderer, t, q, 4, QUAD, 6);
 }
 
 void Graphics::FillRect(Rect screen, Color c) {
@@ -120,6 +140,91 @@ void Graphics::FillRect(Rect screen, Color c) {
     SDL_SetRenderDrawColor(gRenderer, k.r, k.g, k.b, k.a);
     SDL_FRect r{screen.x, screen.y, screen.width, screen.height};
     SDL_RenderFillRectF(gRenderer, &r);
+}
+
+namespace {
+struct Span {
+    int x0, x1;  // pixel columns [x0, x1)
+    bool operator<(const Span& o) const { return x0 < o.x0; }
+};
+std::vector<std::vector<Span>> rows;  // per screen row, kept for their capacity
+std::vector<SDL_FRect> spanRects;
+
+bool SoftwareAtUnitScale() {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(gRenderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(gRenderer, &sx, &sy);
+    return sx == 1 && sy == 1;
+}
+}  // namespace
+
+void Graphics::FillTriangles(const Vector2* pts, int count, const int* idx, int indexCount, Color c) {
+    if (!gRenderer || !pts || count <= 0 || c.a <= 0) return;
+    if (!SoftwareAtUnitScale()) {
+        // The GPU fills triangles fast; shared fan edges are not double-blended there either.
+        scratch.resize(size_t(count));
+        SDL_Color k = ToSdl(c);
+        for (int i = 0; i < count; ++i) scratch[size_t(i)] = SDL_Vertex{{pts[i].x, pts[i].y}, k, {0, 0}};
+        SDL_RenderGeometry(gRenderer, nullptr, scratch.data(), count, idx, indexCount);
+        return;
+    }
+    // SDL's software triangle filler costs tens of ns a pixel; blending merged row runs costs a
+    // few, and each pixel is blended once however many triangles share it.
+    Vector2 size = LogicalSize();
+    int W = int(size.x), H = int(size.y);
+    if (W <= 0 || H <= 0) return;
+    if (int(rows.size()) < H) rows.resize(size_t(H));
+    int rowMin = H, rowMax = -1;
+    for (int t = 0; t + 2 < indexCount; t += 3) {
+        int ia = idx[t], ib = idx[t + 1], ic = idx[t + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= count || ib >= count || ic >= count) continue;
+        Vector2 v[3] = {pts[ia], pts[ib], pts[ic]};
+        std::sort(v, v + 3, [](const Vector2& a, const Vector2& b) { return a.y < b.y; });
+        // Rows whose pixel centres lie inside.
+        int y0 = std::max(0, int(std::ceil(v[0].y - 0.5f))), y1 = std::min(H - 1, int(std::ceil(v[2].y - 0.5f)) - 1);
+        if (y1 < y0) continue;
+        float sLong = (v[2].x - v[0].x) / (v[2].y - v[0].y);
+        float sTop = v[1].y > v[0].y ? (v[1].x - v[0].x) / (v[1].y - v[0].y) : 0;
+        float sBottom = v[2].y > v[1].y ? (v[2].x - v[1].x) / (v[2].y - v[1].y) : 0;
+        for (int y = y0; y <= y1; ++y) {
+            float cy = float(y) + 0.5f;
+            float xl = v[0].x + (cy - v[0].y) * sLong;
+            float xr = cy < v[1].y ? v[0].x + (cy - v[0].y) * sTop : v[1].x + (cy - v[1].y) * sBottom;
+            if (xl > xr) std::swap(xl, xr);
+            int x0 = std::max(0, int(std::ceil(xl - 0.5f))), x1 = std::min(W, int(std::ceil(xr - 0.5f)));
+            if (x1 <= x0) continue;
+            rows[size_t(y)].push_back({x0, x1});
+            rowMin = std::min(rowMin, y);
+            rowMax = std::max(rowMax, y);
+        }
+    }
+    spanRects.clear();
+    for (int y = rowMin; y <= rowMax; ++y) {
+        auto& row = rows[size_t(y)];
+        if (row.empty()) continue;
+        // Fans and strips arrive in order along each row; sort only what does not.
+        if (!std::is_sorted(row.begin(), row.end())) {
+            std::reverse(row.begin(), row.end());
+            if (!std::is_sorted(row.begin(), row.end())) std::sort(row.begin(), row.end());
+        }
+        Span cur = row[0];
+        for (size_t i = 1; i < row.size(); ++i) {
+            if (row[i].x0 <= cur.x1) {
+                cur.x1 = std::max(cur.x1, row[i].x1);
+            } else {
+                spanRects.push_back({float(cur.x0), float(y), float(cur.x1 - cur.x0), 1});
+                cur = row[i];
+            }
+        }
+        spanRects.push_back({float(cur.x0), float(y), float(cur.x1 - cur.x0), 1});
+        row.clear();
+    }
+    if (spanRects.empty()) return;
+    SDL_Color k = ToSdl(c);
+    SDL_SetRenderDrawBlendMode(gRenderer, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(gRenderer, k.r, k.g, k.b, k.a);
+    SDL_RenderFillRectsF(gRenderer, spanRects.data(), int(spanRects.size()));
 }
 
 void Graphics::DrawText(const std::string& text, Rect screen, float sizePx, Color c, int align, int valign) {

@@ -33,6 +33,8 @@ public:
     static void DrawSpriteRotated(const Sprite* s, Rect screen, Vector2 center, float degreesClockwise, Color tint,
                                   bool flipX = false, bool flipY = false);
     static void FillRect(Rect screen, Color c);
+    // Solid triangles (three indices each into `points`), every covered pixel blended once.
+    static void FillTriangles(const Vector2* points, int count, const int* indices, int indexCount, Color c);
     // Text drawn with the game's font; size in pixels; align 0 left, 1 centre, 2 right;
     // valign 0 top, 1 middle, 2 bottom. Lines break at '\n'.
     static void DrawText(const std::string& text, Rect screen, float sizePx, Color c, int align = 1, int valign = 1);

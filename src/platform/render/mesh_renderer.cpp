@@ -20,6 +20,7 @@ struct Corner {
 std::vector<Vertex2D> verts;
 std::vector<int> indices;
 std::vector<Corner> poly, next;
+std::vector<Vector2> points;
 
 // Keeps the part of `poly` where the chosen uv coordinate is >= edge (keepAbove) or <= edge.
 void ClipAxis(int axis, float edge, bool keepAbove) {
@@ -132,5 +133,12 @@ void MeshRenderer::Draw(const Camera& camera) {
             EmitWrapped(tri, col);
         }
     }
-    if (!indices.empty()) Graphics::DrawGeometry(tex, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+    if (indices.empty()) return;
+    if (!tex) {
+        points.resize(verts.size());
+        for (size_t i = 0; i < verts.size(); ++i) points[i] = verts[i].position;
+        Graphics::FillTriangles(points.data(), int(points.size()), indices.data(), int(indices.size()), col);
+        return;
+    }
+    Graphics::DrawGeometry(tex, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
 }

@@ -1,6 +1,7 @@
 #include "platform/render/sprite.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "platform/core/time.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 #include <SDL2/SDL.h>
@@ -19,9 +20,11 @@
 namespace {
 namespace fs = std::filesystem;
 
-// Rasters are made at steps of 2^(1/8) (about 9%), rounded up, so a screen size change reuses
-// a near raster instead of making a new one every time.
-constexpr float BUCKETS_PER_OCTAVE = 8;
+// An SVG raster costs about half a millisecond, so: a raster at exactly the drawn size (SDL then
+// copies it 1:1, the fast path), a few sizes kept, and a sprite whose size keeps changing (a
+// tween) re-rasterised at most every few frames, drawn scaled from the nearest raster between.
+constexpr size_t MAX_RASTERS = 4;
+constexpr int64_t RERASTER_FRAMES = 15;
 constexpr int MAX_RASTER = 4096;
 
 struct Registry {
@@ -99,12 +102,6 @@ SDL_Surface* RasteriseSvg(const std::string& text, int width) {
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, 0);
     SDL_RWclose(rw);
     return s;
-}
-
-float Bucket(float scale) {
-    scale = std::max(scale, 1.f / 64);
-    float k = std::ceil(std::log2(scale) * BUCKETS_PER_OCTAVE - 1e-3f);
-    return std::exp2(k / BUCKETS_PER_OCTAVE);
 }
 
 std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
@@ -202,18 +199,36 @@ std::shared_ptr<Sprite> Sprite::White() {
 
 const Texture* Sprite::TextureFor(float scale) const {
     if (broken_ || !Graphics::renderer()) return nullptr;
-    // Only SVGs have rasters per scale; everything else has one texture.
-    float bucket = svg_ ? Bucket(scale) : 0;
-    if (svg_) {
-        float maxSide = std::max(sourceSize_.x, sourceSize_.y);
-        bucket = std::min(bucket, float(MAX_RASTER) / maxSide);
+    int64_t frame = Time::frameCount();
+    if (!svg_) {
+        if (!cache_.empty()) return cache_.front().texture.get();
+        return Rasterise(0);
     }
-    for (auto& [b, tex] : cache_)
-        if (b == bucket) return tex.get();
-    return Rasterise(bucket);
+    float maxSide = std::max(sourceSize_.x, sourceSize_.y);
+    scale = std::clamp(scale, 1.f / 64, float(MAX_RASTER) / maxSide);
+    int width = std::max(1, int(std::lround(sourceSize_.x * scale)));
+    Raster* nearest = nullptr;
+    for (auto& r : cache_) {
+        if (r.width == width) {
+            r.lastUsed = frame;
+            return r.texture.get();
+        }
+        // Prefer a larger raster: scaling down looks better than scaling up.
+        if (!nearest) {
+            nearest = &r;
+            continue;
+        }
+        bool big = r.width >= width, nearestBig = nearest->width >= width;
+        if (big != nearestBig ? big : std::abs(r.width - width) < std::abs(nearest->width - width)) nearest = &r;
+    }
+    if (nearest && frame - lastRasterFrame_ < RERASTER_FRAMES) {
+        nearest->lastUsed = frame;
+        return nearest->texture.get();
+    }
+    return Rasterise(width);
 }
 
-const Texture* Sprite::Rasterise(float bucket) const {
+const Texture* Sprite::Rasterise(int width) const {
     SDL_Surface* surf = nullptr;
     std::string why;
     if (white_) {
@@ -221,7 +236,6 @@ const Texture* Sprite::Rasterise(float bucket) const {
         if (surf) SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, 255, 255, 255, 255));
     } else if (svg_) {
         auto text = ReadFile(path_);
-        int width = std::max(1, int(std::ceil(sourceSize_.x * bucket - 1e-3f)));
         if (text) surf = RasteriseSvg(*text, width);
         if (!surf) why = text ? IMG_GetError() : "cannot read the file";
     } else {
@@ -235,8 +249,15 @@ const Texture* Sprite::Rasterise(float bucket) const {
         Log::Error("cannot draw sprite " + (path_.empty() ? name : path_) + ": " + (why.empty() ? SDL_GetError() : why));
         return nullptr;
     }
-    cache_.emplace_back(bucket, std::move(tex));
-    return cache_.back().second.get();
+    int64_t frame = Time::frameCount();
+    if (svg_) lastRasterFrame_ = frame;
+    if (cache_.size() >= MAX_RASTERS) {
+        auto oldest = std::min_element(cache_.begin(), cache_.end(),
+                                       [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
+        cache_.erase(oldest);
+    }
+    cache_.push_back({width, std::move(tex), frame});
+    return cache_.back().texture.get();
 }
 
 void Sprite::ClearCache() {
@@ -245,6 +266,7 @@ void Sprite::ClearCache() {
     for (auto& w : reg.all)
         if (auto s = w.lock()) {
             s->cache_.clear();
+            s->lastRasterFrame_ = -1000000;
             alive.push_back(w);
         }
     reg.all = std::move(alive);

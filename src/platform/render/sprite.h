@@ -1,14 +1,15 @@
 #pragma once
 #include "platform/core/rect.h"
 #include "platform/core/vector2.h"
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 class Texture;
 
-// An image by name, from an SVG (rasterised at the pixels-per-unit the screen needs, cached per
-// scale) or a PNG. Its size in world units is its source size / pixelsPerUnit; in the interface
+// An image by name, from an SVG (rasterised at the pixel size the screen needs, a few sizes
+// cached; a size that keeps changing is served from the nearest raster between re-rasters) or a PNG. Its size in world units is its source size / pixelsPerUnit; in the interface
 // its native size is its source size in canvas units.
 class Sprite {
 public:
@@ -35,11 +36,17 @@ public:
     bool broken() const { return broken_; }
 
 private:
-    const Texture* Rasterise(float bucket) const;
+    struct Raster {
+        int width;  // pixels; 0 for a PNG's single texture
+        std::unique_ptr<Texture> texture;
+        int64_t lastUsed;
+    };
+    const Texture* Rasterise(int width) const;
     std::string path_;
     bool white_ = false;
     mutable bool broken_ = false;
     bool svg_ = false;
     Vector2 sourceSize_;
-    mutable std::vector<std::pair<float, std::unique_ptr<Texture>>> cache_;
+    mutable std::vector<Raster> cache_;
+    mutable int64_t lastRasterFrame_ = -1000000;
 };

@@ -114,14 +114,20 @@ TEST_F(Sprites, SvgSizeAndRasterFollowTheScreen) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->sourceSize(), Vector2(250, 50));
     EXPECT_EQ(box->worldSize(), Vector2(2.5f, 0.5f));
+    // Drawn at one size, the raster is that size exactly.
     const Texture* small = box->TextureFor(0.96f);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->width(), 240);
+    EXPECT_EQ(box->TextureFor(0.96f), small);
+    // A size that keeps changing is served from the nearest raster for a while, then re-rasterised.
+    Frame();
+    const Texture* stillSmall = box->TextureFor(1.92f);
+    EXPECT_EQ(stillSmall, small);
+    for (int i = 0; i < 20; ++i) Frame();
     const Texture* big = box->TextureFor(1.92f);
-    ASSERT_TRUE(small && big);
-    EXPECT_NE(small, big);
-    EXPECT_GE(small->width(), 240);
-    EXPECT_LE(small->width(), 265);
-    EXPECT_GE(big->width(), 480);
-    EXPECT_EQ(box->TextureFor(0.97f), small);  // same bucket, same raster
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->width(), 480);
+    EXPECT_EQ(box->TextureFor(0.96f), small);  // both kept
 }
 
 TEST_F(Text, DrawsInItsRectAndMeasuresWithLength) {

@@ -1,0 +1,88 @@
+#include "platform/render/skeleton_animation.h"
+#include "platform/anim/drawable.h"
+#include "platform/anim/skeleton_instance.h"
+#include "platform/core/camera.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/core/transform.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite.h"
+#include <algorithm>
+#include <filesystem>
+
+SkeletonAnimation::SkeletonAnimation() = default;
+
+SkeletonAnimation::~SkeletonAnimation() {
+    if (instance_) instance_->Unregister();
+}
+
+bool SkeletonAnimation::Load(const std::string& file) {
+    std::error_code ec;
+    std::string path = std::filesystem::is_regular_file(file, ec) ? file : Resources::PathOf(file);
+    auto inst = SkeletonInstance::Load(path);
+    if (!inst) {
+        Log::Error("cannot use skeleton " + file + " on " + gameObject()->name);
+        return false;
+    }
+    skeletonFile = file;
+    SetInstance(std::move(inst));
+    return true;
+}
+
+void SkeletonAnimation::SetInstance(std::unique_ptr<SkeletonInstance> inst) {
+    if (instance_) instance_->Unregister();
+    instance_ = std::move(inst);
+    if (instance_ && isActiveAndEnabled()) instance_->Register();
+}
+
+AnimationState* SkeletonAnimation::state() const { return instance_ ? &instance_->state() : nullptr; }
+Skeleton* SkeletonAnimation::skeleton() const { return instance_ ? &instance_->skeleton() : nullptr; }
+
+void SkeletonAnimation::Awake() {
+    if (!instance_ && !skeletonFile.empty()) Load(skeletonFile);
+}
+
+void SkeletonAnimation::OnEnable() {
+    Renderer::OnEnable();
+    if (instance_) instance_->Register();
+}
+
+void SkeletonAnimation::OnDisable() {
+    if (instance_) instance_->Unregister();
+}
+
+const Sprite* SkeletonAnimation::SpriteFor(const std::string& image) {
+    if (spritesOf_ != spriteFolder) {
+        sprites_.clear();
+        spritesOf_ = spriteFolder;
+    }
+    auto it = sprites_.find(image);
+    if (it == sprites_.end()) it = sprites_.emplace(image, Sprite::Find(spriteFolder, image)).first;
+    return it->second.get();
+}
+
+void SkeletonAnimation::Draw(const Camera& camera) {
+    if (!instance_) return;
+    instance_->skeleton().Drawables(drawables_);
+    Transform* t = transform();
+    static const int QUAD[6] = {0, 1, 2, 0, 2, 3};
+    // Corners run bottom-left, bottom-right, top-right, top-left; SDL's texture rows run top-down.
+    static const Vector2 UV[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (const Drawable& d : drawables_) {
+        if (d.color.a <= 0) continue;
+        const Sprite* s = SpriteFor(d.image);
+        if (!s) continue;
+        Vertex2D v[4];
+        for (int k = 0; k < 4; ++k)
+            v[k] = {camera.WorldToScreenPoint(t->TransformPoint(Vector3(d.corners[k] * scale))), d.color, UV[k]};
+        float wide = Vector2::Distance(v[0].position, v[1].position);
+        float high = Vector2::Distance(v[1].position, v[2].position);
+        Vector2 src = s->sourceSize();
+        float px = std::max(src.x > 0 ? wide / src.x : 0, src.y > 0 ? high / src.y : 0);
+        if (px <= 0) continue;
+        const Texture* tex = s->TextureFor(px);
+        if (!tex) continue;
+        Graphics::DrawGeometry(tex, v, 4, QUAD, 6);
+    }
+}
