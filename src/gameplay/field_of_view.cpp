@@ -1,0 +1,1 @@
+#include "gameplay/field_of_view.h"

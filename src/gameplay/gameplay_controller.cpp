@@ -1,0 +1,320 @@
+#include "gameplay/gameplay_controller.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include "data/data_manager.h"
+#include "data/milestone.h"
+#include "foundation/smart_pool.h"
+#include "foundation/sound_controller.h"
+#include "gameplay/course_objects/auto_activation_object.h"
+#include "gameplay/course_objects/hidden_object.h"
+#include "gameplay/course_objects/npc.h"
+#include "gameplay/enermy.h"
+#include "gameplay/field_of_view.h"
+#include "gameplay/player_controller.h"
+#include "gameplay/run_interface.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/application.h"
+#include "platform/core/camera.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/core/sequence.h"
+#include "platform/core/template.h"
+#include "platform/core/time.h"
+#include "platform/core/trace.h"
+#include "platform/core/transform.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/services/haptics.h"
+#include "platform/tween/tween.h"
+#include "platform/tween/tweens.h"
+#include "services/firebase_controller.h"
+
+namespace {
+constexpr float SPAWN_AHEAD = 6;
+constexpr int ROW_ID = 2;
+constexpr int HIDDEN_FOR_A_WHILE_ID = 403;
+constexpr int HIDDEN_TILL_END_ID = 405;
+constexpr float HIDDEN_SHOW_DISTANCE = 20;
+constexpr int FINISH_ID = 0;
+
+void Vibrate(int ms) {
+    if (DataManager::Instance()->playerData.vibrations) Haptics::Vibrate(ms);
+}
+
+NPC* TemplateNpc(Template* t) {
+    GameObject* proto = t ? t->Prototype() : nullptr;
+    return proto ? proto->GetComponent<NPC>() : nullptr;
+}
+
+Template* FindTemplate(int id) {
+    for (Template* t : DataManager::Instance()->objects)
+        if (NPC* npc = TemplateNpc(t); npc && npc->id == id) return t;
+    return nullptr;
+}
+
+std::vector<Milestone> InDistanceOrder(const Level& level) {
+    std::vector<Milestone> ms = level.Milestone();
+    std::stable_sort(ms.begin(), ms.end(), [](const Milestone& a, const Milestone& b) { return a.distance < b.distance; });
+    return ms;
+}
+}  // namespace
+
+void GameplayController::Awake() { Application::targetFrameRate = 60; }
+
+int GameplayController::BackgroundIndex() const {
+    int count = static_cast<int>(DataManager::Instance()->bgs.size());
+    if (count == 0) return 0;
+    return (DataManager::Instance()->playerData.level / 10) % count;
+}
+
+float GameplayController::RoadUnit() const {
+    if (roads.empty() || !roads[0] || !roads[0]->sprite) return 0;
+    return roads[0]->sprite->worldSize().x;
+}
+
+void GameplayController::PlaceDecoration(SpriteRenderer* deco, float worldX, float worldZ, int background) {
+    DataManager* dm = DataManager::Instance();
+    float w = RoadUnit();
+    if (background < static_cast<int>(dm->decos.size()) && !dm->decos[background].empty()) {
+        const auto& set = dm->decos[background];
+        deco->sprite = set[Random::Range(0, static_cast<int>(set.size()))];
+    } else {
+        Random::Range(0, 0);  // keep the draws in step with a full set
+    }
+    float r = Random::Range(0.f, w * 0.25f);
+    float h = Random::Range(0.5f, 1.5f);
+    Transform* t = deco->transform();
+    t->SetPosition({worldX + r, 0, worldZ});
+    t->localPosition = {t->localPosition.x, h, t->localPosition.z};
+}
+
+void GameplayController::Start() {
+    DataManager* dm = DataManager::Instance();
+    int b = BackgroundIndex();
+    if (bg && b < static_cast<int>(dm->bgs.size())) bg->sprite = dm->bgs[b];
+    if (b < static_cast<int>(dm->streetBgs.size()))
+        for (SpriteRenderer* road : roads) road->sprite = dm->streetBgs[b];
+    if (obstacleTrf) startPosRoad = obstacleTrf->position();
+    if (roads.empty()) return;
+    float w = RoadUnit();
+    float left = roads[0]->transform()->position().x - w * 0.5f;
+    for (size_t i = 0; i < decos.size(); ++i) {
+        float z = decos[i]->transform()->localPosition.z;
+        PlaceDecoration(decos[i], left + w * 0.25f * static_cast<float>(i), z, b);
+    }
+}
+
+void GameplayController::Update() {
+    if (hasDetected && isContinue && Input::PointerPressed()) {
+        hasDetected = false;
+        isPlaying = true;
+        Tweens::DelayedCall(0.02f, [this] { isContinue = false; }, false, this);
+    }
+    if (isPlaying && !hasFinish && curLevelData && playerController &&
+        playerController->DistanceTraveled() >= curLevelData->totalDistance)
+        OnPlayerFinish();
+}
+
+void GameplayController::OnStartGame() {
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::START_GAME);
+    DataManager* dm = DataManager::Instance();
+    int level = dm->playerData.level;
+    if (level < 0 || level >= static_cast<int>(dm->levels.size())) return;
+    curLevelData = dm->levels[level];
+    StartCoroutine(GenerateObstacle(*curLevelData));
+    if (curLevelData->level == 1) StartCoroutine(StartTut());
+    SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
+    FirebaseController::Instance()->TrackEvent("level_start", "level", std::to_string(level));
+    RunInterface::PopStartIcon();
+}
+
+void GameplayController::OnEnermyDetectedPlayer() {
+    if (hasDetected) return;
+    hasDetected = true;
+    isPlaying = false;
+    if (enermy) enermy->SetAnimation("found", false);
+    if (playerController) {
+        playerController->SetAnimation("lose", true, false, false);
+        playerController->SetActiveCollider(false);
+        if (playerController->audioSource) playerController->audioSource->Stop();
+        Trace::Emit("caught", {{"distance", playerController->DistanceTraveled()}});
+    }
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::PLAYER_DEAD);
+    SoundController::Instance()->PlayBgMusicByName(SoundController::BOSS_LOSE, false);
+    SetActiveFovs(false);
+    if (enermy) enermy->PauseAudioSource();
+    Vibrate(50);
+}
+
+void GameplayController::SetActiveFovs(bool isActive) {
+    for (FieldOfView* fov : fovs)
+        if (fov) fov->gameObject()->SetActive(isActive);
+}
+
+bool GameplayController::CheckEnermyScan() const {
+    return !fovs.empty() && fovs[0] && fovs[0]->gameObject()->activeInHierarchy();
+}
+
+void GameplayController::OnContinue() {
+    if (playerController) playerController->SetAnimation("stand", true, false, false);
+    if (enermy) {
+        enermy->SetAnimation("idle", false);
+        StartCoroutine(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0));
+    }
+    SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
+    isContinue = true;
+}
+
+void GameplayController::OnPlayerFinish() {
+    isPlaying = false;
+    hasFinish = true;
+    DataManager* dm = DataManager::Instance();
+    dm->canShowRatePopup = true;
+    Trace::Emit("win", {{"distance", playerController ? playerController->DistanceTraveled() : 0.f}});
+    FirebaseController::Instance()->TrackEvent("level_win", "level", std::to_string(dm->playerData.level));
+    dm->playerData.level += 1;
+    SoundController::Instance()->PlayBgMusicByName(SoundController::WIN, true);
+    if (playerController && playerController->audioSource) playerController->audioSource->Stop();
+    SetActiveFovs(false);
+    // Decided before anyone reacts, so an object put away by another's OnDisableObject still counts.
+    std::vector<NPC*> live;
+    for (const Weak<NPC>& o : objects)
+        if (NPC* npc = o.Get(); npc && npc->isActiveAndEnabled()) live.push_back(npc);
+    for (NPC* npc : live) npc->OnDisableObject();
+    if (HiddenObject* hidden = RunInterface::Hidden()) hidden->OnDisableObject();
+    if (enermy) enermy->OnDisableObject();
+    if (!playerController) return;
+    Transform* cat = playerController->transform();
+    Tweens::MoveX(cat, cat->position().x + 1.8f, 0.5f)->OnComplete([this] {
+        if (!playerController) return;
+        playerController->SetAnimation("win", true, false, false);
+        StartCoroutine(CameraFocusPlayer());
+    });
+}
+
+Sequence GameplayController::CameraFocusPlayer() {
+    Camera* cam = Camera::main();
+    if (!cam || !playerController) co_return;
+    zooming_ = true;
+    Vector3 cat = playerController->transform()->position();
+    Tweens::CameraMove(cam, {cat.x + 1.7f, cat.y + 1.5f, cat.z - 10}, 0.5f)->OnComplete([this] {
+        RunInterface::ShowWinPanel();
+        zooming_ = false;
+    });
+    while (zooming_) {
+        co_await WaitSeconds(0.02);
+        if (Camera* c = Camera::main()) c->orthographicSize -= 0.1f;
+    }
+}
+
+Sequence GameplayController::StartTut() {
+    const std::vector<Milestone>& ms = curLevelData->Milestone();
+    if (ms.empty()) co_return;
+    // The first of the smallest distance: stable, like the course's own order.
+    float first = InDistanceOrder(*curLevelData).front().distance;
+    co_await WaitUntil([this, first] { return playerController && playerController->DistanceTraveled() >= first + 1; });
+    RunInterface::ShowTutorial();
+    while (CheckEnermyScan()) {
+        co_await WaitUntil([this] { return !RunInterface::TutorialShowing() && playerController && playerController->isMoving; });
+        if (CheckEnermyScan()) RunInterface::ShowTutorial();
+    }
+}
+
+void GameplayController::MoveRelativeToThePlayer(float speed) {
+    if (!obstacleTrf) return;
+    float dt = Time::fixedDeltaTime;
+    float t = std::clamp(dt, 0.f, 1.f);
+    startPosRoad.x -= speed * dt;
+    obstacleTrf->SetPosition(startPosRoad + (obstacleTrf->position() - startPosRoad) * t);
+    if (decoTrf) {
+        Vector3 p{startPosRoad.x * 0.5f, startPosRoad.y, 0};
+        decoTrf->SetPosition(p + (decoTrf->position() - p) * t);
+    }
+    float w = RoadUnit();
+    if (w <= 0) return;
+    if (!decos.empty()) {
+        SpriteRenderer* deco = decos[decoIndex % decos.size()];
+        if (std::abs(deco->transform()->position().x) > w * 0.5f) {
+            PlaceDecoration(deco, w * 0.5f, deco->transform()->position().z, BackgroundIndex());
+            ++decoIndex;
+        }
+    }
+    size_t n = roads.size();
+    Transform* tile = roads[roadIndex % n]->transform();
+    Transform* next = roads[(roadIndex + 1) % n]->transform();
+    if (std::abs(tile->position().x) > w) {
+        Vector3 p = next->position();
+        tile->SetPosition({p.x + w - 0.02f, p.y, p.z});
+        ++roadIndex;
+    }
+}
+
+Sequence GameplayController::GenerateObstacle(Level level) {
+    if (enermy) StartCoroutine(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0));
+    co_await WalkMilestones(level, 0, true);
+    if (Template* t = FindTemplate(FINISH_ID)) {
+        GameObject* go = Object::Instantiate(t, obstacleTrf);
+        if (NPC* npc = go ? go->GetComponent<NPC>() : nullptr) npc->InitData(level.totalDistance);
+    } else {
+        Log::Error("dont exist npc id " + std::to_string(FINISH_ID));
+    }
+}
+
+Sequence GameplayController::WalkMilestones(Level level, float offset, bool useMilestone) {
+    auto reached = [this](float d) {
+        return [this, d] { return playerController && playerController->DistanceTraveled() >= d; };
+    };
+    for (const Milestone& m : InDistanceOrder(level)) {
+        float d = m.distance + offset;
+        if (m.id == HIDDEN_FOR_A_WHILE_ID || m.id == HIDDEN_TILL_END_ID) {
+            co_await WaitUntil(reached(d));
+            if (HiddenObject* hidden = RunInterface::Hidden()) {
+                hidden->SetData(d, m.id, m.id == HIDDEN_FOR_A_WHILE_ID ? HIDDEN_SHOW_DISTANCE : level.totalDistance);
+                hidden->OnAction();
+            }
+            ++placed_;
+            continue;
+        }
+        Template* t = FindTemplate(m.id);
+        if (!t) {
+            Log::Error("dont exist npc id " + std::to_string(m.id));
+            continue;
+        }
+        bool obstacle = TemplateNpc(t)->type == NpcType::obstacle;
+        co_await WaitUntil(reached(d - SPAWN_AHEAD));
+        int count = !obstacle && m.id == ROW_ID ? 3 : 1;
+        for (int i = 0; i < count; ++i) {
+            GameObject* go = SmartPool::Instance()->Spawn(t, obstacleTrf);
+            NPC* npc = go ? go->GetComponent<NPC>() : nullptr;
+            if (!npc) continue;
+            if (count == 1 && useMilestone)
+                npc->InitData(m);
+            else
+                npc->InitData(d + 2.f * static_cast<float>(i));
+            objects.emplace_back(npc);
+            ++placed_;
+            if (obstacle)
+                if (auto* autoObj = go->GetComponent<AutoActivationObject>()) StartCoroutine(autoObj->OnActive());
+        }
+    }
+}
+
+void GameplayController::OnStartEndlessMode() { StartCoroutine(GenerateObjectEndlessMode()); }
+
+Sequence GameplayController::GenerateObjectEndlessMode() {
+    for (;;) {
+        DataManager* dm = DataManager::Instance();
+        if (dm->levels.empty()) co_return;
+        int i = Random::Range(0, static_cast<int>(dm->levels.size()));
+        Level level = dm->levels[i];
+        float c = playerController ? playerController->DistanceTraveled() : 0;
+        if (enermy) StartCoroutine(enermy->EnermyAttack(i, c));
+        int before = placed_;
+        co_await WalkMilestones(level, c, false);
+        // A level that placed nothing must still give the frame back.
+        if (placed_ == before) co_await NextFrame();
+    }
+}

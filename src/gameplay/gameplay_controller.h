@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+#include "data/level.h"
+#include "foundation/singleton.h"
+#include "platform/core/object_handle.h"
+#include "platform/core/vector3.h"
+
+class Enermy;
+class FieldOfView;
+class NPC;
+class PlayerController;
+class Sequence;
+class SpriteRenderer;
+class Transform;
+
+// Runs one level of the gameplay scene: start, finish, caught, continue, win, the first level's
+// hints, and the street: its scrolling and the spawning of the course.
+class GameplayController : public Singleton<GameplayController> {
+public:
+    // The cone the dog drives is the first.
+    std::vector<FieldOfView*> fovs;
+    // Every course object spawned in this run, in spawn order; never shrinks.
+    std::vector<Weak<NPC>> objects;
+    PlayerController* playerController = nullptr;
+    Enermy* enermy = nullptr;
+    bool hasDetected = false;
+    bool isPlaying = false;
+    bool isContinue = false;
+    SpriteRenderer* bg = nullptr;
+    bool hasFinish = false;
+    std::optional<Level> curLevelData;
+    bool haveGiftItem = false;
+    Transform* obstacleTrf = nullptr;  // the course container; its world x is the distance run
+    Transform* decoTrf = nullptr;
+    std::vector<SpriteRenderer*> decos;
+    std::vector<SpriteRenderer*> roads;  // the first tile's sprite width is the scenery's unit
+    int32_t decoIndex = 0;
+    int32_t roadIndex = 0;
+    Vector3 startPosRoad;
+
+    // Only the frame rate: the singleton accessor finds this controller in the scene.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void OnStartGame();
+    void OnEnermyDetectedPlayer();
+    void SetActiveFovs(bool isActive);
+    bool CheckEnermyScan() const;
+    void OnContinue();
+    void OnPlayerFinish();
+    // Pulls the street left by speed x the physics step and recycles the scenery.
+    void MoveRelativeToThePlayer(float speed);
+    void OnStartEndlessMode();
+
+private:
+    Sequence StartTut();
+    Sequence CameraFocusPlayer();
+    Sequence GenerateObstacle(Level level);
+    Sequence GenerateObjectEndlessMode();
+    // Walks milestones in distance order, each shifted by `offset`; with `useMilestone` the
+    // spawned objects get the milestone itself, otherwise its shifted distance.
+    Sequence WalkMilestones(Level level, float offset, bool useMilestone);
+    int BackgroundIndex() const;
+    float RoadUnit() const;
+    void PlaceDecoration(SpriteRenderer* deco, float worldX, float worldZ, int background);
+    bool zooming_ = false;
+    int placed_ = 0;  // milestones handled, so an endless pass that placed nothing yields
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// Physics layers shared by the cat, the course and the dog's cone. The cone's mask takes the cat
+// and the obstacles, so whatever sits on OBSTACLE hides the cat from the rays behind it.
+class Layers {
+public:
+    static constexpr int PLAYER = 8;
+    static constexpr int COURSE_OBJECT = 9;  // touched by the cat, seen through by the cone
+    static constexpr int OBSTACLE = 10;      // stops the cone's rays
+    // Gives the layers their names ("Player", "CourseObject", "Obstacle"); idempotent.
+    static void RegisterNames();
+    // Cat and obstacles: what the cone's rays can strike.
+    static unsigned ViewMask();
+};

@@ -1,0 +1,112 @@
+#include "gameplay/player_controller.h"
+#include <cmath>
+#include <filesystem>
+#include "data/data_manager.h"
+#include "foundation/sound_controller.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/run_interface.h"
+#include "platform/anim/animation_event.h"
+#include "platform/anim/skeleton_instance.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/input.h"
+#include "platform/core/resources.h"
+#include "platform/core/time.h"
+#include "platform/core/trace.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/services/haptics.h"
+
+namespace {
+void Vibrate(int ms) {
+    if (DataManager::Instance()->playerData.vibrations) Haptics::Vibrate(ms);
+}
+}  // namespace
+
+PlayerController::PlayerController() = default;
+PlayerController::~PlayerController() {
+    if (skeleton_) skeleton_->Unregister();
+}
+
+float PlayerController::DistanceTraveled() const {
+    Transform* course = GameplayController::Instance()->obstacleTrf;
+    return course ? std::abs(course->position().x) : 0.f;
+}
+
+void PlayerController::Awake() {
+    GameplayController::Instance()->playerController = this;
+    if (!skeletonFile.empty() && std::filesystem::exists(Resources::PathOf(skeletonFile)))
+        skeleton_ = SkeletonInstance::Load(Resources::PathOf(skeletonFile));
+    anim = skeleton_.get();
+    if (anim)
+        anim->state().AddEventListener([this](const TrackEntry&, const AnimationEvent& e) { OnAnimationEvent(e); });
+    coll = GetComponent<Collider2D>();
+    startSpeed = speedMove;
+    audioSource = GetComponent<AudioSource>();
+    if (audioSource) SoundController::Instance()->sources.emplace_back(audioSource);
+}
+
+void PlayerController::OnEnable() {
+    if (skeleton_) skeleton_->Register();
+}
+
+void PlayerController::OnDisable() {
+    if (skeleton_) skeleton_->Unregister();
+}
+
+void PlayerController::Start() { SetSkin(DataManager::Instance()->playerData.PLAYER_SKIN); }
+
+void PlayerController::Update() {
+    GameplayController* gc = GameplayController::Instance();
+    if (!gc->isPlaying || gc->hasDetected) return;
+    isMoving = !Input::PointerHeld();
+    if (Input::PointerPressed()) {
+        if (!gc->isContinue) SetAnimation("stop", true, true, true);
+        if (audioSource) audioSource->Pause();
+        SoundController* sc = SoundController::Instance();
+        if (DataManager::Instance()->playerData.music && sc->GetSourceBgm()) sc->ResumeBGM();
+        Vibrate(50);
+    }
+    if (Input::PointerReleased()) {
+        SetAnimation("run", true, false, false);
+        SoundController::Instance()->PlayObjectSound(audioSource, SoundController::PLAYER_RUN, true);
+        SoundController::Instance()->PauseBGM();
+    }
+}
+
+void PlayerController::FixedUpdate() {
+    GameplayController* gc = GameplayController::Instance();
+    if (gc->isPlaying && !gc->hasDetected && !RunInterface::TutorialShowing() && isMoving)
+        gc->MoveRelativeToThePlayer(speedMove);
+}
+
+void PlayerController::OnAnimationEvent(const AnimationEvent& e) {
+    if (e.name != "on_ground") return;
+    Vibrate(10);
+    const char* sound = speedMove < startSpeed   ? SoundController::SLOW
+                        : speedMove > startSpeed ? SoundController::SPEED_UP
+                        : isSlice                ? SoundController::SLICE_SFX
+                                                 : SoundController::RUN;
+    SoundController::Instance()->PlayOneShotClipByName(sound);
+}
+
+void PlayerController::SetAnimation(const std::string& name, bool loop, bool clearTrack, bool resetBone) {
+    Trace::Emit("anim", {{"object", gameObject()->name}, {"name", name}, {"loop", loop}});
+    if (!anim) return;
+    if (clearTrack) anim->state().ClearTracks();
+    if (resetBone) anim->SetToSetupPose();
+    anim->state().SetAnimation(0, name, loop);
+}
+
+void PlayerController::SetSkin(const std::string& skinName) {
+    if (anim) anim->skeleton().SetSkin(skinName);
+    DataManager::Instance()->playerData.PLAYER_SKIN = skinName;
+}
+
+void PlayerController::SetActiveCollider(bool active) {
+    if (coll) coll->SetEnabled(active);
+}
+
+void PlayerController::SetTimeScaleAnim(float value) {
+    if (anim) anim->state().timeScale = value;
+}
