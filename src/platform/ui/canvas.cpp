@@ -1,0 +1,98 @@
+#include "platform/ui/canvas.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/rect_transform.h"
+#include "platform/core/screen.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_render_system.h"
+#include <algorithm>
+
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+uint64_t serial = 0;
+}  // namespace
+
+float Canvas::ScaleFactor() { return float(Screen::height()) / REFERENCE_HEIGHT; }
+
+Vector2 Canvas::CanvasSize() {
+    float s = ScaleFactor();
+    return {float(Screen::width()) / s, float(Screen::height()) / s};
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 p) {
+    float s = ScaleFactor();
+    return {p.x / s, (float(Screen::height()) - p.y) / s};
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 p) {
+    float s = ScaleFactor();
+    return {p.x * s, float(Screen::height()) - p.y * s};
+}
+
+Rect Canvas::CanvasToScreen(Rect r) {
+    Vector2 topLeft = CanvasToScreen(Vector2{r.x, r.yMax()});
+    float s = ScaleFactor();
+    return {topLeft.x, topLeft.y, r.width * s, r.height * s};
+}
+
+Rect Canvas::ScreenToCanvas(Rect r) {
+    Vector2 bottomLeft = ScreenToCanvas(Vector2{r.x, r.yMax()});
+    float s = ScaleFactor();
+    return {bottomLeft.x, bottomLeft.y, r.width / s, r.height / s};
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+bool Canvas::isRoot() const {
+    for (GameObject* p = gameObject()->parentObject(); p; p = p->parentObject())
+        if (p->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::Refresh() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !isRoot()) return;
+    Vector2 size = CanvasSize();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->pivot = {0.5f, 0.5f};
+    rt->sizeDelta = size;
+    rt->anchoredPosition = size / 2;
+    rt->localScale = {1, 1, 1};
+}
+
+void Canvas::Awake() { Refresh(); }
+
+void Canvas::OnEnable() {
+    Refresh();
+    enabledSerial_ = ++serial;
+    auto& reg = Registry();
+    if (std::find(reg.begin(), reg.end(), this) == reg.end()) reg.push_back(this);
+    // A canvas brings its systems with it.
+    Engine::System<EventSystem>();
+    Engine::System<UiRenderSystem>();
+}
+
+void Canvas::OnDisable() { std::erase(Registry(), this); }
+
+Canvas::~Canvas() { std::erase(Registry(), this); }
+
+std::vector<Canvas*> Canvas::Active() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Registry())
+        if (c->isActiveAndEnabled() && !c->gameObject()->destroyed() && c->isRoot()) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enabledSerial_ < b->enabledSerial_;
+    });
+    return out;
+}
+
+Canvas* Canvas::Of(const GameObject* obj) {
+    Canvas* found = nullptr;
+    for (const GameObject* o = obj; o; o = o->parentObject())
+        if (auto* c = o->GetComponent<Canvas>()) found = c;
+    return found;
+}

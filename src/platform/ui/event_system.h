@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/core/engine_system.h"
+#include "platform/core/object_handle.h"
+#include "platform/core/vector2.h"
+#include "platform/ui/pointer_event_data.h"
+
+class GameObject;
+class DragHandler;
+class PointerClickHandler;
+class PointerDownHandler;
+
+// Delivers the primary pointer to the interface before Update: presses and releases to the
+// topmost raycast target's handlers, a click when the release lands on the handler the press
+// did, and drags. The game still reads the same pointer through Input.
+class EventSystem : public EngineSystem {
+public:
+    // Canvas units the pointer must travel while held before a drag starts.
+    static constexpr float DRAG_THRESHOLD = 20;
+
+    int Order() const override { return 100; }
+    void EarlyUpdate() override;
+
+    // The object of the topmost raycast target under a screen pixel, or nullptr.
+    GameObject* RaycastObject(Vector2 screenPx) const;
+    // Whether the current press started over an interface element.
+    bool pressOverUi() const { return pressOverUi_; }
+    bool dragging() const { return dragging_; }
+
+private:
+    void Press(Vector2 pos);
+    void Hold(Vector2 pos);
+    void Release(Vector2 pos);
+    void Cancel();  // ends a press without a click
+    void Reset();
+
+    template <class H> struct Target {
+        H* handler = nullptr;
+        ObjectHandle object;
+        H* Get() const;
+    };
+    Target<PointerDownHandler> press_;
+    Target<PointerClickHandler> click_;
+    Target<DragHandler> drag_;
+    PointerEventData data_;
+    Vector2 lastPos_;
+    bool pressing_ = false;
+    bool dragging_ = false;
+    bool pressOverUi_ = false;
+};

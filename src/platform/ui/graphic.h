@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/core/behaviour.h"
+#include "platform/core/color.h"
+#include "platform/core/rect.h"
+
+class RectTransform;
+struct UiDrawState;
+
+// Anything the interface draws in its element's rectangle. A raycast target can receive the
+// pointer (and blocks what is below it).
+class Graphic : public Behaviour {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+
+    RectTransform* rectTransform() const;
+    // The element's rectangle in canvas space.
+    Rect canvasRect() const;
+    // Whether the pointer at a canvas point hits this element.
+    virtual bool Raycast(Vector2 canvasPoint) const;
+
+    // Draws in screen space; a no-op when nothing can be drawn.
+    virtual void Draw(const UiDrawState& state) {}
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_mesh.h"
+#include <memory>
+
+class Sprite;
+
+// A sprite (or a plain colour without one) stretched over the element's rectangle, or filled
+// partly: horizontally, vertically or as a sector of a full turn.
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    // fillOrigin: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
+    // Radial360 0 bottom, 1 right, 2 top, 3 left.
+
+    std::shared_ptr<Sprite> sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+    // Scrolls a simple image's sprite inside its rectangle, repeating (1 = one whole sprite).
+    Vector2 textureOffset;
+
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float v);
+    // The rectangle takes the sprite's source size.
+    void SetNativeSize();
+
+    // The triangles this image covers, in canvas space.
+    UiMesh BuildMesh() const;
+    void Draw(const UiDrawState& state) override;
+
+private:
+    Rect DrawnRect() const;
+    void AddRadial(UiMesh& mesh, Rect r, Color c) const;
+    float fillAmount_ = 1;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/vector2.h"
+
+class Graphic;
+class Sprite;
+struct UiDrawState;
+struct UiMesh;
+
+// Draws a canvas-space mesh on screen: the inherited state, the element's own rotation about
+// its pivot, then canvas to screen pixels. `spriteSize` is the canvas size one whole sprite
+// covers, to pick its raster.
+class UiMeshDrawer {
+public:
+    static void Draw(const UiMesh& mesh, const Sprite* sprite, const UiDrawState& state, const Graphic* owner,
+                     Vector2 spriteSize);
+};

@@ -1,0 +1,35 @@
+#include "platform/ui/ui_render_system.h"
+#include "platform/render/graphics.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_draw_list.h"
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+void SetClip(const UiDrawState& s) {
+    SDL_Renderer* r = Graphics::renderer();
+    if (!s.clipped) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    Rect px = Canvas::CanvasToScreen(s.clip);
+    int x0 = int(std::floor(px.x)), y0 = int(std::floor(px.y));
+    SDL_Rect rect{x0, y0, std::max(0, int(std::ceil(px.xMax())) - x0), std::max(0, int(std::ceil(px.yMax())) - y0)};
+    SDL_RenderSetClipRect(r, &rect);
+}
+}  // namespace
+
+void UiRenderSystem::Render() {
+    UiDrawList::Build(items_);
+    if (!Graphics::available()) return;
+    bool clipOn = false;
+    for (auto& item : items_) {
+        if (item.state.clipped || clipOn) SetClip(item.state);
+        clipOn = item.state.clipped;
+        if (item.state.clipped && (item.state.clip.width <= 0 || item.state.clip.height <= 0)) continue;
+        item.graphic->Draw(item.state);
+    }
+    if (clipOn) SDL_RenderSetClipRect(Graphics::renderer(), nullptr);
+}

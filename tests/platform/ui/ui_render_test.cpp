@@ -1,0 +1,93 @@
+#include "platform/render/graphics.h"
+#include "platform/render/render_context.h"
+#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_render_system.h"
+#include "ui_fixture.h"
+#include <SDL2/SDL.h>
+#include <memory>
+
+namespace {
+// Draws into a 540x960 software renderer: one canvas unit is half a pixel.
+struct UiRender : UiFixture {
+    std::unique_ptr<RenderContext> ctx;
+    bool oldRender = true;
+    void SetUp() override {
+        UiFixture::SetUp();
+        ctx = RenderContext::CreateOffscreen(540, 960);
+        ASSERT_TRUE(ctx);
+        oldRender = Engine::renderEnabled;
+        Engine::renderEnabled = true;
+    }
+    void TearDown() override {
+        Engine::renderEnabled = oldRender;
+        UiFixture::TearDown();
+        ctx.reset();
+    }
+    void Draw() {
+        Graphics::Clear(Color::black());
+        Frame();
+    }
+    unsigned Pixel(int x, int y) const {
+        Uint32 p = 0;
+        SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(ctx->renderer(), &r, SDL_PIXELFORMAT_RGB888, &p, 4);
+        return p & 0xffffff;
+    }
+    static Image* Box(Transform* parent, const char* name, Vector2 centre, Vector2 size, Color c) {
+        Engine::BeginConstruction();
+        auto* img = MakeRect(name, parent, centre, size)->gameObject()->AddComponent<Image>();
+        img->color = c;
+        Engine::EndConstruction();
+        return img;
+    }
+};
+
+TEST_F(UiRender, ImagesDrawInHierarchyOrderWhereTheirRectanglesAre) {
+    Canvas* canvas = MakeCanvas();
+    // Canvas (200..400, 200..400) -> pixels x 100..200, y 760..860.
+    Image* red = Box(canvas->transform(), "red", {300, 300}, {200, 200}, Color(1, 0, 0));
+    Box(canvas->transform(), "blue", {400, 300}, {200, 200}, Color(0, 0, 1));
+    Draw();
+    EXPECT_EQ(Pixel(120, 800), 0xff0000u);
+    EXPECT_EQ(Pixel(180, 800), 0x0000ffu);  // the later sibling covers the overlap
+    EXPECT_EQ(Pixel(90, 800), 0x000000u);
+
+    // Half a horizontal fill from the left: the right half of the red box is gone.
+    red->transform()->SetAsLastSibling();
+    red->type = Image::Type::Filled;
+    red->SetFillAmount(0.5f);
+    Draw();
+    EXPECT_EQ(Pixel(120, 800), 0xff0000u);
+    EXPECT_EQ(Pixel(180, 800), 0x0000ffu);
+    EXPECT_EQ(Pixel(145, 800), 0xff0000u);
+    EXPECT_EQ(Pixel(155, 800), 0x0000ffu);
+
+    // An inactive canvas draws nothing.
+    canvas->gameObject()->SetActive(false);
+    Draw();
+    EXPECT_EQ(Pixel(120, 800), 0x000000u);
+}
+
+TEST_F(UiRender, MaskClipsAndPressedButtonDarkens) {
+    Canvas* canvas = MakeCanvas();
+    Engine::BeginConstruction();
+    RectTransform* view = MakeRect("view", canvas->transform(), {300, 300}, {200, 200});
+    view->gameObject()->AddComponent<RectMask2D>();
+    Engine::EndConstruction();
+    Box(view, "wide", {100, 100}, {600, 100}, Color(0, 1, 0));
+    Button* b = MakeButton("okBtn", canvas->transform(), {800, 300}, {200, 200}, nullptr);
+    Draw();
+    EXPECT_EQ(Pixel(150, 810), 0x00ff00u);
+    EXPECT_EQ(Pixel(250, 810), 0x000000u);  // outside the mask
+    EXPECT_EQ(Pixel(400, 810), 0xffffffu);
+    Pointer(true, {800, 300});
+    Graphics::Clear(Color::black());
+    Frame();
+    EXPECT_TRUE(b->pressed());
+    unsigned pressed = Pixel(400, 810);
+    EXPECT_LT(pressed & 0xff, 0xffu);
+    EXPECT_GT(pressed & 0xff, 0x80u);
+    EXPECT_EQ(Engine::System<UiRenderSystem>().lastItems().size(), 2u);  // the two images
+}
+}  // namespace
