@@ -51,6 +51,11 @@ GameObject* EventSystem::RaycastObject(Vector2 screenPx) const { return HitObjec
 
 void EventSystem::EarlyUpdate() {
     Vector2 pos = Input::PointerPosition();
+    if (inputBlocked && inputBlocked()) {
+        if (pressing_) Cancel();
+        lastPos_ = pos;
+        return;
+    }
     if (Input::PointerPressed()) Press(pos);
     else if (Input::PointerHeld() && pressing_) Hold(pos);
     else if (Input::PointerReleased() && pressing_) Release(pos);

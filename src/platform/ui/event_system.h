@@ -3,6 +3,7 @@
 #include "platform/core/object_handle.h"
 #include "platform/core/vector2.h"
 #include "platform/ui/pointer_event_data.h"
+#include <functional>
 
 class GameObject;
 class DragHandler;
@@ -16,6 +17,9 @@ class EventSystem : public EngineSystem {
 public:
     // Canvas units the pointer must travel while held before a drag starts.
     static constexpr float DRAG_THRESHOLD = 20;
+
+    // While this says so (an advertisement covers the screen), the interface gets no pointer.
+    static inline std::function<bool()> inputBlocked;
 
     int Order() const override { return 100; }
     void EarlyUpdate() override;
