@@ -128,9 +128,12 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 struct Reporter : benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
+        for (auto& r : runs) {
+            // With repetitions, the median is the figure; spreads are not frame times.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             std::printf("world frame, software renderer 540x960 (30 sprites, 102-vertex fan, skeleton): %.3f ms  (budget 4 ms)\n",
                         r.GetAdjustedRealTime());
+        }
     }
 };
 }  // namespace

@@ -36,6 +36,17 @@ SDL_Texture* Prepare(const Sprite* s, Rect screen, Color tint) {
     return t;
 }
 
+bool SoftwareAtUnitScale() {
+    if (!Graphics::SoftwareRenderer()) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(gRenderer, &sx, &sy);
+    return sx == 1 && sy == 1;
+}
+
+SDL_Texture* quadTarget = nullptr;  // streaming scratch for turned pictures
+int quadW = 0, quadH = 0;
+std::vector<Uint32> quadPixels;
+
 SDL_RendererFlip Flip(bool flipX, bool flipY) {
     return SDL_RendererFlip((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
 }
@@ -47,7 +58,15 @@ void Graphics::Attach(SDL_Renderer* r, SDL_Window* w) {
     gWindow = w;
 }
 
+bool Graphics::SoftwareRenderer() {
+    SDL_RendererInfo info;
+    return gRenderer && SDL_GetRendererInfo(gRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 void Graphics::Detach() {
+    if (quadTarget) SDL_DestroyTexture(quadTarget);
+    quadTarget = nullptr;
+    quadW = quadH = 0;
     // Textures belong to the renderer: drop them while it still exists.
     Sprite::ClearCache();
     TextRenderer::Reset();
@@ -112,25 +131,87 @@ void Graphics::DrawSprite(const Sprite* s, Rect screen, Color tint, bool flipX, 
 
 void Graphics::DrawSpriteRotated(const Sprite* s, Rect screen, Vector2 center, float degreesClockwise, Color tint,
                                  bool flipX, bool flipY) {
-    SDL_Texture* t = Prepare(s, screen, tint);
-    if (!t) return;
-    // A textured quad: SDL's software rotation re-renders a rotated copy of the texture per call.
+    if (!gRenderer || !s || tint.a <= 0 || screen.width <= 0 || screen.height <= 0) return;
     float rad = degreesClockwise * 3.14159265358979f / 180, cs = std::cos(rad), sn = std::sin(rad);
     Vector2 pivot{screen.x + center.x, screen.y + center.y};
     auto corner = [&](float x, float y) {
+        if (flipX) x = screen.width - x;
+        if (flipY) y = screen.height - y;
         float dx = screen.x + x - pivot.x, dy = screen.y + y - pivot.y;
-        return SDL_FPoint{pivot.x + dx * cs - dy * sn, pivot.y + dx * sn + dy * cs};
+        return Vector2{pivot.x + dx * cs - dy * sn, pivot.y + dx * sn + dy * cs};
     };
-    float u0 = flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = flipY ? 1.f : 0.f, v1 = 1 - v0;
+    // The picture's own corners; a flip swaps which screen corner each lands on.
+    Vector2 q[4] = {corner(0, screen.height), corner(screen.width, screen.height), corner(screen.width, 0), corner(0, 0)};
+    DrawSpriteQuad(s, q, tint);
+}
+
+void Graphics::DrawSpriteQuad(const Sprite* s, const Vector2 c[4], Color tint) {
+    if (!gRenderer || !s || tint.a <= 0) return;
+    float wide = Vector2::Distance(c[0], c[1]), high = Vector2::Distance(c[0], c[3]);
+    Vector2 src = s->sourceSize();
+    float scale = std::max(src.x > 0 ? wide / src.x : 0, src.y > 0 ? high / src.y : 0);
+    if (scale <= 0) return;
+    const Texture* tex = s->TextureFor(scale);
+    if (!tex) return;
     SDL_Color k = ToSdl(tint);
-    SDL_Vertex q[4] = {{corner(0, 0), k, {u0, v0}},
-                       {corner(screen.width, 0), k, {u1, v0}},
-                       {corner(screen.width, screen.height), k, {u1, v1}},
-                       {corner(0, screen.height), k, {u0, v1}}};
-    static const int QUAD[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    SDL_RenderGeometry(gRenderer, t, q, 4, QUAD, 6);
+    const SDL_Surface* px = tex->pixels();
+    if (!px || !SoftwareAtUnitScale()) {
+        SDL_Vertex q[4] = {{{c[0].x, c[0].y}, k, {0, 1}},
+                           {{c[1].x, c[1].y}, k, {1, 1}},
+                           {{c[2].x, c[2].y}, k, {1, 0}},
+                           {{c[3].x, c[3].y}, k, {0, 0}}};
+        static const int QUAD[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureColorMod(tex->sdl(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex->sdl(), 255);
+        SDL_RenderGeometry(gRenderer, tex->sdl(), q, 4, QUAD, 6);
+        return;
+    }
+    // SDL's software triangles sample per pixel slowly; map the picture ourselves (nearest, as
+    // SDL does) into a scratch texture and let SDL blend that 1:1.
+    Vector2 size = LogicalSize();
+    float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    int bx0 = std::max(0, int(std::floor(minX))), by0 = std::max(0, int(std::floor(minY)));
+    int bx1 = std::min(int(size.x), int(std::ceil(maxX))), by1 = std::min(int(size.y), int(std::ceil(maxY)));
+    int bw = bx1 - bx0, bh = by1 - by0;
+    if (bw <= 0 || bh <= 0) return;
+    // Screen = TL + u * (TR - TL) + v * (BL - TL), u and v in 0..1 across the picture.
+    Vector2 o = c[3], eu = c[2] - c[3], ev = c[0] - c[3];
+    float det = eu.x * ev.y - eu.y * ev.x;
+    if (std::fabs(det) < 1e-6f) return;
+    float iux = ev.y / det, iuy = -ev.x / det, ivx = -eu.y / det, ivy = eu.x / det;
+    if (bw > quadW || bh > quadH) {
+        if (quadTarget) SDL_DestroyTexture(quadTarget);
+        quadW = std::max(bw, quadW);
+        quadH = std::max(bh, quadH);
+        quadTarget = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, quadW, quadH);
+        if (!quadTarget) {
+            quadW = quadH = 0;
+            return;
+        }
+        SDL_SetTextureBlendMode(quadTarget, SDL_BLENDMODE_BLEND);
+    }
+    quadPixels.resize(size_t(bw) * size_t(bh));
+    const int sw = px->w, sh = px->h, pitch = px->pitch / 4;
+    const Uint32* sp = static_cast<const Uint32*>(px->pixels);
+    for (int y = 0; y < bh; ++y) {
+        float dy = float(by0 + y) + 0.5f - o.y;
+        float dx = float(bx0) + 0.5f - o.x;
+        float u = dx * iux + dy * iuy, v = dx * ivx + dy * ivy;
+        Uint32* out = quadPixels.data() + size_t(y) * size_t(bw);
+        for (int x = 0; x < bw; ++x, u += iux, v += ivx) {
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) {
+                out[x] = 0;
+                continue;
+            }
+            out[x] = sp[int(v * float(sh)) * pitch + int(u * float(sw))];
+        }
+    }
+    SDL_Rect area{0, 0, bw, bh}, dst{bx0, by0, bw, bh};
+    SDL_UpdateTexture(quadTarget, &area, quadPixels.data(), bw * 4);
+    SDL_SetTextureColorMod(quadTarget, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(quadTarget, k.a);
+    SDL_RenderCopy(gRenderer, quadTarget, &area, &dst);
 }
 
 void Graphics::FillRect(Rect screen, Color c) {
@@ -150,13 +231,6 @@ struct Span {
 std::vector<std::vector<Span>> rows;  // per screen row, kept for their capacity
 std::vector<SDL_FRect> spanRects;
 
-bool SoftwareAtUnitScale() {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(gRenderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(gRenderer, &sx, &sy);
-    return sx == 1 && sy == 1;
-}
 }  // namespace
 
 void Graphics::FillTriangles(const Vector2* pts, int count, const int* idx, int indexCount, Color c) {

@@ -24,6 +24,7 @@ public:
     static void Detach();
     static SDL_Renderer* renderer();
     static bool available() { return renderer() != nullptr; }
+    static bool SoftwareRenderer();
 
     static void Clear(Color c);
     static void DrawGeometry(const Texture* tex, const Vertex2D* verts, int count, const int* indices, int indexCount);
@@ -32,6 +33,9 @@ public:
     // The same, turned by `degreesClockwise` on screen about `center` (pixels from the rect's top-left).
     static void DrawSpriteRotated(const Sprite* s, Rect screen, Vector2 center, float degreesClockwise, Color tint,
                                   bool flipX = false, bool flipY = false);
+    // A sprite mapped onto a parallelogram: screen corners bottom-left, bottom-right, top-right,
+    // top-left of the picture (the fourth is implied by the other three).
+    static void DrawSpriteQuad(const Sprite* s, const Vector2 corners[4], Color tint);
     static void FillRect(Rect screen, Color c);
     // Solid triangles (three indices each into `points`), every covered pixel blended once.
     static void FillTriangles(const Vector2* points, int count, const int* indices, int indexCount, Color c);

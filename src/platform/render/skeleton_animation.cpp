@@ -66,23 +66,12 @@ void SkeletonAnimation::Draw(const Camera& camera) {
     if (!instance_) return;
     instance_->skeleton().Drawables(drawables_);
     Transform* t = transform();
-    static const int QUAD[6] = {0, 1, 2, 0, 2, 3};
-    // Corners run bottom-left, bottom-right, top-right, top-left; SDL's texture rows run top-down.
-    static const Vector2 UV[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     for (const Drawable& d : drawables_) {
         if (d.color.a <= 0) continue;
         const Sprite* s = SpriteFor(d.image);
         if (!s) continue;
-        Vertex2D v[4];
-        for (int k = 0; k < 4; ++k)
-            v[k] = {camera.WorldToScreenPoint(t->TransformPoint(Vector3(d.corners[k] * scale))), d.color, UV[k]};
-        float wide = Vector2::Distance(v[0].position, v[1].position);
-        float high = Vector2::Distance(v[1].position, v[2].position);
-        Vector2 src = s->sourceSize();
-        float px = std::max(src.x > 0 ? wide / src.x : 0, src.y > 0 ? high / src.y : 0);
-        if (px <= 0) continue;
-        const Texture* tex = s->TextureFor(px);
-        if (!tex) continue;
-        Graphics::DrawGeometry(tex, v, 4, QUAD, 6);
+        Vector2 q[4];
+        for (int k = 0; k < 4; ++k) q[k] = camera.WorldToScreenPoint(t->TransformPoint(Vector3(d.corners[k] * scale)));
+        Graphics::DrawSpriteQuad(s, q, d.color);
     }
 }

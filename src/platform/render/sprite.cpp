@@ -111,7 +111,9 @@ std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return std::make_unique<Texture>(t, surf->w, surf->h);
+    auto tex = std::make_unique<Texture>(t, surf->w, surf->h);
+    if (Graphics::SoftwareRenderer()) tex->KeepPixels(SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0));
+    return tex;
 }
 }  // namespace
 

@@ -5,4 +5,10 @@ Texture::Texture(SDL_Texture* tex, int w, int h) : tex_(tex), w_(w), h_(h) {}
 
 Texture::~Texture() {
     if (tex_) SDL_DestroyTexture(tex_);
+    if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+void Texture::KeepPixels(SDL_Surface* argb) {
+    if (pixels_) SDL_FreeSurface(pixels_);
+    pixels_ = argb;
 }

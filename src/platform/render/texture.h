@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 // A GPU texture owned here; freed with the renderer.
@@ -13,8 +14,12 @@ public:
     SDL_Texture* sdl() const { return tex_; }
     int width() const { return w_; }
     int height() const { return h_; }
+    // A CPU copy (ARGB8888) for drawing turned pictures on the software renderer; owned here.
+    void KeepPixels(SDL_Surface* argb);
+    const SDL_Surface* pixels() const { return pixels_; }
 
 private:
     SDL_Texture* tex_;
     int w_, h_;
+    SDL_Surface* pixels_ = nullptr;
 };
