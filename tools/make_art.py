@@ -981,6 +981,160 @@ def draw_objects():
     put(O + "cone_tex.svg", svg(64, 64, rect(0, 0, 64, 64, "url(#w)"), defs))
 
 
+# ---------------------------------------------------------------- scenery
+# Backgrounds 900x1600 and road tiles 400x200 tile left to right: nothing crosses a side edge
+# unless it is drawn again on the other side.
+
+def wrap(draw, x, width=900):
+    """Draws draw(x) and its copies one tile width to each side, so it joins seamlessly."""
+    return draw(x - width) + draw(x) + draw(x + width)
+
+
+def building(x, y, w, h, col, win, lit=None, rng=None):
+    b = rect(x, y, w, h, col, 6, ol())
+    b += rect(x - 6, y - 10, w + 12, 14, shade(col, -0.2), 4, ol(4))
+    for r in range(int((h - 40) // 60)):
+        for c in range(int((w - 20) // 46)):
+            wc = win
+            if lit and rng.random() < 0.6:
+                wc = lit
+            b += rect(x + 18 + c * 46, y + 24 + r * 60, 26, 34, wc, 4, ol(3))
+    return b
+
+
+def draw_scenery():
+    rng = random.Random(7)
+    # theme 0: town by day
+    defs = lin("s", 0, 0, 0, 1100, [(0, "#7cc8ff"), (1, "#d8f1ff")])
+    b = rect(0, 0, 900, 1600, "url(#s)")
+    for cx, cy in ((150, 240), (560, 160), (800, 360)):
+        b += wrap(lambda x, cy=cy: ell(x, cy, 70, 26, "#ffffff") + circ(x - 26, cy - 18, 30, "#ffffff") + circ(x + 22, cy - 24, 36, "#ffffff"), cx)
+    b += circ(700, 180, 56, "#ffe36b", ol(0))
+    cols = ["#ffb4a2", "#ffd88a", "#a8d8b9", "#b8c4ff", "#f7a8cc", "#9ad8e6"]
+    x = 0
+    i = 0
+    while x < 900:
+        w = [150, 130, 170, 140][i % 4]
+        h = [420, 520, 360, 470][i % 4]
+        w = min(w, 900 - x - 6)
+        if w > 80:
+            b += building(x + 8, 1080 - h, w - 12, h, cols[i % len(cols)], "#e9f7ff")
+        x += max(w, 40) + 4
+        i += 1
+    b += rect(0, 1080, 900, 520, "#c9c2b8") + rect(0, 1080, 900, 24, "#a79f95")
+    for x in range(0, 900, 90):
+        b += line(x + 45, 1110, x + 45, 1600, "#b5ada2", 4)
+    put("Bgs/bg_0.svg", svg(900, 1600, b, defs))
+    # theme 1: park
+    defs = lin("s", 0, 0, 0, 1100, [(0, "#8fd6ff"), (1, "#f0fbff")])
+    b = rect(0, 0, 900, 1600, "url(#s)")
+    b += circ(180, 200, 60, "#fff07a")
+    for cx, cy in ((420, 220), (760, 300)):
+        b += wrap(lambda x, cy=cy: ell(x, cy, 80, 28, "#ffffff") + circ(x - 24, cy - 20, 32, "#ffffff") + circ(x + 26, cy - 22, 38, "#ffffff"), cx)
+    b += path("M0 900 C150 780 300 780 450 880 C600 780 750 780 900 900 L900 1100 L0 1100 Z", "#9ad977", ol())
+    b += path("M0 1000 C220 900 380 920 450 980 C560 900 760 910 900 1000 L900 1100 L0 1100 Z", "#73c25e", ol())
+    for tx in (90, 330, 600, 820):
+        b += rect(tx - 10, 900, 20, 110, "#8a5a3a", 4, ol(4))
+        b += circ(tx, 880, 56, "#4fae5a", ol()) + circ(tx - 26, 900, 34, "#4fae5a") + circ(tx + 22, 860, 30, "#5cc46e")
+    b += rect(0, 1080, 900, 520, "#8fd16f") + rect(0, 1080, 900, 20, "#6fb454")
+    for i in range(40):
+        fx, fy = rng.uniform(20, 880), rng.uniform(1130, 1580)
+        b += circ(fx, fy, 6, rng.choice(["#ffffff", "#ffe14d", "#ff8fb0"]))
+    put("Bgs/bg_1.svg", svg(900, 1600, b, defs))
+    # theme 2: evening with neon
+    defs = lin("s", 0, 0, 0, 1100, [(0, "#1b1640"), (0.6, "#5a2a7a"), (1, "#ff8a6b")])
+    b = rect(0, 0, 900, 1600, "url(#s)")
+    for i in range(50):
+        sx, sy = rng.uniform(10, 890), rng.uniform(20, 600)
+        b += circ(sx, sy, rng.choice([2, 2.5, 3.5]), "#ffffff", f'fill-opacity="{rng.choice([0.5, 0.8, 1])}"')
+    b += circ(680, 220, 60, "#fff3c4") + circ(705, 205, 54, "#2a1f52", 'fill-opacity="0.0"')
+    x, i = 0, 0
+    neon = ["#ff4fd8", "#3ff0ff", "#ffe14d", "#7cff6b"]
+    while x < 900:
+        w = [160, 130, 150, 170][i % 4]
+        h = [560, 440, 620, 480][i % 4]
+        w = min(w, 900 - x - 6)
+        if w > 80:
+            b += building(x + 8, 1080 - h, w - 12, h, ["#3a2f5e", "#2f2850", "#45356e"][i % 3], "#2a2248", "#ffd66b", rng)
+            nc = neon[i % 4]
+            b += rect(x + 20, 1080 - h + 30, w - 36, 26, "none", 13, f'stroke="{nc}" stroke-width="6"')
+        x += max(w, 40) + 4
+        i += 1
+    b += rect(0, 1080, 900, 520, "#3a3352") + rect(0, 1080, 900, 20, "#ff4fd8", 0, 'fill-opacity="0.7"')
+    put("Bgs/bg_2.svg", svg(900, 1600, b, defs))
+
+    # roads: a kerb along the top, the surface below; objects stand on the kerb line
+    def road(kerb, top, surf, mark, glow=None):
+        b = rect(0, 0, 400, 200, surf)
+        b += rect(0, 0, 400, 36, top) + rect(0, 36, 400, 10, kerb)
+        for x in (0, 100, 200, 300):
+            b += line(x + 2, 4, x + 2, 34, shade(top, -0.15), 3)
+        b += rect(0, 0, 400, 3, shade(top, -0.25))
+        for x in (20, 220):
+            b += rect(x, 118, 120, 14, mark, 7)
+        if glow:
+            b += rect(0, 44, 400, 5, glow)
+        b += rect(0, 196, 400, 4, shade(surf, -0.3))
+        return svg(400, 200, b)
+    put("Roads/road_0.svg", road("#8e8779", "#d8d2c8", "#5b5e6b", "#ffffff"))
+    put("Roads/road_1.svg", road("#6fb454", "#e3cfa0", "#c9a877", "#e8d8b0"))
+    put("Roads/road_2.svg", road("#2a2440", "#4a4262", "#2b2640", "#3ff0ff", "#ff4fd8"))
+
+    D = "Decos/"
+    # theme 0
+    lamp = lambda col, head: (rect(24, 40, 12, 280, col, 5, ol(4)) + rect(14, 300, 32, 20, shade(col, -0.2), 5, ol(4))
+                              + path("M6 44 L54 44 L44 16 L16 16 Z", col, ol(4)) + rect(18, 44, 24, 14, head, 4, ol(3)))
+    put(D + "0/lamp.svg", svg(60, 320, lamp("#4a5a78", "#fff3a8")))
+    b = rect(88, 180, 24, 120, "#8a5a3a", 6, ol()) + circ(100, 120, 80, "#5cc46e", ol()) + circ(60, 150, 44, "#5cc46e") + circ(140, 146, 44, "#5cc46e")
+    b += path("M60 80 Q90 56 126 70", "none", 'stroke="#9be8a6" stroke-width="7" stroke-linecap="round"')
+    put(D + "0/tree.svg", svg(200, 300, b))
+    b = rect(14, 30, 42, 54, "#ff5a5a", 10, ol(4)) + rect(8, 24, 54, 12, "#e04444", 6, ol(4)) + rect(26, 10, 18, 16, "#e04444", 5, ol(4))
+    b += rect(4, 46, 62, 12, "#e04444", 6, ol(4)) + rect(10, 82, 50, 8, "#c83a3a", 3, ol(3))
+    put(D + "0/hydrant.svg", svg(70, 90, b))
+    bench = lambda wood, metal: (rect(20, 60, 12, 50, metal, 4, ol(4)) + rect(188, 60, 12, 50, metal, 4, ol(4))
+                                 + rect(6, 56, 208, 16, wood, 5, ol(4)) + rect(12, 14, 196, 14, wood, 5, ol(4)) + rect(12, 34, 196, 14, wood, 5, ol(4)))
+    put(D + "0/bench.svg", svg(220, 110, bench("#d9a15f", "#4a5a78")))
+    b = rect(30, 60, 14, 80, "#4a5a78", 4, ol(4)) + path("M6 66 L6 30 C6 8 68 8 68 30 L68 66 Z", "#4fa8ff", ol()) + rect(18, 36, 38, 6, INK, 3)
+    b += rect(68, 18, 6, 34, "#ff5a5a", 2, ol(2)) + rect(68, 18, 18, 10, "#ff5a5a", 2, ol(2))
+    put(D + "0/mailbox.svg", svg(90, 140, b))
+    # theme 1
+    b = rect(68, 200, 24, 140, "#8a5a3a", 6, ol())
+    b += poly([(80, 10), (150, 130), (10, 130)], "#3f9e55", ol()) + poly([(80, 70), (160, 210), (0, 210)], "#4fae5a", ol())
+    put(D + "1/pine.svg", svg(160, 340, b))
+    b = rect(108, 210, 28, 130, "#8a5a3a", 6, ol()) + circ(122, 130, 100, "#73c25e", ol()) + circ(70, 170, 50, "#73c25e") + circ(176, 168, 50, "#73c25e")
+    for cx, cy in ((80, 110), (150, 90), (120, 170), (180, 150)):
+        b += circ(cx, cy, 10, "#ff6b6b", ol(3))
+    put(D + "1/apple_tree.svg", svg(244, 340, b))
+    b = path("M4 70 L4 40 C4 26 196 26 196 40 L196 70 Z", "#8a5a3a", ol(4))
+    for i in range(9):
+        fx = 16 + i * 21
+        b += line(fx, 40, fx, 20, "#3f9e55", 4) + circ(fx, 16, 9, ["#ff8fb0", "#ffe14d", "#ffffff", "#b48cff"][i % 4], ol(3)) + circ(fx, 16, 3, "#ffb43f")
+    put(D + "1/flowers.svg", svg(200, 70, b))
+    put(D + "1/bench.svg", svg(220, 110, bench("#c58a4a", "#3f6e4a")))
+    b = rect(10, 100, 12, 80, "#f4f0e6", 3, ol(4)) + rect(118, 100, 12, 80, "#f4f0e6", 3, ol(4))
+    for x in range(0, 140, 26):
+        b += path(f"M{x + 6} 180 L{x + 6} 66 L{x + 16} 54 L{x + 26} 66 L{x + 26} 180 Z", "#ffffff", ol(4))
+    b += rect(0, 90, 140, 12, "#f4f0e6", 3, ol(3)) + rect(0, 140, 140, 12, "#f4f0e6", 3, ol(3))
+    put(D + "1/fence.svg", svg(140, 180, b))
+    # theme 2
+    put(D + "2/lamp.svg", svg(60, 320, lamp("#2f2850", "#ff9ee8")))
+    b = rect(30, 120, 12, 220, "#2f2850", 4, ol(4)) + rect(4, 6, 164, 120, "#2a2248", 14, ol())
+    b += rect(16, 18, 140, 96, "none", 10, 'stroke="#3ff0ff" stroke-width="6"')
+    b += path("M86 40 C70 24 44 44 86 90 C128 44 102 24 86 40 Z", "none", 'stroke="#ff4fd8" stroke-width="7" stroke-linejoin="round"')
+    put(D + "2/neon_sign.svg", svg(172, 340, b))
+    b = rect(6, 6, 128, 214, "#ff4f8b", 12, ol()) + rect(18, 20, 70, 130, "#2a2248", 6, ol(4))
+    for r in range(4):
+        for c in range(2):
+            b += rect(26 + c * 32, 30 + r * 30, 22, 20, ["#3ff0ff", "#ffe14d", "#7cff6b", "#ff9ee8"][(r + c) % 4], 4)
+    b += rect(98, 40, 24, 40, "#ffd6e8", 5, ol(3)) + rect(24, 170, 92, 26, "#2a2248", 6, ol(4))
+    put(D + "2/vending.svg", svg(140, 226, b))
+    b = poly([(40, 8), (66, 88), (14, 88)], "#ff8a2f", ol(4)) + path("M30 38 L50 38 L56 58 L24 58 Z", "#ffffff") + rect(4, 86, 72, 12, "#ff8a2f", 4, ol(4))
+    put(D + "2/traffic_cone.svg", svg(80, 100, b))
+    b = path("M16 30 L124 30 L114 150 L26 150 Z", "#5a5f7a", ol()) + rect(8, 18, 124, 16, "#6d7392", 6, ol(4))
+    b += rect(0, 0, 140, 0.1, "none") + path("M40 60 L40 130 M70 60 L70 130 M100 60 L100 130", "none", 'stroke="#ff4fd8" stroke-width="4" stroke-linecap="round"')
+    put(D + "2/bin.svg", svg(140, 150, b))
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else OUT
     for fn in [v for k, v in list(globals().items()) if k.startswith("draw_")]:
