@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/engine_system.h"
+#include <vector>
+
+class SkeletonInstance;
+
+// Advances and poses every registered skeleton after Update, by Time::deltaTime (each state
+// applies its own time scale). Instances may register or unregister from inside notifications.
+class AnimationSystem : public EngineSystem {
+public:
+    ~AnimationSystem() override;
+    int Order() const override { return 200; }
+    void AfterUpdate() override;
+
+    void Register(SkeletonInstance* instance);  // once; a second call does nothing
+    void Unregister(SkeletonInstance* instance);
+    void Advance(float dt);
+    int Count() const;
+
+private:
+    std::vector<SkeletonInstance*> instances_;  // nullptr: unregistered while advancing
+    bool advancing_ = false;
+};

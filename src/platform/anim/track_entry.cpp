@@ -1,0 +1,5 @@
+#include "platform/anim/track_entry.h"
+#include "platform/anim/animation.h"
+
+const std::string& TrackEntry::AnimationName() const { return animation_->name; }
+bool TrackEntry::IsComplete() const { return !loop_ && completed_; }
