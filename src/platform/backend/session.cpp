@@ -10,6 +10,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
+#include "platform/render/world_render_system.h"
 #include <SDL.h>
 #include <filesystem>
 
@@ -52,6 +53,7 @@ bool Session::Start(std::string& error) {
     }
     if (!cfg_.tracePath.empty()) Trace::OpenFile(cfg_.tracePath);
     Engine::Boot();
+    Engine::System<WorldRenderSystem>();  // clears the screen even before anything draws
     Application::headless = cfg_.headless;
     Random::InitState(cfg_.seed);
     if (cfg_.now)
