@@ -1135,6 +1135,123 @@ def draw_scenery():
     put(D + "2/bin.svg", svg(140, 150, b))
 
 
+# ---------------------------------------------------------------- interface (canvas units)
+
+def inner(text, tag):
+    """The drawing of an SVG without its outer element, ids made unique with `tag`."""
+    import re
+    body = re.sub(r"^.*?<svg[^>]*>", "", text, flags=re.S).replace("</svg>", "").strip()
+    body = re.sub(r'id="(\w+)"', lambda m: f'id="{m.group(1)}{tag}"', body)
+    return re.sub(r"url\(#(\w+)\)", lambda m: f"url(#{m.group(1)}{tag})", body)
+
+
+def place(text, tag, x, y, s):
+    return f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">{inner(text, tag)}</g>'
+
+
+def button(col):
+    return svg(400, 140, rect(6, 14, 388, 120, shade(col, -0.3), 36, ol(6)) + rect(6, 6, 388, 116, col, 36, ol(6))
+               + rect(30, 18, 340, 28, shade(col, 0.35), 14, 'fill-opacity="0.7"'))
+
+
+def gear(cx, cy, r, col):
+    b = ""
+    for i in range(8):
+        a = i * 45
+        b += f'<g transform="translate({fmt(cx)} {fmt(cy)}) rotate({a})">' + rect(-r * 0.22, -r * 1.15, r * 0.44, r * 0.5, col, 4, ol(5)) + "</g>"
+    b += circ(cx, cy, r * 0.85, col, ol(6)) + circ(cx, cy, r * 0.35, "#ffffff", ol(5))
+    return b
+
+
+def draw_ui():
+    U = "UI/"
+    put(U + "panel.svg", svg(900, 1100, rect(6, 14, 888, 1080, "#d9c7ff", 60, ol(6)) + rect(6, 6, 888, 1076, "#fff8ee", 60, ol(6))
+                              + rect(40, 140, 820, 900, "#f4e9da", 40)))
+    put(U + "panel_header.svg", svg(700, 160, path("M40 40 L660 40 L690 80 L660 120 L40 120 L10 80 Z", "#ff7a94", ol(6))
+                                     + rect(60, 40, 580, 80, "#ff5a7a", 20, ol(6)) + rect(80, 50, 540, 20, "#ffb0c0", 10)))
+    for name, col in (("green", "#3fcf6a"), ("yellow", "#ffc93f"), ("blue", "#4fa8ff"), ("red", "#ff5a5a")):
+        put(U + f"btn_{name}.svg", button(col))
+    put(U + "btn_round.svg", svg(140, 140, circ(70, 76, 62, "#2f8ad8", ol(6)) + circ(70, 68, 62, "#4fa8ff", ol(6)) + ell(70, 34, 36, 14, "#a8d4ff")))
+    put(U + "close.svg", svg(110, 110, circ(55, 58, 48, "#c83a3a", ol(6)) + circ(55, 52, 48, "#ff5a5a", ol(6))
+                             + path("M36 33 L74 71 M74 33 L36 71", "none", 'stroke="#ffffff" stroke-width="14" stroke-linecap="round"')))
+    put(U + "gold_icon.svg", svg(96, 96, place(coin_svg(), "c", 0, 0, 96 / 50)))
+    # "AD" badge: a little screen with a play sign and the letters as strokes
+    b = rect(6, 10, 148, 84, "#ffc93f", 18, ol(6)) + poly([(24, 32), (24, 72), (54, 52)], "#ffffff", ol(4))
+    b += path("M68 76 L84 28 L100 76 M73 60 L95 60", "none", 'stroke="#2b2233" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"')
+    b += path("M112 28 L112 76 L122 76 C144 76 144 28 122 28 Z", "none", 'stroke="#2b2233" stroke-width="9" stroke-linejoin="round"')
+    put(U + "ad_badge.svg", svg(160, 104, b))
+    put(U + "level_badge.svg", svg(160, 160, path("M80 8 L148 34 L140 110 L80 152 L20 110 L12 34 Z", "#8e5bff", ol(6))
+                                   + path("M80 24 L132 44 L126 104 L80 136 L34 104 L28 44 Z", "#b48cff") + poly(star_pts(80, 76, 30, 13), "#ffd23f", ol(4))))
+    put(U + "bar_bg.svg", svg(600, 60, rect(4, 4, 592, 52, "#5b4e72", 26, ol(6))))
+    put(U + "bar_fill.svg", svg(600, 60, rect(4, 4, 592, 52, "#3fcf6a", 26) + rect(20, 12, 560, 12, "#9bf0b0", 6)))
+    put(U + "ring.svg", svg(160, 160, circ(80, 80, 66, "none", 'stroke="#ffd23f" stroke-width="20"')))
+    b = rect(20, 70, 120, 80, "#ff5a7a", 10, ol(6)) + rect(10, 46, 140, 32, "#ff7a94", 8, ol(6)) + rect(66, 46, 28, 104, "#ffd23f", 0, ol(4))
+    b += path("M80 46 C50 6 20 28 44 46 Z M80 46 C110 6 140 28 116 46 Z", "#ffd23f", ol(5))
+    put(U + "gift_box.svg", svg(160, 160, b))
+    b = rect(22, 66, 116, 80, "#fff8ee", 8, ol(6)) + rect(58, 96, 44, 50, "#4fa8ff", 6, ol(5))
+    for i in range(4):
+        b += path(f"M{14 + i * 33} 30 L{47 + i * 33} 30 L{47 + i * 33} 66 C{47 + i * 33} 80 {14 + i * 33} 80 {14 + i * 33} 66 Z", "#ff5a7a" if i % 2 == 0 else "#ffffff", ol(5))
+    put(U + "store_icon.svg", svg(160, 160, b))
+    b = circ(80, 100, 34, "#ff9e4f", ol(6))
+    for cx, cy in ((40, 62), (64, 40), (96, 40), (120, 62)):
+        b += circ(cx, cy, 16, "#ff9e4f", ol(6))
+    put(U + "collection_icon.svg", svg(160, 160, b))
+    put(U + "settings_icon.svg", svg(160, 160, gear(80, 80, 52, "#9aa7b8")))
+    b = rect(16, 30, 128, 116, "#ffffff", 14, ol(6)) + path("M16 44 C16 34 24 30 30 30 L130 30 C136 30 144 34 144 44 L144 66 L16 66 Z", "#ff5a5a", ol(6))
+    b += rect(40, 14, 14, 34, "#9aa7b8", 6, ol(4)) + rect(106, 14, 14, 34, "#9aa7b8", 6, ol(4))
+    b += path("M52 104 L72 122 L110 84", "none", 'stroke="#3fcf6a" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"')
+    put(U + "daily_icon.svg", svg(160, 160, b))
+    # pointing hand: finger up
+    b = rect(60, 10, 30, 80, "#ffd9b8", 15, ol(6))
+    b += path("M40 80 C40 66 60 64 60 76 L60 70 C60 58 90 58 90 72 L90 74 C92 62 116 64 116 78 L116 82 C118 72 140 74 140 90 "
+              "L140 130 C140 160 120 180 92 180 L80 180 C54 180 40 162 36 140 L26 104 C22 90 38 84 44 96 Z", "#ffd9b8", ol(6))
+    b += rect(60, 10, 30, 80, "#ffd9b8", 15) + path("M60 80 L60 20", "none", ol(6)) + path("M90 80 L90 20", "none", ol(6))
+    b += path("M60 22 C60 6 90 6 90 22", "none", ol(6)) + rect(66, 16, 18, 10, "#fff0e2", 5)
+    put(U + "hand.svg", svg(160, 190, b))
+    put(U + "notify_dot.svg", svg(48, 48, circ(24, 24, 19, "#ff3b4f", ol(5)) + circ(18, 17, 5, "#ffb0b8")))
+    put(U + "star.svg", svg(128, 128, poly(star_pts(64, 68, 58, 26), "#ffd23f", ol(6)) + poly(star_pts(58, 56, 18, 8), "#fff4b8")))
+    b = path("M40 70 L40 48 C40 14 104 14 104 48 L104 70", "none", f'stroke="{INK}" stroke-width="22" stroke-linecap="round"')
+    b += path("M40 70 L40 48 C40 14 104 14 104 48 L104 70", "none", 'stroke="#b8c0cc" stroke-width="12" stroke-linecap="round"')
+    b += rect(22, 66, 100, 78, "#ffc93f", 16, ol(6)) + circ(72, 98, 10, INK) + rect(67, 100, 10, 24, INK, 5)
+    put(U + "lock.svg", svg(144, 150, b))
+    put(U + "check.svg", svg(128, 128, circ(64, 64, 56, "#3fcf6a", ol(6))
+                             + path("M36 66 L56 86 L94 46", "none", 'stroke="#ffffff" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"')))
+    put(U + "tab.svg", svg(300, 120, path("M6 116 L6 34 C6 16 18 6 36 6 L264 6 C282 6 294 16 294 34 L294 116 Z", "#c9b8ea", ol(6))))
+    put(U + "tab_active.svg", svg(300, 120, path("M6 116 L6 34 C6 16 18 6 36 6 L264 6 C282 6 294 16 294 34 L294 116 Z", "#fff8ee", ol(6))
+                                  + rect(40, 16, 220, 14, "#ffd23f", 7)))
+    put(U + "item_frame.svg", svg(220, 220, rect(6, 12, 208, 202, "#c9b8ea", 34, ol(6)) + rect(6, 6, 208, 200, "#ffffff", 34, ol(6))))
+    put(U + "item_frame_selected.svg", svg(220, 220, rect(6, 12, 208, 202, "#e0a800", 34, ol(6)) + rect(6, 6, 208, 200, "#fff4b8", 34, ol(6))
+                                           + rect(18, 18, 184, 176, "none", 26, 'stroke="#ffc93f" stroke-width="8"')))
+    ribbon = lambda col: svg(800, 200, path("M10 70 L110 70 L110 170 L60 150 L10 170 Z", shade(col, -0.25), ol(6))
+                             + path("M790 70 L690 70 L690 170 L740 150 L790 170 Z", shade(col, -0.25), ol(6))
+                             + path("M80 40 Q400 0 720 40 L720 150 Q400 110 80 150 Z", col, ol(6))
+                             + path("M110 60 Q400 24 690 60", "none", f'stroke="{shade(col, 0.4)}" stroke-width="10" stroke-linecap="round"'))
+    put(U + "title_win.svg", ribbon("#ffc93f"))
+    put(U + "title_lose.svg", ribbon("#8e9ab0"))
+    put(U + "particle.svg", svg(64, 64, sparkle(32, 32, 30, "#fff4b8") + sparkle(32, 32, 14, "#ffffff")))
+
+    # shop icons, 160x160, one per catalogue name
+    I = "IconShop/"
+    frame = lambda col: rect(6, 6, 148, 148, col, 30, ol(5))
+    for s in CAT_SKINS:
+        put(I + f"{s[0]}.svg", svg(160, 160, frame("#ffe9c7") + place(cat_head(s), "h", 80 - 42 * 1.55, 84 - 46 * 1.55, 1.55)))
+    for s in DOG_SKINS:
+        n = s[0]
+        k = 0.9
+        b = frame("#d6ecff")
+        ox, oy = 80 - 75 * k, 86 - 65 * k
+        for side, ex in ((-1, 75 - 46), (1, 75 + 46)):
+            b += place(dog_ear(s, side), f"e{side}", ox + (ex - EAR_W / 2) * k, oy + (65 - 26 - EAR_H / 2) * k, k)
+        body = place(dog_head(s, "front"), "h", ox, oy, k)
+        put(I + f"{n}.svg", svg(160, 160, b[:len(frame('#d6ecff'))] + body + b[len(frame('#d6ecff')):]))
+    put(I + "default.svg", svg(160, 160, frame("#eeeeee") + circ(80, 80, 44, "none", 'stroke="#c83a3a" stroke-width="14"')
+                                + line(50, 110, 110, 50, "#c83a3a", 14)))
+    for a in ("acc_1", "acc_4", "acc_5"):
+        put(I + f"{a}.svg", svg(160, 160, frame("#f1e4ff") + place(dog_acc(a, "front"), "a", 80 - 50 * 1.3, 80 - 44 * 1.3, 1.3)))
+    put(I + "acc_2.svg", svg(160, 160, frame("#f1e4ff") + place(dog_acc("acc_2", "front"), "a", 80 - 60 * 1.1, 80 - 25 * 1.1, 1.1)))
+    put(I + "acc_3.svg", svg(160, 160, frame("#f1e4ff") + place(dog_acc("acc_3", "front"), "a", 80 - 75 * 1.2, 80 - 50 * 1.2, 1.2)))
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else OUT
     for fn in [v for k, v in list(globals().items()) if k.startswith("draw_")]:
