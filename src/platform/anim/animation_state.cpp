@@ -4,6 +4,7 @@
 #include "platform/anim/skeleton_data.h"
 #include "platform/anim/track_entry.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include <algorithm>
 
 struct AnimationState::Listener {
@@ -28,6 +29,7 @@ TrackEntry* AnimationState::SetAnimation(int track, const std::string& name, boo
     if (!a) return nullptr;
     if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(track + 1);
     tracks_[track] = std::make_shared<TrackEntry>(track, *a, loop);
+    if (!traceObject.empty()) Trace::Emit("anim", {{"object", traceObject}, {"name", name}, {"loop", loop}});
     return tracks_[track].get();
 }
 

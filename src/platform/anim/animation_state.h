@@ -20,6 +20,8 @@ public:
     using EventListener = std::function<void(const TrackEntry&, const AnimationEvent&)>;
 
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+    // The object name the trace's `anim` events carry; none are written while empty.
+    std::string traceObject;
     ~AnimationState();
 
     // Replaces what the track plays (and its queue), from the animation's start. An unknown

@@ -33,6 +33,7 @@ bool SkeletonAnimation::Load(const std::string& file) {
 void SkeletonAnimation::SetInstance(std::unique_ptr<SkeletonInstance> inst) {
     if (instance_) instance_->Unregister();
     instance_ = std::move(inst);
+    if (instance_) instance_->state().traceObject = gameObject()->name;
     if (instance_ && isActiveAndEnabled()) instance_->Register();
 }
 

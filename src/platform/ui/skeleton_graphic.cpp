@@ -1,4 +1,5 @@
 #include "platform/ui/skeleton_graphic.h"
+#include "platform/core/game_object.h"
 #include "platform/anim/drawable.h"
 #include "platform/anim/skeleton_data.h"
 #include "platform/anim/skeleton_instance.h"
@@ -28,6 +29,7 @@ bool SkeletonGraphic::Load(const std::string& path, const std::string& imagesFol
 void SkeletonGraphic::SetData(std::shared_ptr<const SkeletonData> data, const std::string& imagesFolder) {
     if (instance_) instance_->Unregister();
     instance_ = data ? std::make_unique<SkeletonInstance>(std::move(data)) : nullptr;
+    if (instance_) instance_->state().traceObject = gameObject()->name;
     imagesFolder_ = imagesFolder;
     sprites_.clear();
     if (instance_ && isActiveAndEnabled()) instance_->Register();
