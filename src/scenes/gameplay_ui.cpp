@@ -1,0 +1,229 @@
+#include "scenes/gameplay_ui.h"
+
+#include <memory>
+#include <string>
+
+#include "data/data_manager.h"
+#include "platform/core/color.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+#include "platform/core/rect_transform.h"
+#include "platform/core/resources.h"
+#include "platform/core/template.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "ui/panels/home_screen_panel.h"
+#include "ui/panels/topbar_panel.h"
+#include "ui/ui_controller.h"
+#include "ui/widgets/notifi_btn.h"
+#include "ui/widgets/safe_area.h"
+
+#if __has_include("ui/panels/start_unlock_daily_popup.h")
+#include "ui/panels/start_unlock_daily_popup.h"
+#define TIPTOE_HAS_START_UNLOCK 1
+#endif
+
+namespace {
+constexpr const char* UI_FOLDER = "UI";
+
+const Color WHITE = Color::white();
+const Color INK{0.13f, 0.11f, 0.16f, 1};
+const Color GOLD{1.0f, 0.78f, 0.15f, 1};
+const Color GREEN{0.36f, 0.78f, 0.31f, 1};
+const Color BLUE{0.25f, 0.55f, 0.92f, 1};
+const Color YELLOW{1.0f, 0.82f, 0.25f, 1};
+const Color MARK_RED{0.93f, 0.22f, 0.2f, 1};
+const Color BAR_DARK{0.16f, 0.14f, 0.22f, 0.85f};
+
+RectTransform* Element(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
+    auto* rt = static_cast<RectTransform*>(GameObject::Create(name, parent, true)->transform());
+    rt->SetAnchors(anchor, anchor);
+    rt->pivot = pivot;
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+RectTransform* Stretched(const std::string& name, Transform* parent, float inset = 0) {
+    auto* rt = static_cast<RectTransform*>(GameObject::Create(name, parent, true)->transform());
+    rt->Stretch(inset, inset, inset, inset);
+    return rt;
+}
+
+// The artist's sprite by name, or a plain rectangle of the fallback colour while it is missing.
+Image* Picture(RectTransform* rt, const std::string& sprite, Color fallback, bool raycast = false) {
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    img->sprite = Sprite::Find(UI_FOLDER, sprite);
+    img->color = img->sprite ? WHITE : fallback;
+    img->raycastTarget = raycast;
+    return img;
+}
+
+Text* Label(RectTransform* rt, const std::string& text, float fontSize, Color color,
+            Text::Alignment alignment = Text::Alignment::MiddleCenter, bool bold = true) {
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = alignment;
+    t->bold = bold;
+    t->raycastTarget = false;
+    return t;
+}
+
+// A round menu button with its mark as child 0 (top-right) and a caption under it.
+NotifiBtn* SideButton(const std::string& field, Transform* parent, Vector2 anchor, Vector2 pos,
+                      const std::string& sprite, Color fallback, const std::string& caption) {
+    RectTransform* rt = Element(field, parent, anchor, anchor, pos, {160, 160});
+    Picture(rt, sprite, fallback, true);
+    auto* btn = rt->gameObject()->AddComponent<NotifiBtn>();
+    Picture(Element("notifiIcon", rt, {1, 1}, {0.5f, 0.5f}, {-18, -18}, {52, 52}), "notify_dot", MARK_RED);
+    Label(Element("caption", rt, {0.5f, 0}, {0.5f, 1}, {0, -6}, {240, 56}), caption, 38, WHITE);
+    return btn;
+}
+
+Button* PlainSideButton(const std::string& field, Transform* parent, Vector2 anchor, Vector2 pos,
+                        const std::string& sprite, Color fallback, const std::string& caption) {
+    RectTransform* rt = Element(field, parent, anchor, anchor, pos, {160, 160});
+    Picture(rt, sprite, fallback, true);
+    auto* btn = rt->gameObject()->AddComponent<Button>();
+    Label(Element("caption", rt, {0.5f, 0}, {0.5f, 1}, {0, -6}, {240, 56}), caption, 38, WHITE);
+    return btn;
+}
+
+Text* LevelBadge(const std::string& name, Transform* parent, Vector2 anchor, const std::string& number) {
+    RectTransform* badge = Element(name, parent, anchor, {0.5f, 0.5f}, {0, 0}, {110, 110});
+    Picture(badge, "level_badge", YELLOW);
+    return Label(Stretched(name == "curLevel" ? "curLevelTxt" : "nextLevelTxt", badge), number, 54, INK);
+}
+
+void RegisterGoldTemplate() {
+    if (Resources::FindTemplate(GameplayUi::GOLD_TEMPLATE)) return;
+    Resources::RegisterTemplate(GameplayUi::GOLD_TEMPLATE, [](Transform* parent) {
+        RectTransform* rt = Element("GoldIcon", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {72, 72});
+        Picture(rt, "gold_icon", GOLD);
+        return rt->gameObject();
+    });
+}
+
+TopbarPanel* BuildTopbar(Transform* canvas) {
+    RectTransform* root = Stretched("TopbarPanel", canvas);
+    root->gameObject()->AddComponent<SafeArea>();
+    auto* panel = root->gameObject()->AddComponent<TopbarPanel>();
+
+    RectTransform* gold = Element("goldBtn", root, {0, 1}, {0, 1}, {30, -30}, {330, 110});
+    Picture(gold, "bar_bg", BAR_DARK, true);
+    panel->goldBtn = gold->gameObject()->AddComponent<Button>();
+    Picture(Element("goldIcon", gold, {0, 0.5f}, {0.5f, 0.5f}, {58, 0}, {90, 90}), "gold_icon", GOLD);
+    RectTransform* goldText = Stretched("goldTxt", gold);
+    goldText->Stretch(115, 0, 20, 0);
+    panel->goldTxt = Label(goldText, "0", 56, WHITE, Text::Alignment::MiddleLeft);
+
+    RectTransform* level = Element("levelProgress", root, {0.5f, 1}, {0.5f, 1}, {60, -30}, {560, 110});
+    panel->curLevelTxt = LevelBadge("curLevel", Element("curSlot", level, {0, 0.5f}, {0, 0.5f}, {0, 0}, {110, 110}),
+                                    {0.5f, 0.5f}, "1");
+    panel->nextLevelTxt = LevelBadge("nextLevel", Element("nextSlot", level, {1, 0.5f}, {1, 0.5f}, {0, 0}, {110, 110}),
+                                     {0.5f, 0.5f}, "2");
+    RectTransform* barBg = Element("barBg", level, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 40});
+    Picture(barBg, "bar_bg", BAR_DARK);
+    RectTransform* fill = Stretched("progessbarDistance", barBg, 5);
+    Image* bar = Picture(fill, "bar_fill", GREEN);
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillOrigin = 0;
+    bar->SetFillAmount(0);
+    panel->progessbarDistance = bar;
+    // Anchored at the bar's left end, so its x is the distance along the bar.
+    RectTransform* icon = Element("iconProgessTrf", fill, {0, 0.5f}, {0.5f, 0.5f}, {15, 0}, {56, 56});
+    Picture(icon, "ring", WHITE);
+    panel->iconProgessTrf = icon;
+    return panel;
+}
+
+HomeScreenPanel* BuildHomeScreen(Transform* canvas) {
+    RectTransform* root = Stretched("HomeScreenPanel", canvas);
+    root->gameObject()->AddComponent<SafeArea>();
+    auto* panel = root->gameObject()->AddComponent<HomeScreenPanel>();
+
+    panel->dailyRewardBtn = SideButton("dailyRewardBtn", root, {0, 1}, {130, -300}, "daily_icon", YELLOW, "Daily");
+    panel->collectionBtn = SideButton("collectionBtn", root, {0, 1}, {130, -540}, "collection_icon", BLUE, "Skins");
+    panel->shopBtn = SideButton("shopBtn", root, {1, 1}, {-130, -300}, "store_icon", GREEN, "Store");
+    panel->settingBtn = PlainSideButton("settingBtn", root, {1, 1}, {-130, -540}, "settings_icon", BAR_DARK, "Settings");
+
+    RectTransform* start = Element("startBtn", root, {0.5f, 0}, {0.5f, 0}, {0, 260}, {640, 200});
+    Picture(start, "btn_green", GREEN, true);
+    panel->startBtn = start->gameObject()->AddComponent<Button>();
+    Label(Stretched("label", start), "PLAY", 96, WHITE);
+    Label(Element("hint", root, {0.5f, 0}, {0.5f, 0}, {0, 490}, {900, 70}), "Hold to stop, let go to run", 44, WHITE,
+          Text::Alignment::MiddleCenter, false);
+    return panel;
+}
+
+GameObject* BuildStartIcon(Transform* canvas) {
+    RectTransform* badge = Element("startIcon", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 220}, {380, 380});
+    Picture(badge, "star", YELLOW);
+    Label(Stretched("label", badge), "GO!", 130, INK);
+    badge->localScale = {0, 0, 0};
+    badge->gameObject()->SetActive(false);
+    return badge->gameObject();
+}
+
+void BuildLevelShortcut(Transform* canvas, UIController* ui) {
+    RectTransform* holder = Element("levelShortcut", canvas, {0.5f, 0}, {0.5f, 0}, {0, 60}, {620, 100});
+    RectTransform* input = Element("levelInput", holder, {0, 0.5f}, {0, 0.5f}, {0, 0}, {400, 100});
+    auto* field = input->gameObject()->AddComponent<InputField>();
+    field->placeholder = "level";
+    field->background = Sprite::Find(UI_FOLDER, "panel");
+    field->color = WHITE;
+    field->characterLimit = 6;
+    ui->levelInput = field;
+    RectTransform* set = Element("setLvBtn", holder, {1, 0.5f}, {1, 0.5f}, {0, 0}, {200, 100});
+    Picture(set, "btn_blue", BLUE, true);
+    ui->setLvBtn = set->gameObject()->AddComponent<Button>();
+    Label(Stretched("label", set), "SET", 48, WHITE);
+    ui->setLvBtn->onClick.AddListener([ui] { ui->OnBtnSetLvClicked(); });
+}
+
+// The interface this scene has, without making a controller where there is none.
+UIController* LiveUi() {
+    if (UIController::HasInstance()) return UIController::Instance();
+    return Object::FindObjectOfType<UIController>() ? UIController::Instance() : nullptr;
+}
+
+void InstallDataHooks() {
+    DataManager::uiHooks.setNotifiCollectionBtn = [] {
+        if (UIController* ui = LiveUi()) ui->SetNotifiCollectionBtn();
+    };
+    DataManager::uiHooks.setNotifiDailyBtn = [] {
+        if (UIController* ui = LiveUi(); ui && ui->homeScreenPanel) ui->homeScreenPanel->SetNotifiDailyBtn();
+    };
+    DataManager::uiHooks.showDailyUnlock = [](const ItemData& item) {
+#ifdef TIPTOE_HAS_START_UNLOCK
+        if (UIController* ui = LiveUi(); ui && ui->startUnlockDailyPopup) ui->startUnlockDailyPopup->Show(item);
+#endif
+    };
+}
+}  // namespace
+
+UIController* GameplayUi::Build() {
+    RegisterGoldTemplate();
+    InstallDataHooks();
+    Engine::BeginConstruction();
+    GameObject* root = GameObject::Create("Canvas", nullptr, true);
+    root->AddComponent<Canvas>();
+    auto* ui = root->AddComponent<UIController>();
+    Transform* canvas = root->transform();
+    // Bottom first: the top bar draws above the home screen.
+    ui->homeScreenPanel = BuildHomeScreen(canvas);
+    ui->topbarPanel = BuildTopbar(canvas);
+    ui->startIcon = BuildStartIcon(canvas);
+    BuildLevelShortcut(canvas, ui);
+    ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);
+    Engine::EndConstruction();
+    return ui;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+class Canvas;
+class UIController;
+
+// The interface half of the "Gameplay" scene: the canvas with the UI controller, the home screen,
+// the top bar, the start badge, the hidden level shortcut and the gold icon template.
+class GameplayUi {
+public:
+    // Call while building the scene (inside its construction); returns the controller, which
+    // sits on the canvas object "Canvas".
+    static UIController* Build();
+    static constexpr const char* GOLD_TEMPLATE = "UI/GoldIcon";
+};

@@ -1,0 +1,111 @@
+#include "ui/panels/home_screen_panel.h"
+
+#include "data/data_manager.h"
+#include "foundation/sound_controller.h"
+#include "gameplay/enermy.h"
+#include "gameplay/gameplay_controller.h"
+#include "platform/core/device_clock.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "ui/ui_controller.h"
+#include "ui/widgets/notifi_btn.h"
+
+// Later panels land on their own; until then their buttons do nothing beyond the tap.
+#if __has_include("ui/panels/daily_reward_popup.h")
+#include "ui/panels/daily_reward_popup.h"
+#define TIPTOE_HAS_DAILY 1
+#endif
+#if __has_include("ui/panels/skin_panel.h")
+#include "ui/panels/skin_panel.h"
+#define TIPTOE_HAS_SKIN 1
+#endif
+#if __has_include("ui/panels/store_panel.h")
+#include "ui/panels/store_panel.h"
+#define TIPTOE_HAS_STORE 1
+#endif
+#if __has_include("ui/panels/setting_popup.h")
+#include "ui/panels/setting_popup.h"
+#define TIPTOE_HAS_SETTING 1
+#endif
+
+namespace {
+constexpr int64_t FREE_GOLD_WAIT = 300;  // seconds between two free gold rewards in the store
+
+void Tap() { SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP); }
+
+template <class B, class F>
+void Bind(B* btn, F fn) {
+    if (btn) btn->onClick.AddListener(fn);
+}
+}  // namespace
+
+void HomeScreenPanel::Awake() {
+    Bind(dailyRewardBtn, [this] { OnBtnDailyRewardClicked(); });
+    Bind(collectionBtn, [this] { OnBtnCollectionClicked(); });
+    Bind(shopBtn, [this] { OnBtnShopClicked(); });
+    Bind(startBtn, [this] { OnBtnStartClicked(); });
+    Bind(settingBtn, [this] { OnBtnSettingClicked(); });
+}
+
+void HomeScreenPanel::Start() { DataManager::Instance()->UpdateDailyRewardItem(); }
+
+void HomeScreenPanel::Show() {
+    BasePanel::Show();
+    int64_t now = DeviceClock::UnixSeconds();
+    if (DataManager::Instance()->playerData.timeCdWatchAds + FREE_GOLD_WAIT - now <= 0 && shopBtn) shopBtn->SetNotifi(true);
+}
+
+void HomeScreenPanel::SetNotifiDailyBtn() {
+    if (!dailyRewardBtn) return;
+    bool waiting = false;
+    for (const SaveDataItem& e : DataManager::Instance()->playerData.collections)
+        waiting = waiting || (e.unlockType == ItemUnlockType::DailyLogin && e.status == SaveDataItem::ItemStatus::HasUnlocked);
+    dailyRewardBtn->SetNotifi(waiting);
+}
+
+void HomeScreenPanel::Update() {
+    DataManager* dm = DataManager::Instance();
+    int today = DeviceClock::Now().dayOfYear;
+    if (dm->playerData.lastDayLogin == today) return;
+    dm->playerData.lastDayLogin = today;
+    dm->playerData.dayLoginCount += 1;
+    dm->UpdateDailyRewardItem();
+}
+
+void HomeScreenPanel::OnBtnDailyRewardClicked() {
+    Tap();
+#ifdef TIPTOE_HAS_DAILY
+    if (auto* p = UIController::Instance()->dailyRewardPopup) p->Show();
+#endif
+}
+
+void HomeScreenPanel::OnBtnCollectionClicked() {
+    Tap();
+#ifdef TIPTOE_HAS_SKIN
+    if (auto* p = UIController::Instance()->skinPanel) p->Show();
+#endif
+}
+
+void HomeScreenPanel::OnBtnShopClicked() {
+    Tap();
+#ifdef TIPTOE_HAS_STORE
+    if (auto* p = UIController::Instance()->storePanel) p->Show();
+#endif
+}
+
+void HomeScreenPanel::OnBtnSettingClicked() {
+    Tap();
+#ifdef TIPTOE_HAS_SETTING
+    if (auto* p = UIController::Instance()->settingPopup) p->Show();
+#endif
+}
+
+void HomeScreenPanel::OnBtnStartClicked() {
+    Tap();
+    GameplayController* gc = GameplayController::Instance();
+    if (gc->isPlaying) return;
+    gc->isPlaying = true;
+    gc->OnStartGame();
+    if (gc->enermy) gc->enermy->SetAnimation("hide", false);
+    Hide();
+}

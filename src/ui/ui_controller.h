@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/singleton.h"
+
+class Button;
+class DailyRewardPopup;
+class FailPopup;
+class GameObject;
+class HiddenObject;
+class HomeScreenPanel;
+class InputField;
+class RateUsPopup;
+class RewardPanel;
+class Sequence;
+class SettingPopup;
+class SkinPanel;
+class StartUnlockDailyPopup;
+class StorePanel;
+class Template;
+class Text;
+class TopbarPanel;
+class Transform;
+class TutPanel;
+class UnlockItemPopup;
+class WinPanel;
+
+// Holds every panel of the gameplay scene, opens the home screen and runs the gold effects.
+// A panel that is not in the scene is left null and simply skipped.
+class UIController : public Singleton<UIController> {
+public:
+    TopbarPanel* topbarPanel = nullptr;
+    HomeScreenPanel* homeScreenPanel = nullptr;
+    RewardPanel* rewardPanel = nullptr;
+    StorePanel* storePanel = nullptr;
+    WinPanel* winPanel = nullptr;
+    SkinPanel* skinPanel = nullptr;
+    TutPanel* tutPanel = nullptr;
+    FailPopup* failPopup = nullptr;
+    DailyRewardPopup* dailyRewardPopup = nullptr;
+    UnlockItemPopup* unlockItemPopup = nullptr;
+    StartUnlockDailyPopup* startUnlockDailyPopup = nullptr;
+    SettingPopup* settingPopup = nullptr;
+    RateUsPopup* rateUsPopup = nullptr;
+    HiddenObject* hiddenObject = nullptr;
+    InputField* levelInput = nullptr;
+    Button* setLvBtn = nullptr;  // the scene binds it to OnBtnSetLvClicked
+    Template* goldPrefab = nullptr;
+    GameObject* startIcon = nullptr;
+
+    void SetNotifiCollectionBtn();
+    // Counts txtGold from GoldBefore to Gold; call right after Gold was set.
+    void PlayChangeGoldEffect(Text* txtGold, std::function<void()> callback);
+    // Flies `count` gold icons from startPos to des; callback when the first one lands.
+    void SpawnGold(Transform* startPos, Transform* des, float duration, int count, std::function<void()> callback);
+    void OnBtnSetLvClicked();
+
+    // Names of the panels showing now, in hierarchy order (for the state dump).
+    std::vector<std::string> ShowingPanelNames() const;
+
+    // Hides the level shortcut; the instance is found by the first Instance() call.
+    void Awake() override;
+    void Start() override;
+
+private:
+    Sequence IPlayChangeGoldEffect(Text* txtGold, std::function<void()> callback);
+    void OfferRateUs();
+};

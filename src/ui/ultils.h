@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/core/random.h"
+
+class Button;
+class Transform;
+
+// Small interface helpers shared by every panel.
+class Ultils {
+public:
+    static std::string FormatNum(int value);
+    // Pop-in: on, grows from nothing past full size and settles.
+    static void ShowBtn(Transform* btn);
+    // Pop-out: swells, shrinks to nothing, calls back, then goes off.
+    static void HideBtn(Transform* btn, std::function<void()> callBack);
+    // Pulses an interactable button; a button that is not gets its pulse stopped.
+    static void ReadyBtn(Button* btn);
+    static std::string GetUrlGameOnStore();
+
+    template <class List>
+    static void Shuffle(List& list) {
+        int n = static_cast<int>(list.size());
+        while (n > 1) {
+            int k = Random::Range(0, n);
+            --n;
+            using std::swap;
+            swap(list[k], list[n]);
+        }
+    }
+};

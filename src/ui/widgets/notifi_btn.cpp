@@ -1,0 +1,16 @@
+#include "ui/widgets/notifi_btn.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+
+void NotifiBtn::Awake() {
+    Button::Awake();
+    Transform* mark = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
+    notifiIcon = mark ? mark->gameObject() : nullptr;
+    if (notifiIcon) notifiIcon->SetActive(false);
+}
+
+void NotifiBtn::SetNotifi(bool isActive) {
+    if (notifiIcon) notifiIcon->SetActive(isActive);
+}
+
+bool NotifiBtn::IsOnNotifiIcon() const { return notifiIcon && notifiIcon->activeInHierarchy(); }
