@@ -5,6 +5,8 @@
 #include "platform/core/scene_manager.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/anim/animation_state.h"
+#include "platform/render/skeleton_animation.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
@@ -73,7 +75,7 @@ void BuildWorld() {
     const char* names[] = {"box_1", "coin", "gift", "speed_pad", "bin_1"};
     for (int i = 0; i < 5; ++i) {
         GameObject* s = GameObject::Create(std::string("sprite_") + names[i]);
-        s->transform()->localPosition = {-3.6f + i * 1.8f, -6.2f, 0};
+        s->transform()->localPosition = {-3.6f + i * 1.8f, -7.1f, 0};
         auto* r = s->AddComponent<SpriteRenderer>();
         r->sprite = Sprite::Find("Objects", names[i]);
         if (!r->sprite) {
@@ -82,9 +84,17 @@ void BuildWorld() {
         }
     }
 
+    // The cat, running.
+    GameObject* cat = GameObject::Create("cat");
+    cat->transform()->localPosition = {-2.4f, -5.3f, 0};
+    cat->transform()->localScale = {1.6f, 1.6f, 1};
+    auto* sk = cat->AddComponent<SkeletonAnimation>();
+    sk->spriteFolder = "Skeletons/cat";
+    if (sk->Load("Skeletons/cat/cat.json") && sk->state()) sk->state()->SetAnimation(0, "run", true);
+
     // A fan of 101 vertices, like the dog's cone, warm and translucent.
     GameObject* fan = GameObject::Create("fan");
-    fan->transform()->localPosition = {2.2f, -2.6f, 0};
+    fan->transform()->localPosition = {2.6f, -2.9f, 0};
     auto* mf = fan->AddComponent<MeshFilter>();
     mf->vertices.push_back({0, 0, 0});
     mf->uv.push_back({0, 0});
@@ -156,6 +166,7 @@ void BuildInterface() {
     barGo->AddComponent<Image>()->color = Color::Hex(0xd8d2c8);
     auto* sb = barGo->AddComponent<Scrollbar>();
     GameObject* handle = GameObject::Create("handle", barGo->transform(), true);
+    Rect(handle)->Stretch();
     handle->AddComponent<Image>()->color = Color::Hex(0x6c5b7b);
     sb->handleRect = Rect(handle);
     auto* sr = view->AddComponent<ScrollRect>();
