@@ -1,20 +1,21 @@
 #include "gameplay/player_controller.h"
 #include <cmath>
-#include <filesystem>
 #include "data/data_manager.h"
 #include "foundation/sound_controller.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/run_interface.h"
 #include "platform/anim/animation_event.h"
+#include "platform/anim/animation_state.h"
+#include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_instance.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
-#include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/skeleton_animation.h"
 #include "platform/services/haptics.h"
 
 namespace {
@@ -23,11 +24,6 @@ void Vibrate(int ms) {
 }
 }  // namespace
 
-PlayerController::PlayerController() = default;
-PlayerController::~PlayerController() {
-    if (skeleton_) skeleton_->Unregister();
-}
-
 float PlayerController::DistanceTraveled() const {
     Transform* course = GameplayController::Instance()->obstacleTrf;
     return course ? std::abs(course->position().x) : 0.f;
@@ -35,23 +31,13 @@ float PlayerController::DistanceTraveled() const {
 
 void PlayerController::Awake() {
     GameplayController::Instance()->playerController = this;
-    if (!skeletonFile.empty() && std::filesystem::exists(Resources::PathOf(skeletonFile)))
-        skeleton_ = SkeletonInstance::Load(Resources::PathOf(skeletonFile));
-    anim = skeleton_.get();
-    if (anim)
-        anim->state().AddEventListener([this](const TrackEntry&, const AnimationEvent& e) { OnAnimationEvent(e); });
+    anim = GetComponent<SkeletonAnimation>();
+    if (anim && anim->state())
+        anim->state()->AddEventListener([this](const TrackEntry&, const AnimationEvent& e) { OnAnimationEvent(e); });
     coll = GetComponent<Collider2D>();
     startSpeed = speedMove;
     audioSource = GetComponent<AudioSource>();
     if (audioSource) SoundController::Instance()->sources.emplace_back(audioSource);
-}
-
-void PlayerController::OnEnable() {
-    if (skeleton_) skeleton_->Register();
-}
-
-void PlayerController::OnDisable() {
-    if (skeleton_) skeleton_->Unregister();
 }
 
 void PlayerController::Start() { SetSkin(DataManager::Instance()->playerData.PLAYER_SKIN); }
@@ -91,15 +77,18 @@ void PlayerController::OnAnimationEvent(const AnimationEvent& e) {
 }
 
 void PlayerController::SetAnimation(const std::string& name, bool loop, bool clearTrack, bool resetBone) {
-    Trace::Emit("anim", {{"object", gameObject()->name}, {"name", name}, {"loop", loop}});
-    if (!anim) return;
-    if (clearTrack) anim->state().ClearTracks();
-    if (resetBone) anim->SetToSetupPose();
-    anim->state().SetAnimation(0, name, loop);
+    AnimationState* state = anim ? anim->state() : nullptr;
+    // The skeleton traces its own animations; without one the trace still shows what was asked.
+    if (!state || state->traceObject.empty())
+        Trace::Emit("anim", {{"object", gameObject()->name}, {"name", name}, {"loop", loop}});
+    if (!state) return;
+    if (clearTrack) anim->state()->ClearTracks();
+    if (resetBone) anim->instance()->SetToSetupPose();
+    anim->state()->SetAnimation(0, name, loop);
 }
 
 void PlayerController::SetSkin(const std::string& skinName) {
-    if (anim) anim->skeleton().SetSkin(skinName);
+    if (anim && anim->skeleton()) anim->skeleton()->SetSkin(skinName);
     DataManager::Instance()->playerData.PLAYER_SKIN = skinName;
 }
 
@@ -108,5 +97,5 @@ void PlayerController::SetActiveCollider(bool active) {
 }
 
 void PlayerController::SetTimeScaleAnim(float value) {
-    if (anim) anim->state().timeScale = value;
+    if (anim && anim->state()) anim->state()->timeScale = value;
 }

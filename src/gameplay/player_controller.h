@@ -1,30 +1,23 @@
 #pragma once
-#include <memory>
 #include <string>
 #include "platform/core/behaviour.h"
 
 class AudioSource;
 class Collider2D;
-class SkeletonInstance;
+class SkeletonAnimation;
 struct AnimationEvent;
 
 // The cat: holding the screen stops it, a free screen lets it run. It never moves along the
 // street itself; the street scrolls under it.
 class PlayerController : public Behaviour {
 public:
-    SkeletonInstance* anim = nullptr;  // track 0 throughout
+    SkeletonAnimation* anim = nullptr;  // track 0 throughout
     bool isMoving = false;
     float speedMove = 3;  // world units per second of physics time
     Collider2D* coll = nullptr;
     AudioSource* audioSource = nullptr;
     float startSpeed = 0;
     bool isSlice = false;
-    // Skeleton file under the asset root; the cat plays without one (no pictures, no footsteps).
-    std::string skeletonFile = "Skeletons/cat/cat.json";
-
-    PlayerController();
-    ~PlayerController() override;
-
     float DistanceTraveled() const;
     bool IsMoving() const { return isMoving; }
 
@@ -37,12 +30,7 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     // A named moment of the cat's animation; "on_ground" is a footfall.
     void OnAnimationEvent(const AnimationEvent& e);
-
-private:
-    std::unique_ptr<SkeletonInstance> skeleton_;
 };

@@ -62,7 +62,7 @@ HiddenObject* RunInterface::Hidden() {
 std::vector<std::string> RunInterface::ShowingPanels() {
 #ifdef TIPTOE_HAS_UI
     UIController* ui = Ui();
-    return ui ? ui->ShowingPanels() : std::vector<std::string>{};
+    return ui ? ui->ShowingPanelNames() : std::vector<std::string>{};
 #else
     return {};
 #endif

@@ -1,31 +1,57 @@
 #include "scenes/game_setup.h"
 #include "app/command_line.h"
-#include "platform/core/game_object.h"
+#include "data/data_manager.h"
+#include "foundation/sound_controller.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/player_controller.h"
+#include "gameplay/run_interface.h"
 #include "platform/core/player_prefs.h"
 #include "platform/core/scene_manager.h"
-#include "scenes/demo_probe.h"
+#include "scenes/gallery_scene.h"
+#include "scenes/gameplay_scene.h"
 
 namespace {
-void RegisterScenes() {
-    SceneManager::RegisterScene("Demo", [] { GameObject::Create("DemoProbe")->AddComponent<DemoProbe>(); });
+using Json = nlohmann::ordered_json;
+
+void RegisterAll() {
+    DataManager::RegisterTemplate();
+    SoundController::RegisterTemplate();
+    GameplayScene::Register();
+}
+
+Json Record() {
+    if (DataManager::HasInstance()) return DataManager::Instance()->playerData.ToJson();
+    auto rec = Json::parse(PlayerPrefs::GetString(DataManager::PLAYER_DATA_KEY, "null"), nullptr, false);
+    return rec.is_discarded() ? Json() : rec;
 }
 }  // namespace
 
 GameHooks GameSetup::Hooks(const CommandLine& cmd) {
     GameHooks h;
-    h.boot = [] {
-        RegisterScenes();
-        SceneManager::LoadNow("Demo");
+    int level = cmd.level;
+    if (cmd.gallery) {
+        h.boot = [] {
+            GalleryScene::Register();
+            SceneManager::LoadNow("Gallery");
+        };
+        return h;
+    }
+    h.boot = [level] {
+        RegisterAll();
+        // Loading happens on the data manager's first use; the level is set once it is done.
+        if (level >= 0) DataManager::Instance()->SetLevelForTrying(level);
+        SceneManager::LoadNow(GameplayScene::NAME);
     };
     h.state = [] {
-        nlohmann::ordered_json s = nlohmann::ordered_json::object();
-        auto rec = nlohmann::ordered_json::parse(PlayerPrefs::GetString("PlayerData", "null"), nullptr, false);
-        s["record"] = rec.is_discarded() ? nlohmann::ordered_json() : rec;
-        s["distance"] = 0;
-        s["isPlaying"] = false;
-        s["hasDetected"] = false;
-        s["hasFinish"] = false;
-        s["panels"] = nlohmann::ordered_json::array();
+        Json s = Json::object();
+        s["record"] = Record();
+        bool live = GameplayController::HasInstance();
+        GameplayController* gc = live ? GameplayController::Instance() : nullptr;
+        s["distance"] = gc && gc->playerController ? gc->playerController->DistanceTraveled() : 0.f;
+        s["isPlaying"] = gc && gc->isPlaying;
+        s["hasDetected"] = gc && gc->hasDetected;
+        s["hasFinish"] = gc && gc->hasFinish;
+        s["panels"] = RunInterface::ShowingPanels();
         return s;
     };
     return h;

@@ -1,0 +1,112 @@
+#include "scenes/gameplay_scene.h"
+#include <memory>
+#include "data/data_manager.h"
+#include "gameplay/course_objects/npc_type.h"
+#include "gameplay/enermy.h"
+#include "gameplay/field_of_view.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/layers.h"
+#include "gameplay/player_controller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/camera.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/transform.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/render/skeleton_animation.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "scenes/gameplay_ui.h"
+
+namespace {
+// Portrait: 7 units above and below the centre, about 3.9 either side at 9:16. Centred 2 to
+// the right of the cat, the cat stands in the left quarter and x 6 is just past the right edge.
+constexpr float CAMERA_X = 2;
+constexpr float CAMERA_Y = 3;
+constexpr float CAMERA_SIZE = 7;
+constexpr float ROAD_Y = -0.6f;
+constexpr float DECO_Y = 0.2f;
+constexpr int ROAD_TILES = 2;  // the recycling lines tiles up end to end for two
+constexpr int DECORATIONS = 7;
+constexpr float DOG_X = 2.6f;
+constexpr float DOG_Y = 4.2f;
+
+// Sorting orders, back to front.
+constexpr int ORDER_BG = -100;
+constexpr int ORDER_DECO = -60;
+constexpr int ORDER_ROAD = -50;
+constexpr int ORDER_DOG = 5;
+constexpr int ORDER_CAT = 10;
+
+SpriteRenderer* AddSprite(GameObject* go, std::shared_ptr<Sprite> sprite, int order) {
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->sortingOrder = order;
+    return r;
+}
+}  // namespace
+
+void GameplayScene::Register() {
+    SceneManager::RegisterScene(NAME, [] {
+        BuildWorld();
+        GameplayUi::Build();
+    });
+}
+
+void GameplayScene::BuildWorld() {
+    Layers::RegisterNames();
+    // First in the scene, so the cat's creation finds it live.
+    GameObject* gcObj = GameObject::Create("GameplayController");
+    auto* gc = gcObj->AddComponent<GameplayController>();
+
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->transform()->localPosition = {CAMERA_X, CAMERA_Y, -10};
+    camObj->AddComponent<Camera>()->orthographicSize = CAMERA_SIZE;
+
+    GameObject* bgObj = GameObject::Create("bg");
+    bgObj->transform()->localPosition = {CAMERA_X, CAMERA_Y, 0};
+    gc->bg = AddSprite(bgObj, nullptr, ORDER_BG);
+
+    GameObject* deco = GameObject::Create("decoTrf");
+    deco->transform()->localPosition = {0, DECO_Y, 0};
+    gc->decoTrf = deco->transform();
+    for (int i = 0; i < DECORATIONS; ++i)
+        gc->decos.push_back(AddSprite(GameObject::Create("deco_" + std::to_string(i), gc->decoTrf), nullptr, ORDER_DECO));
+
+    GameObject* course = GameObject::Create("obstacleTrf");
+    gc->obstacleTrf = course->transform();
+    // End to end from world x 0, overlapping as the recycling does; every road picture has the
+    // same width.
+    const auto& roadSprites = DataManager::Instance()->streetBgs;
+    float w = roadSprites.empty() ? 0 : roadSprites.front()->worldSize().x;
+    for (int i = 0; i < ROAD_TILES; ++i) {
+        GameObject* tile = GameObject::Create("road_" + std::to_string(i), gc->obstacleTrf);
+        tile->transform()->localPosition = {static_cast<float>(i) * (w - 0.02f), ROAD_Y, 0};
+        gc->roads.push_back(AddSprite(tile, nullptr, ORDER_ROAD));
+    }
+
+    GameObject* cat = GameObject::Create("Cat");
+    cat->layer = Layers::PLAYER;
+    auto* catSkeleton = cat->AddComponent<SkeletonAnimation>();  // before the controller, which finds it on creation
+    catSkeleton->skeletonFile = "Skeletons/cat/cat.json";
+    catSkeleton->spriteFolder = "Skeletons/cat";
+    catSkeleton->sortingOrder = ORDER_CAT;
+    auto* catBox = cat->AddComponent<BoxCollider2D>();
+    catBox->size = {0.9f, 0.6f};
+    catBox->offset = {0, 0.3f};
+    cat->AddComponent<AudioSource>()->loop = true;
+    cat->AddComponent<PlayerController>()->speedMove = 3;
+
+    GameObject* dog = GameObject::Create("Enermy");
+    dog->transform()->localPosition = {DOG_X, DOG_Y, 0};
+    AddSprite(dog, Sprite::Find("Skeletons/dog", "body_back_boss_1"), ORDER_DOG);
+    dog->AddComponent<AudioSource>();
+    auto* enermy = dog->AddComponent<Enermy>();
+    enermy->type = NpcType::enermy;
+    gc->enermy = enermy;
+
+    // The cone draws in world coordinates, so its object stays at the origin.
+    GameObject* cone = GameObject::Create("FieldOfView");
+    gc->fovs.push_back(cone->AddComponent<FieldOfView>());
+    cone->SetActive(false);
+}
