@@ -1,0 +1,8 @@
+#include "gameplay/course_objects/slice_object.h"
+#include "gameplay/gameplay_controller.h"
+
+void SliceObject::OnTriggerStay2D(Collider2D* other) {
+    if (!IsPlayer(other)) return;
+    GameplayController* gc = GameplayController::Instance();
+    if (gc->isPlaying && !gc->hasDetected) gc->MoveRelativeToThePlayer(-sliceSpeed);
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "gameplay/course_objects/npc.h"
+
+class Collider2D;
+
+// A moving walkway: carries the cat by -sliceSpeed while it stands on it, running or held.
+class SliceObject : public NPC {
+public:
+    float sliceSpeed = 0;  // negative carries the cat forwards
+
+    void OnTriggerStay2D(Collider2D* other) override;
+};

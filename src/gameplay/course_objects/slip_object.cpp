@@ -1,0 +1,20 @@
+#include "gameplay/course_objects/slip_object.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/player_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
+
+void SlipObject::OnTriggerEnter2D(Collider2D* other) {
+    if (IsPlayer(other)) other->GetComponent<PlayerController>()->isSlice = true;
+}
+
+void SlipObject::OnTriggerStay2D(Collider2D* other) {
+    if (!IsPlayer(other)) return;
+    GameplayController* gc = GameplayController::Instance();
+    PlayerController* cat = gc->playerController;
+    if (gc->isPlaying && !gc->hasDetected && cat && !cat->isMoving) gc->MoveRelativeToThePlayer(-sliceSpeed);
+}
+
+void SlipObject::OnTriggerExit2D(Collider2D* other) {
+    if (IsPlayer(other)) other->GetComponent<PlayerController>()->isSlice = false;
+}

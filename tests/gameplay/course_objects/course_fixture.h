@@ -1,0 +1,100 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/data_manager.h"
+#include "foundation/smart_pool.h"
+#include "foundation/sound_controller.h"
+#include "gameplay/course_objects/npc.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/layers.h"
+#include "gameplay/player_controller.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/core/memory_store.h"
+#include "platform/core/player_prefs.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/template.h"
+#include "platform/core/trace.h"
+#include "platform/core/transform.h"
+#include "platform/physics/box_collider_2d.h"
+#include "scenes/course_templates.h"
+
+// A street in miniature: the controller, the course container at world x 0 and the cat standing
+// at the origin, with the shipped course templates loaded by the data manager.
+class CourseTest : public ::testing::Test {
+protected:
+    static constexpr double STEP = 0.02;  // one physics step per frame
+
+    void SetUp() override {
+        Log::SetQuiet(true);
+        Trace::SetCapture(true);
+        Engine::Boot();
+        PlayerPrefs::Use(std::make_unique<MemoryStore>());
+        SceneManager::RegisterScene("Street", [] {});
+        SceneManager::LoadNow("Street");
+        SoundController::RegisterTemplate();
+        DataManager::RegisterTemplate();
+        CourseTemplates::Register();
+        Layers::RegisterNames();
+        data = DataManager::Instance();
+
+        gc = GameObject::Create("GameplayController")->AddComponent<GameplayController>();
+        gc->obstacleTrf = GameObject::Create("obstacleTrf")->transform();
+        GameObject* catObj = GameObject::Create("Cat");
+        catObj->layer = Layers::PLAYER;
+        auto* box = catObj->AddComponent<BoxCollider2D>();
+        box->size = {0.9f, 0.6f};
+        box->offset = {0, 0.3f};
+        cat = catObj->AddComponent<PlayerController>();
+        Step();  // Start: the controller takes the container's place as startPosRoad
+        Trace::ClearCaptured();
+        Log::ClearHistory();
+    }
+    void TearDown() override {
+        Input::Reset();
+        Engine::Shutdown();
+        Resources::ClearTemplates();
+        Trace::SetCapture(false);
+    }
+
+    Template* TemplateOf(int id) const {
+        for (Template* t : data->objects)
+            if (NPC* npc = t->Prototype()->GetComponent<NPC>(); npc && npc->id == id) return t;
+        return nullptr;
+    }
+    // As the course does it: through the pool, under the container, then placed.
+    GameObject* Spawn(int id, float distance) {
+        Template* t = TemplateOf(id);
+        if (!t) {
+            ADD_FAILURE() << "no template with id " << id;
+            return nullptr;
+        }
+        GameObject* go = SmartPool::Instance()->Spawn(t, gc->obstacleTrf);
+        go->GetComponent<NPC>()->InitData(distance);
+        return go;
+    }
+    void Step(int frames = 1, bool held = false) {
+        for (int i = 0; i < frames; ++i) {
+            Input::BeginFrame(held, {});
+            Engine::Frame(STEP, STEP);
+        }
+    }
+    // Slides the street so the cat stands at course distance d (the run is not playing).
+    void PutCatAt(float d) { gc->obstacleTrf->SetPosition({-d, 0, 0}); }
+    static int Count(const std::string& ev, const std::string& key, const std::string& value) {
+        int n = 0;
+        for (const auto& e : Trace::Events(ev))
+            if (e.value(key, "") == value) ++n;
+        return n;
+    }
+
+    DataManager* data = nullptr;
+    GameplayController* gc = nullptr;
+    PlayerController* cat = nullptr;
+};
