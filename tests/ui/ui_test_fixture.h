@@ -1,0 +1,89 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/data_manager.h"
+#include "data/player_data.h"
+#include "foundation/sound_controller.h"
+#include "platform/core/device_clock.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/core/memory_store.h"
+#include "platform/core/player_prefs.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/screen.h"
+#include "platform/core/trace.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui.h"
+#include "scenes/gameplay_ui.h"
+#include "ui/ui_controller.h"
+
+// A booted engine with an in-memory store, a fixed clock (10 March, noon: day 69) and seed, and
+// the gameplay scene's interface on its own.
+class UiTest : public ::testing::Test {
+protected:
+    static constexpr int TODAY = 69;
+
+    void SetUp() override {
+        Log::SetQuiet(true);
+        Log::ClearHistory();
+        Trace::SetCapture(true);
+        Trace::ClearCaptured();
+        Screen::SetSize(540, 960);
+        Screen::SetSafeArea({});
+        Input::Reset();
+        Engine::Boot();
+        PlayerPrefs::Use(std::make_unique<MemoryStore>());
+        int64_t noon = 0;
+        DeviceClock::ParseLocal("2026-03-10T12:00:00", noon);
+        DeviceClock::UseFixed(noon);
+        Random::InitState(7);
+        SoundController::RegisterTemplate();
+        DataManager::RegisterTemplate();
+    }
+    void TearDown() override {
+        Engine::Shutdown();
+        Resources::ClearTemplates();
+        DataManager::uiHooks = {};
+        DeviceClock::UseSystem();
+        Trace::SetCapture(false);
+        Input::Reset();
+    }
+
+    static void StoreRecord(const PlayerData& record) { PlayerPrefs::SetString("PlayerData", record.Dump()); }
+    static DataManager* Data() { return DataManager::Instance(); }
+
+    // Loads a scene holding the interface (and whatever `extra` adds) and runs its first frame.
+    static UIController* LoadUi(std::function<void()> extra = {}) {
+        SceneManager::RegisterScene("UiTest", [extra] {
+            GameplayUi::Build();
+            if (extra) extra();
+        });
+        SceneManager::LoadNow("UiTest");
+        Frame();
+        return UIController::Instance();
+    }
+
+    static void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    static void Click(const Button* b) {
+        Vector2 at = Ui::ClickPoint(b);
+        Input::BeginFrame(true, at);
+        Frame();
+        Input::BeginFrame(false, at);
+        Frame();
+    }
+    static int CountClip(const std::string& clip) {
+        int n = 0;
+        for (auto& e : Trace::Events("sfx")) n += e["clip"] == clip;
+        return n;
+    }
+};
