@@ -7,6 +7,7 @@
 #include "gameplay/run_interface.h"
 #include "platform/core/player_prefs.h"
 #include "platform/core/scene_manager.h"
+#include "scenes/course_templates.h"
 #include "scenes/gallery_scene.h"
 #include "scenes/gameplay_scene.h"
 
@@ -16,6 +17,8 @@ using Json = nlohmann::ordered_json;
 void RegisterAll() {
     DataManager::RegisterTemplate();
     SoundController::RegisterTemplate();
+    // Before the data manager loads the "Objects" templates.
+    CourseTemplates::Register();
     GameplayScene::Register();
 }
 
