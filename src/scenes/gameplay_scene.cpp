@@ -27,6 +27,9 @@ constexpr float CAMERA_SIZE = 7;
 constexpr float ROAD_Y = -0.6f;
 constexpr float DECO_Y = 0.2f;
 constexpr int ROAD_TILES = 2;  // the recycling lines tiles up end to end for two
+// A tile must reach from one tile behind the cat to past the right edge: 12 > 3.94 + 2 + 6.
+constexpr float MIN_ROAD_WIDTH = 12;
+constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
 constexpr int DECORATIONS = 7;
 constexpr float DOG_X = 2.6f;
 constexpr float DOG_Y = 4.2f;
@@ -75,13 +78,20 @@ void GameplayScene::BuildWorld() {
 
     GameObject* course = GameObject::Create("obstacleTrf");
     gc->obstacleTrf = course->transform();
-    // End to end from world x 0, overlapping as the recycling does; every road picture has the
-    // same width.
+    // Two tiles leapfrogging cover the view only when each is at least MIN_ROAD_WIDTH wide:
+    // narrower road pictures are drawn wider (fewer source pixels per unit) and squashed back
+    // to their height by the tile's scale. Every road picture has the same width.
     const auto& roadSprites = DataManager::Instance()->streetBgs;
+    for (const auto& sprite : roadSprites)
+        if (sprite->worldSize().x < MIN_ROAD_WIDTH)
+            sprite->pixelsPerUnit *= sprite->worldSize().x / MIN_ROAD_WIDTH;
     float w = roadSprites.empty() ? 0 : roadSprites.front()->worldSize().x;
+    float squash = roadSprites.empty() ? 1 : roadSprites.front()->pixelsPerUnit / DEFAULT_PIXELS_PER_UNIT;
+    // End to end from world x 0, overlapping as the recycling does.
     for (int i = 0; i < ROAD_TILES; ++i) {
         GameObject* tile = GameObject::Create("road_" + std::to_string(i), gc->obstacleTrf);
         tile->transform()->localPosition = {static_cast<float>(i) * (w - 0.02f), ROAD_Y, 0};
+        tile->transform()->localScale = {1, squash, 1};
         gc->roads.push_back(AddSprite(tile, nullptr, ORDER_ROAD));
     }
 

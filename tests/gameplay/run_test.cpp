@@ -352,7 +352,7 @@ TEST_F(RunHarness, BackgroundGoesByTensOfLevels) {
 }
 
 TEST_F(RunHarness, RoadTilesLeapfrogAndDecorationsStayInReach) {
-    constexpr float W = 4;
+    constexpr float W = 12;  // wide enough to be drawn as it is
     beforeScene = [&](DataManager& dm) {
         dm.bgs = {Picture("bg", 2, 2)};
         dm.streetBgs = {Picture("road", W, 1)};
@@ -392,7 +392,7 @@ TEST_F(RunHarness, RoadTilesLeapfrogAndDecorationsStayInReach) {
         EXPECT_TRUE(std::abs(a) <= W || std::abs(b) <= W);
         for (auto* deco : Gc()->decos) EXPECT_LT(std::abs(deco->transform()->position().x), 3 * W);
     }
-    EXPECT_GT(jumps, 20);
+    EXPECT_GE(jumps, 9);
     EXPECT_GT(Gc()->decoIndex, 10);
 }
 
