@@ -83,7 +83,7 @@ NotifiBtn* SideButton(const std::string& field, Transform* parent, Vector2 ancho
     Picture(rt, sprite, fallback, true);
     auto* btn = rt->gameObject()->AddComponent<NotifiBtn>();
     Picture(Element("notifiIcon", rt, {1, 1}, {0.5f, 0.5f}, {-18, -18}, {52, 52}), "notify_dot", MARK_RED);
-    Label(Element("caption", rt, {0.5f, 0}, {0.5f, 1}, {0, -6}, {240, 56}), caption, 38, WHITE);
+    Label(Element("caption", rt, {0.5f, 0}, {0.5f, 1}, {0, -6}, {240, 56}), caption, 40, INK);
     return btn;
 }
 
@@ -92,14 +92,14 @@ Button* PlainSideButton(const std::string& field, Transform* parent, Vector2 anc
     RectTransform* rt = Element(field, parent, anchor, anchor, pos, {160, 160});
     Picture(rt, sprite, fallback, true);
     auto* btn = rt->gameObject()->AddComponent<Button>();
-    Label(Element("caption", rt, {0.5f, 0}, {0.5f, 1}, {0, -6}, {240, 56}), caption, 38, WHITE);
+    Label(Element("caption", rt, {0.5f, 0}, {0.5f, 1}, {0, -6}, {240, 56}), caption, 40, INK);
     return btn;
 }
 
 Text* LevelBadge(const std::string& name, Transform* parent, Vector2 anchor, const std::string& number) {
     RectTransform* badge = Element(name, parent, anchor, {0.5f, 0.5f}, {0, 0}, {110, 110});
-    Picture(badge, "level_badge", YELLOW);
-    return Label(Stretched(name == "curLevel" ? "curLevelTxt" : "nextLevelTxt", badge), number, 54, INK);
+    Picture(badge, "btn_round", BLUE);
+    return Label(Stretched(name == "curLevel" ? "curLevelTxt" : "nextLevelTxt", badge), number, 58, WHITE);
 }
 
 void RegisterGoldTemplate() {
@@ -140,7 +140,7 @@ TopbarPanel* BuildTopbar(Transform* canvas) {
     panel->progessbarDistance = bar;
     // Anchored at the bar's left end, so its x is the distance along the bar.
     RectTransform* icon = Element("iconProgessTrf", fill, {0, 0.5f}, {0.5f, 0.5f}, {15, 0}, {56, 56});
-    Picture(icon, "ring", WHITE);
+    Picture(icon, "level_badge", YELLOW);
     panel->iconProgessTrf = icon;
     return panel;
 }
