@@ -1,0 +1,86 @@
+// The cone in the gameplay scene: what it does to a run when its rays reach the cat.
+#include <string>
+#include "gameplay/field_of_view.h"
+#include "gameplay/run_harness.h"
+#include "platform/render/mesh_filter.h"
+
+namespace {
+
+constexpr Vector3 EYE{2.6f, 4.2f, -0.02f};  // about where the dog's eye looks down from
+
+class ConeTest : public RunHarness {
+protected:
+    static FieldOfView* Cone() { return Gc()->fovs.at(0); }
+
+    // Points the first cone from EYE at the middle of the cat and switches the cones on.
+    static void AimAtCat(float fov) {
+        Cone()->SetOrigin(EYE, false);
+        Cone()->SetFoV(fov);
+        Cone()->SetViewDistance(10);
+        Cone()->SetAimDirection(CatMiddle() - EYE);
+        Gc()->SetActiveFovs(true);
+    }
+    static Vector3 CatMiddle() { return Cat()->transform()->position() + Vector3{0, 0.3f, 0}; }
+
+    static int Count(const std::string& ev, const std::string& clip) {
+        int n = 0;
+        for (auto& e : Trace::Events(ev))
+            if (e["clip"] == clip) ++n;
+        return n;
+    }
+    // Distance from the apex to the end of ray `ray` (0..100) of the last rebuild.
+    static float RayLength(int ray) {
+        Vector3 d = Cone()->mesh->vertices.at(size_t(ray + 1)) - Cone()->origin;
+        return Vector2(d.x, d.y).Magnitude();
+    }
+};
+
+TEST_F(ConeTest, RaysOnTheCatLoseTheRunOnce) {
+    Load();
+    StartRun();
+    Frames(5);
+    ASSERT_TRUE(Gc()->isPlaying);
+    // Ten degrees at this range all fall on the cat's box: every ray strikes it.
+    AimAtCat(10);
+    Frame();
+    EXPECT_TRUE(Gc()->hasDetected);
+    EXPECT_FALSE(Gc()->isPlaying);
+    EXPECT_FALSE(Gc()->CheckEnermyScan()) << "the catch switches the cones off";
+    EXPECT_EQ(Trace::Events("caught").size(), 1u);
+    EXPECT_EQ(Count("sfx", SoundController::PLAYER_DEAD), 1);
+    EXPECT_EQ(Count("music", SoundController::BOSS_LOSE), 1);
+
+    // Later frames that see the cat again change nothing.
+    Cat()->SetActiveCollider(true);
+    Gc()->SetActiveFovs(true);
+    Frames(3);
+    EXPECT_EQ(Trace::Events("caught").size(), 1u);
+    EXPECT_EQ(Count("sfx", SoundController::PLAYER_DEAD), 1);
+    EXPECT_EQ(Count("music", SoundController::BOSS_LOSE), 1);
+}
+
+TEST_F(ConeTest, AnObstacleBetweenTheEyeAndTheCatHidesIt) {
+    Load();
+    StartRun();
+    // Halfway down the line of sight, wide enough to cover the whole fan there.
+    Vector3 mid = (EYE + CatMiddle()) * 0.5f;
+    GameObject* box = GameObject::Create("Box");
+    box->layer = Layers::OBSTACLE;
+    box->transform()->localPosition = {mid.x, mid.y, 0};
+    box->AddComponent<BoxCollider2D>()->size = {1.5f, 1.5f};
+    AimAtCat(10);
+    Frames(30);
+    EXPECT_FALSE(Gc()->hasDetected);
+    EXPECT_TRUE(Gc()->isPlaying);
+    EXPECT_TRUE(Gc()->CheckEnermyScan());
+    float toCat = Vector2(CatMiddle().x - EYE.x, CatMiddle().y - EYE.y).Magnitude();
+    for (int ray : {0, 50, 100}) EXPECT_LT(RayLength(ray), toCat * 0.5f) << "ray " << ray << " ends on the box";
+
+    // The same cone without the box catches the cat.
+    box->SetActive(false);
+    Frame();
+    EXPECT_TRUE(Gc()->hasDetected);
+    EXPECT_EQ(Trace::Events("caught").size(), 1u);
+}
+
+}  // namespace
