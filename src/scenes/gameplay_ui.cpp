@@ -17,6 +17,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "scenes/fail_popup_layout.h"
+#include "scenes/win_panel_layout.h"
 #include "ui/panels/home_screen_panel.h"
 #include "ui/panels/topbar_panel.h"
 #include "ui/ui_controller.h"
@@ -220,7 +222,10 @@ UIController* GameplayUi::Build() {
     Transform* canvas = root->transform();
     // Bottom first: the top bar draws above the home screen.
     ui->homeScreenPanel = BuildHomeScreen(canvas);
+    // Under the top bar, so the gold it pays is seen counting up.
+    ui->winPanel = WinPanelLayout::Build(canvas);
     ui->topbarPanel = BuildTopbar(canvas);
+    ui->failPopup = FailPopupLayout::Build(canvas);
     ui->startIcon = BuildStartIcon(canvas);
     BuildLevelShortcut(canvas, ui);
     ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);

@@ -1,0 +1,55 @@
+#include "scenes/panel_parts.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/rect_transform.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace {
+RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+}  // namespace
+
+GameObject* PanelParts::Backdrop(const std::string& name, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent, true);
+    RectOf(go)->Stretch();
+    go->AddComponent<Image>()->color = Color(0, 0, 0, 0.65f);
+    return go;
+}
+
+GameObject* PanelParts::Box(const std::string& name, Transform* parent, float x, float y, float w, float h) {
+    GameObject* go = GameObject::Create(name, parent, true);
+    RectTransform* rt = RectOf(go);
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {x, y};
+    rt->sizeDelta = {w, h};
+    return go;
+}
+
+Image* PanelParts::Picture(GameObject* go, const std::string& sprite, Color fallback) {
+    auto* img = go->AddComponent<Image>();
+    img->sprite = Sprite::Find("UI", sprite);
+    if (!img->sprite) img->color = fallback;
+    return img;
+}
+
+Text* PanelParts::Label(const std::string& name, Transform* parent, const std::string& text, float size, Color c) {
+    GameObject* go = GameObject::Create(name, parent, true);
+    RectOf(go)->Stretch();
+    auto* t = go->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = c;
+    t->bold = true;
+    t->raycastTarget = false;
+    return t;
+}
+
+Button* PanelParts::MakeButton(const std::string& name, Transform* parent, float x, float y, float w, float h,
+                               const std::string& sprite, Color fallback) {
+    GameObject* go = Box(name, parent, x, y, w, h);
+    Picture(go, sprite, fallback);
+    return go->AddComponent<Button>();
+}
