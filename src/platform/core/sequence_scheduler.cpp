@@ -16,9 +16,11 @@ uint64_t SequenceScheduler::Start(Behaviour* host, Sequence seq) {
     ++depth_;
     r->Resume();
     --depth_;
-    if (r->finished || r->stopped) Finish(*r);
+    // Read before compacting: a sequence that ended in its first run is freed there.
+    bool ended = r->finished || r->stopped;
+    if (ended) Finish(*r);
     if (depth_ == 0) Compact();
-    return r->finished || r->stopped ? 0 : id;
+    return ended ? 0 : id;
 }
 
 void SequenceScheduler::Finish(SequenceRunner& r) {
