@@ -15,7 +15,7 @@ const Color INK = Color::Hex(0x2b2233);
 Button* ClaimButton(const std::string& name, Transform* parent, float x, float y, const std::string& sprite,
                     Color fallback) {
     Button* btn = PanelParts::MakeButton(name, parent, x, y, 380, 150, sprite, fallback);
-    GameObject* amount = PanelParts::Box("amount", btn->transform(), 40, 0, 240, 130);
+    GameObject* amount = PanelParts::Box("amount", btn->transform(), 70, 0, 220, 130);
     Text* t = PanelParts::Label("text", amount->transform(), "0", 60, Color::white());
     t->alignment = Text::Alignment::MiddleLeft;
     GameObject* coin = PanelParts::Box("coin", btn->transform(), -110, 0, 80, 80);
