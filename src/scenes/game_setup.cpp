@@ -7,6 +7,7 @@
 #include "gameplay/run_interface.h"
 #include "platform/core/player_prefs.h"
 #include "platform/core/scene_manager.h"
+#include "scenes/animated_templates.h"
 #include "scenes/course_templates.h"
 #include "scenes/gallery_scene.h"
 #include "scenes/gameplay_scene.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     SoundController::RegisterTemplate();
     // Before the data manager loads the "Objects" templates.
     CourseTemplates::Register();
+    AnimatedTemplates::Register();
     GameplayScene::Register();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "scenes/animated_templates.h"
 #include "scenes/fail_popup_layout.h"
 #include "scenes/win_panel_layout.h"
 #include "ui/panels/home_screen_panel.h"
@@ -220,7 +221,8 @@ UIController* GameplayUi::Build() {
     root->AddComponent<Canvas>();
     auto* ui = root->AddComponent<UIController>();
     Transform* canvas = root->transform();
-    // Bottom first: the top bar draws above the home screen.
+    // Bottom first: the top bar draws above the home screen, every panel above the hidden picture.
+    ui->hiddenObject = AnimatedTemplates::BuildHiddenObject(canvas);
     ui->homeScreenPanel = BuildHomeScreen(canvas);
     // Under the top bar, so the gold it pays is seen counting up.
     ui->winPanel = WinPanelLayout::Build(canvas);

@@ -1,5 +1,26 @@
 #include "gameplay/course_objects/hidden_object.h"
+#include "foundation/sound_controller.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/player_controller.h"
+#include "platform/anim/animation_state.h"
+#include "platform/anim/skeleton_instance.h"
+#include "platform/anim/track_entry.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
+#include "platform/core/sequence.h"
+#include "platform/ui/skeleton_graphic.h"
+
+void HiddenObject::Awake() {
+    anim = GetComponent<SkeletonGraphic>();
+    gameObject()->SetActive(false);
+    audioSource = GetComponentInChildren<AudioSource>(true);
+}
+
+void HiddenObject::Start() {
+    // The skeleton shares this object, so the listener needs no removal.
+    if (anim && anim->valid())
+        anim->state().AddCompleteListener([this](const TrackEntry& e) { OnAnimationComplete(e); });
+}
 
 void HiddenObject::SetData(float d, int i, float show) {
     distance = d;
@@ -7,6 +28,39 @@ void HiddenObject::SetData(float d, int i, float show) {
     showDistance = show;
 }
 
-void HiddenObject::OnAction() { gameObject()->SetActive(true); }
+void HiddenObject::OnAction() {
+    gameObject()->SetActive(true);
+    if (anim && anim->valid()) {
+        anim->state().ClearTracks();
+        anim->instance().SetToSetupPose();
+    }
+    Play("move_in", false);
+    SoundController::Instance()->PlayObjectSound(audioSource, SoundController::SHOW_HIDDEN_OBJECT, false);
+    StartCoroutine(Hidden());
+}
 
-void HiddenObject::OnDisableObject() { StopAllCoroutines(); }
+Sequence HiddenObject::Hidden() {
+    // Hosted here: deactivating the picture ends the wait with it.
+    co_await WaitUntil([this] {
+        PlayerController* cat = GameplayController::Instance()->playerController;
+        return cat && cat->DistanceTraveled() - distance > showDistance;
+    });
+    Play("move_out", false);
+    SoundController::Instance()->PlayObjectSound(audioSource, SoundController::SHOW_HIDDEN_OBJECT, false);
+}
+
+void HiddenObject::OnAnimationComplete(const TrackEntry& entry) {
+    if (entry.AnimationName() == "move_in")
+        Play("stop", true);
+    else if (entry.AnimationName() == "move_out")
+        gameObject()->SetActive(false);
+}
+
+void HiddenObject::OnDisableObject() {
+    StopAllCoroutines();
+    Play("move_out", false);
+}
+
+void HiddenObject::Play(const char* name, bool loop) {
+    if (anim && anim->valid()) anim->state().SetAnimation(0, name, loop);
+}

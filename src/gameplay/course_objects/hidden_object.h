@@ -1,12 +1,31 @@
 #pragma once
 #include "gameplay/course_objects/npc.h"
 
-// The picture in the interface that the course brings in and out at its milestones.
+class AudioSource;
+class Sequence;
+class SkeletonGraphic;
+class TrackEntry;
+
+// The picture in the interface that the course brings in at a milestone and takes out again once
+// the cat has run `showDistance` past it. It starts inactive and unseen.
 class HiddenObject : public NPC {
 public:
+    SkeletonGraphic* anim = nullptr;  // on this same object
     float showDistance = 0;
+    AudioSource* audioSource = nullptr;
+
+    void Awake() override;
+    // Comes only after the first activation.
+    void Start() override;
 
     void SetData(float distance, int id, float showDistance);
-    void OnAction();
+    // Brings the picture in.
+    void OnAction() override;
+    // Takes the picture out.
     void OnDisableObject() override;
+
+private:
+    Sequence Hidden();
+    void OnAnimationComplete(const TrackEntry& entry);
+    void Play(const char* name, bool loop);
 };

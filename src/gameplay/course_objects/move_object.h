@@ -1,0 +1,24 @@
+#pragma once
+#include "gameplay/course_objects/npc.h"
+
+class AudioSource;
+class Collider2D;
+class SkeletonAnimation;
+
+// A vehicle that starts driving when the cat touches it and parks at the obstacle with id 0.
+class MoveObject : public NPC {
+public:
+    static constexpr int STOP_OBSTACLE_ID = 0;
+
+    float speed = 0;  // editor-set: along local x, units per second; positive drives right
+    bool isMove = false;
+    SkeletonAnimation* anim = nullptr;
+    AudioSource* audioSource = nullptr;
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(Collider2D* other) override;
+    // One physics step of driving.
+    void OnAction() override;
+    void OnDisableObject() override;
+};
