@@ -16,6 +16,7 @@
 #include "platform/render/skeleton_animation.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "scenes/dog_builder.h"
 #include "scenes/gameplay_ui.h"
 
 namespace {
@@ -31,14 +32,11 @@ constexpr int ROAD_TILES = 2;  // the recycling lines tiles up end to end for tw
 constexpr float MIN_ROAD_WIDTH = 12;
 constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
 constexpr int DECORATIONS = 7;
-constexpr float DOG_X = 2.6f;
-constexpr float DOG_Y = 4.2f;
 
 // Sorting orders, back to front.
 constexpr int ORDER_BG = -100;
 constexpr int ORDER_DECO = -60;
 constexpr int ORDER_ROAD = -50;
-constexpr int ORDER_DOG = 5;
 constexpr int ORDER_CAT = 10;
 
 SpriteRenderer* AddSprite(GameObject* go, std::shared_ptr<Sprite> sprite, int order) {
@@ -107,16 +105,5 @@ void GameplayScene::BuildWorld() {
     cat->AddComponent<AudioSource>()->loop = true;
     cat->AddComponent<PlayerController>()->speedMove = 3;
 
-    GameObject* dog = GameObject::Create("Enermy");
-    dog->transform()->localPosition = {DOG_X, DOG_Y, 0};
-    AddSprite(dog, Sprite::Find("Skeletons/dog", "body_back_boss_1"), ORDER_DOG);
-    dog->AddComponent<AudioSource>();
-    auto* enermy = dog->AddComponent<Enermy>();
-    enermy->type = NpcType::enermy;
-    gc->enermy = enermy;
-
-    // The cone draws in world coordinates, so its object stays at the origin.
-    GameObject* cone = GameObject::Create("FieldOfView");
-    gc->fovs.push_back(cone->AddComponent<FieldOfView>());
-    cone->SetActive(false);
+    DogBuilder::Build(gc);
 }

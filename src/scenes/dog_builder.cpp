@@ -1,0 +1,80 @@
+#include "scenes/dog_builder.h"
+#include "gameplay/course_objects/npc_type.h"
+#include "gameplay/enermy.h"
+#include "gameplay/field_of_view.h"
+#include "gameplay/gameplay_controller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/color.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/skeleton_animation.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace {
+constexpr int ORDER_CONE = 3;  // over the road's surfaces, under the dog, the cat and what hides it
+constexpr int ORDER_DOG = 5;
+constexpr int ORDER_GLINT = 6;
+constexpr int ORDER_MARKER = 30;  // over everything on the street
+constexpr float MARKER_ABOVE_EYE = 1.5f;  // clear of the tallest hat
+constexpr float MARKER_SCALE = 0.8f;
+constexpr float GLINT_X = 0.25f;
+constexpr float GLINT_SCALE = 0.3f;
+constexpr Color CONE_COLOR = Color::Hex(0xffc850, 0.45f);
+}  // namespace
+
+Enermy* DogBuilder::Build(GameplayController* gc, Transform* parent) {
+    GameObject* dog = GameObject::Create("Enermy", parent);
+    dog->transform()->localPosition = {DOG_X, DOG_Y, 0};
+    auto* skeleton = dog->AddComponent<SkeletonAnimation>();  // before the dog, which takes it on creation
+    skeleton->skeletonFile = "Skeletons/dog/dog.json";
+    skeleton->spriteFolder = "Skeletons/dog";
+    skeleton->scale = 0.01f;
+    skeleton->sortingOrder = ORDER_DOG;
+    dog->AddComponent<AudioSource>();
+
+    GameObject* leftEye = GameObject::Create("leftEye", dog->transform());
+    leftEye->transform()->localPosition = {0, EYE_Y, 0};
+    // A glint that crosses the face while the dog scans.
+    GameObject* rightEye = GameObject::Create("rightEye", leftEye->transform());
+    rightEye->transform()->localPosition = {GLINT_X, 0, 0};
+    rightEye->transform()->localScale = {GLINT_SCALE, GLINT_SCALE, 1};
+    auto* glint = rightEye->AddComponent<SpriteRenderer>();
+    glint->sprite = Sprite::Find("Objects", "coin_shine");
+    glint->sortingOrder = ORDER_GLINT;
+    rightEye->SetActive(false);
+
+    auto* enermy = dog->AddComponent<Enermy>();
+    enermy->type = NpcType::enermy;
+    enermy->leftEye = leftEye->transform();
+    enermy->rightEye = rightEye->transform();
+
+    // Rays and vertices are in world space, so the cone's object stays at the world origin.
+    GameObject* cone = GameObject::Create("FieldOfView", parent);
+    cone->AddComponent<MeshFilter>();
+    auto* coneRenderer = cone->AddComponent<MeshRenderer>();
+    coneRenderer->sortingOrder = ORDER_CONE;
+    coneRenderer->material.color = CONE_COLOR;
+    auto* fov = cone->AddComponent<FieldOfView>();
+    fov->MeshRenderer = coneRenderer;
+    fov->fov = CONE_FOV;
+    fov->startingAngle = CONE_START_ANGLE;
+    fov->origin = leftEye->transform()->position();
+    // The warning over the dog's head, shown with the cone.
+    GameObject* marker = GameObject::Create("triangle", cone->transform());
+    marker->transform()->SetPosition(leftEye->transform()->position() + Vector3{0, MARKER_ABOVE_EYE, 0});
+    marker->transform()->localScale = {MARKER_SCALE, MARKER_SCALE, 1};
+    auto* markerRenderer = marker->AddComponent<SpriteRenderer>();
+    markerRenderer->sprite = Sprite::Find("Objects", "triangle");
+    markerRenderer->sortingOrder = ORDER_MARKER;
+    fov->triangle = marker->transform();
+    cone->SetActive(false);
+
+    if (gc) {
+        gc->enermy = enermy;
+        gc->fovs.push_back(fov);
+    }
+    return enermy;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class Enermy;
+class GameplayController;
+class Transform;
+
+// The dog of the gameplay scene: its skeleton, sound source, eyes and its vision cone with the
+// warning marker, handed to the gameplay controller (`enermy`, `fovs`).
+class DogBuilder {
+public:
+    // Standing at the right, above the street, facing away; the cone starts at its eye.
+    static constexpr float DOG_X = 3.2f;
+    static constexpr float DOG_Y = 4.0f;
+    static constexpr float EYE_Y = 2.08f;  // the skeleton's eye bone above its root
+    static constexpr float CONE_FOV = 50;
+    // Fan from just below the dog to far down the street on the left, where the cat runs.
+    static constexpr float CONE_START_ANGLE = -95;
+
+    static Enermy* Build(GameplayController* gc, Transform* parent = nullptr);
+};
