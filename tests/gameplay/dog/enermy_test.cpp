@@ -16,6 +16,8 @@
 #include "platform/core/time.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/skeleton_animation.h"
+#include "ui/panels/fail_popup.h"
+#include "ui/ui_controller.h"
 
 namespace {
 constexpr double FRAME = 1.0 / 60;
@@ -289,6 +291,9 @@ TEST_F(DogTest, LevelLoseComesOneRealSecondAfterFound) {
     EXPECT_FALSE(Cat()->coll->enabled());
     AnimationState* state = Dog()->anim->state();
     ASSERT_TRUE(StepUntil([&] { return state->GetCurrent(0) && state->GetCurrent(0)->IsComplete(); }));
+    FailPopup* popup = UIController::Instance()->failPopup;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsShowing());
     // Game time stands still from here: the wait is in real time.
     Time::timeScale = 0;
     int frames = 0;
@@ -303,6 +308,7 @@ TEST_F(DogTest, LevelLoseComesOneRealSecondAfterFound) {
     EXPECT_EQ(events[0]["event"], "level_lose");
     EXPECT_EQ(events[0]["value"], std::to_string(Data()->playerData.level));
     EXPECT_NEAR(frames, 60, 2);
+    EXPECT_TRUE(popup->IsShowing());
     EXPECT_TRUE(Cat()->coll->enabled());
 }
 
