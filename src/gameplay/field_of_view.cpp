@@ -1,6 +1,7 @@
 #include "gameplay/field_of_view.h"
 #include <cmath>
 #include <numbers>
+#include "gameplay/course_objects/real_bird_object.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/layers.h"
 #include "gameplay/player_controller.h"
@@ -57,9 +58,11 @@ void FieldOfView::LateUpdate() {
             vertices[i + 1] = origin + dir * viewDistance;
         } else {
             vertices[i + 1] = {hit.point.x, hit.point.y, 0};
-            // Every ray on the cat reports; the controller acts on the first.
+            // Every ray on the cat reports; the controller acts on the first. A startled bird
+            // drops its collider, so the rays after it pass where it sat.
             GameObject* struck = hit.collider->gameObject();
             if (struck->GetComponent<PlayerController>()) GameplayController::Instance()->OnEnermyDetectedPlayer();
+            if (auto* bird = struck->GetComponent<RealBirdObject>()) bird->OnAction();
         }
         if (i > 0) {
             triangles[triangleIndex++] = 0;

@@ -1,5 +1,6 @@
 // The cone in the gameplay scene: what it does to a run when its rays reach the cat.
 #include <string>
+#include "gameplay/course_objects/real_bird_object.h"
 #include "gameplay/field_of_view.h"
 #include "gameplay/run_harness.h"
 #include "platform/render/mesh_filter.h"
@@ -79,6 +80,28 @@ TEST_F(ConeTest, AnObstacleBetweenTheEyeAndTheCatHidesIt) {
     // The same cone without the box catches the cat.
     box->SetActive(false);
     Frame();
+    EXPECT_TRUE(Gc()->hasDetected);
+    EXPECT_EQ(Trace::Events("caught").size(), 1u);
+}
+
+TEST_F(ConeTest, ABirdInTheWayIsStartledAndLetsTheRaysThrough) {
+    Load();
+    StartRun();
+    Vector3 mid = (EYE + CatMiddle()) * 0.5f;
+    GameObject* birdObj = GameObject::Create("Bird");
+    birdObj->layer = Layers::OBSTACLE;
+    birdObj->transform()->localPosition = {mid.x, mid.y, 0};
+    auto* col = birdObj->AddComponent<BoxCollider2D>();  // before the bird, which takes it on creation
+    col->size = {0.8f, 0.65f};
+    col->isTrigger = true;
+    auto* bird = birdObj->AddComponent<RealBirdObject>();
+    ASSERT_EQ(bird->col, col);
+    AimAtCat(10);
+    Frame();
+    EXPECT_FALSE(col->enabled()) << "startled: the bird no longer blocks the view";
+    float toCat = Vector2(CatMiddle().x - EYE.x, CatMiddle().y - EYE.y).Magnitude();
+    EXPECT_LT(RayLength(0), toCat * 0.6f) << "the first ray ends on the bird";
+    EXPECT_GT(RayLength(100), toCat * 0.8f) << "the last ray passes where it sat";
     EXPECT_TRUE(Gc()->hasDetected);
     EXPECT_EQ(Trace::Events("caught").size(), 1u);
 }
