@@ -26,6 +26,14 @@ constexpr Color CONE_COLOR = Color::Hex(0xffc850, 0.45f);
 }  // namespace
 
 Enermy* DogBuilder::Build(GameplayController* gc, Transform* parent) {
+    // The ledge it watches the street from.
+    GameObject* ledge = GameObject::Create("ledge", parent);
+    ledge->transform()->localPosition = {DOG_X, DOG_Y - 0.12f, 0};
+    auto* ledgeSprite = ledge->AddComponent<SpriteRenderer>();
+    ledgeSprite->sprite = Sprite::Find("Objects", "ledge");
+    if (ledgeSprite->sprite) ledgeSprite->sprite->pivot = {0.5f, 1};
+    ledgeSprite->sortingOrder = ORDER_CONE - 1;  // the cone shows over it
+
     GameObject* dog = GameObject::Create("Enermy", parent);
     dog->transform()->localPosition = {DOG_X, DOG_Y, 0};
     auto* skeleton = dog->AddComponent<SkeletonAnimation>();  // before the dog, which takes it on creation

@@ -9,12 +9,12 @@ class Transform;
 class DogBuilder {
 public:
     // Standing at the right, above the street, facing away; the cone starts at its eye.
-    static constexpr float DOG_X = 3.2f;
-    static constexpr float DOG_Y = 4.0f;
+    static constexpr float DOG_X = 0.3f;  // over the street, where its sweep arches
+    static constexpr float DOG_Y = 2.5f;  // on its ledge; the eye comes to about 4.6
     static constexpr float EYE_Y = 2.08f;  // the skeleton's eye bone above its root
     static constexpr float CONE_FOV = 50;
     // Fan from just below the dog to far down the street on the left, where the cat runs.
-    static constexpr float CONE_START_ANGLE = -95;
+    static constexpr float CONE_START_ANGLE = -65;  // straight down, 25 degrees either side
 
     static Enermy* Build(GameplayController* gc, Transform* parent = nullptr);
 };

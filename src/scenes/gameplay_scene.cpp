@@ -18,12 +18,13 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/dog_builder.h"
 #include "scenes/gameplay_ui.h"
+#include "services/ads_controller.h"
 
 namespace {
 // Portrait: 7 units above and below the centre, about 3.9 either side at 9:16. Centred 2 to
 // the right of the cat, the cat stands in the left quarter and x 6 is just past the right edge.
-constexpr float CAMERA_X = 2;
-constexpr float CAMERA_Y = 3;
+constexpr float CAMERA_X = 1.2f;
+constexpr float CAMERA_Y = 3.8f;
 constexpr float CAMERA_SIZE = 7;
 constexpr float ROAD_Y = -0.6f;
 constexpr float DECO_Y = 0.2f;
@@ -51,6 +52,8 @@ void GameplayScene::Register() {
     SceneManager::RegisterScene(NAME, [] {
         BuildWorld();
         GameplayUi::Build();
+        // The game's side of the rewarded advertisements: starts the service and keeps one loaded.
+        GameObject::Create("AdsController")->AddComponent<AdsController>();
     });
 }
 
