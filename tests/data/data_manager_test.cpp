@@ -390,6 +390,8 @@ TEST_F(DataManagerTest, BrokenOrMissingTextAssetIsOneLineAndAnEmptyList) {
 
 TEST_F(DataManagerTest, AssetListsComeFromTheirFolders) {
     UseAssetCopy();
+    // Only this test's pictures: the shipped ones are replaced.
+    for (const char* dir : {"Bgs", "Roads", "Decos", "IconShop"}) fs::remove_all(assetDir + "/" + dir);
     for (const char* dir : {"Bgs", "Roads", "Decos/0", "Decos/1", "IconShop"}) fs::create_directories(assetDir + "/" + dir);
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)";
     for (const char* f : {"Bgs/bg_0.svg", "Bgs/bg_1.svg", "Roads/road_0.svg", "Decos/0/lamp.svg", "Decos/1/tree.svg",
