@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/planner.h"
 #include "platform/backend/runner.h"
 #include "scenes/game_setup.h"
 #include <cstdio>
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage());
         return 0;
     }
+    if (cmd.solve >= 0) return Planner::Main(cmd);
     return Runner::Run(cmd.run, GameSetup::Hooks(cmd));
 }

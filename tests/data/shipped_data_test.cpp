@@ -32,9 +32,12 @@ std::vector<T> Load(const std::string& name) {
     return records;
 }
 
-// Course object ids the course templates provide; 0, the finish, is placed by the course itself.
-const std::set<int> COURSE_IDS = {1, 2, 3, 4, 5, 6, 7, 404};
-constexpr int OBSTACLE_ID = 1;
+// Course object ids the course and animated templates provide, and the hidden picture's two;
+// 0, the finish, is placed by the course itself.
+const std::set<int> COURSE_IDS = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 403, 404, 405};
+// Where the cat can stay hidden: the obstacles, a switch's crate and a crate that drops. Cars drive
+// off and birds fly off, so they never count.
+const std::set<int> HIDING_IDS = {1, 8, 9, 10, 11, 12, 13};
 constexpr int ROW_ID = 2;
 constexpr float ROW_LENGTH = 4.0f;
 constexpr float HIDING_REACH = 8.0f;  // a box to stop under must come soon after a scan's warning
@@ -71,7 +74,7 @@ TEST(ShippedDataTest, EveryLevelParsesCompletely) {
             previousTrigger = trigger;
             if (scanTime <= 0.0f) continue;
             bool canHide = std::any_of(milestones.begin(), milestones.end(), [&](const Milestone& m) {
-                return m.id == OBSTACLE_ID && m.distance > trigger && m.distance <= trigger + HIDING_REACH;
+                return HIDING_IDS.count(m.id) && m.distance > trigger && m.distance <= trigger + HIDING_REACH;
             });
             EXPECT_TRUE(canHide) << "no box to hide under for the scan at " << trigger;
         }

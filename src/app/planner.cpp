@@ -1,0 +1,825 @@
+#include "app/planner.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "app/command_line.h"
+#include "data/data_manager.h"
+#include "data/level.h"
+#include "data/milestone.h"
+#include "gameplay/course_objects/auto_activation_object.h"
+#include "gameplay/course_objects/change_velocity_object.h"
+#include "gameplay/course_objects/npc.h"
+#include "gameplay/course_objects/obstacle_object.h"
+#include "gameplay/course_objects/slice_object.h"
+#include "gameplay/course_objects/slip_object.h"
+#include "gameplay/enermy.h"
+#include "gameplay/field_of_view.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/layers.h"
+#include "gameplay/player_controller.h"
+#include "gameplay/run_interface.h"
+#include "platform/backend/platform_wiring.h"
+#include "platform/backend/session.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/memory_store.h"
+#include "platform/core/template.h"
+#include "platform/core/time.h"
+#include "platform/core/trace.h"
+#include "platform/core/transform.h"
+#include "platform/physics/box_collider_2d.h"
+#include "scenes/game_setup.h"
+
+namespace {
+constexpr double DT = 1.0 / 60;  // the headless runner's frame
+constexpr float STEP = Time::fixedDeltaTime;
+constexpr double START_AT = 1;  // when the start button is clicked, as a player would
+constexpr double QUIT_AFTER_WIN = 0.5;
+constexpr double ACTION_LEAD = 0.005;  // a line is due in the frame it was decided in, not the one before
+constexpr const char* START_BUTTON = "startBtn";
+constexpr int HIDDEN_FOR_A_WHILE_ID = 403;
+constexpr int HIDDEN_TILL_END_ID = 405;
+constexpr int ROW_ID = 2;
+constexpr float GRID = 0.02f;         // resolution of the hiding-spot map along the street
+constexpr float SHRINK = 0.03f;       // what hides is taken a little smaller than it is
+constexpr float FAR = 100;            // a ray that never ends
+constexpr float TURN = 1;             // the dog's turn before its cone moves, seconds
+constexpr int SWEEP_OPEN_STEPS = 50;  // the sweep's cone opens over a second of physics steps
+constexpr float SEARCH_AHEAD = 25;    // how far ahead a hiding spot is looked for
+constexpr int SPEED_BONUS_STEPS = 3;  // a scan is taken to last this much longer than it does
+
+struct Rect {
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    Rect Shifted(float dx) const { return {x0 + dx, x1 + dx, y0, y1}; }
+};
+
+// Where a ray from `o` along `d` enters `r`; a ray starting inside does not strike it.
+bool Enter(const Rect& r, float ox, float oy, float dx, float dy, float& t) {
+    float tmin = -1e30f, tmax = 1e30f;
+    auto slab = [&](float o, float d, float lo, float hi) {
+        if (std::abs(d) < 1e-9f) return o >= lo && o <= hi;
+        float a = (lo - o) / d, b = (hi - o) / d;
+        if (a > b) std::swap(a, b);
+        tmin = std::max(tmin, a);
+        tmax = std::min(tmax, b);
+        return tmin <= tmax;
+    };
+    if (!slab(ox, dx, r.x0, r.x1) || !slab(oy, dy, r.y0, r.y1)) return false;
+    if (tmin < 0) return false;
+    t = tmin;
+    return true;
+}
+
+struct Cone {
+    bool on = false;
+    Vector3 origin;
+    float start = 0;
+    float fov = 0;
+    float length = 0;
+};
+
+// What the course holds, in course coordinates (distance along x), read from the level and the
+// templates' prototypes.
+struct Piece {
+    enum class Kind { Cover, SwitchCrate, DropCrate, Speed, Slide, Slip } kind;
+    Rect box;         // the crate for switches
+    Rect pad;         // switches: the button
+    float value = 0;  // speed added while touched (speed zones, walkways), or while held (slippery)
+    float distance = 0;
+    int id = 0;
+    bool live = false;  // switches: worked already
+};
+
+Rect LocalBox(BoxCollider2D* box, GameObject* root) {
+    Vector3 p;
+    for (Transform* t = box->transform(); t && t != root->transform(); t = t->parent()) p = p + t->localPosition;
+    p.y += root->transform()->localPosition.y;
+    float cx = p.x + box->offset.x, cy = p.y + box->offset.y;
+    return {cx - box->size.x * 0.5f, cx + box->size.x * 0.5f, cy - box->size.y * 0.5f, cy + box->size.y * 0.5f};
+}
+
+Template* FindTemplate(int id) {
+    for (Template* t : DataManager::Instance()->objects) {
+        GameObject* proto = t ? t->Prototype() : nullptr;
+        NPC* npc = proto ? proto->GetComponent<NPC>() : nullptr;
+        if (npc && npc->id == id) return t;
+    }
+    return nullptr;
+}
+
+std::vector<Piece> ReadCourse(const Level& level) {
+    std::vector<Piece> out;
+    for (const Milestone& m : level.Milestone()) {
+        if (m.id == HIDDEN_FOR_A_WHILE_ID || m.id == HIDDEN_TILL_END_ID) continue;
+        Template* t = FindTemplate(m.id);
+        if (!t) continue;
+        GameObject* proto = t->Prototype();
+        NPC* npc = proto->GetComponent<NPC>();
+        int count = npc->type != NpcType::obstacle && m.id == ROW_ID ? 3 : 1;
+        std::vector<BoxCollider2D*> boxes = proto->GetComponentsInChildren<BoxCollider2D>(true);
+        for (int i = 0; i < count; ++i) {
+            float d = m.distance + 2.f * static_cast<float>(i);
+            auto add = [&](Piece::Kind kind, BoxCollider2D* box, float value) {
+                Piece p{kind, LocalBox(box, proto).Shifted(d), {}, value, m.distance, m.id};
+                out.push_back(p);
+            };
+            if (proto->GetComponent<ObstacleObject>()) {
+                for (BoxCollider2D* b : boxes)
+                    if (b->gameObject()->layer == Layers::OBSTACLE) add(Piece::Kind::Cover, b, 0);
+            } else if (proto->GetComponent<AutoActivationObject>()) {
+                if (auto* b = proto->GetComponent<BoxCollider2D>()) add(Piece::Kind::DropCrate, b, 0);
+            } else if (auto* v = proto->GetComponent<ChangeVelocityObject>()) {
+                if (auto* b = proto->GetComponent<BoxCollider2D>()) add(Piece::Kind::Speed, b, v->bonusSpeed);
+            } else if (auto* s = proto->GetComponent<SliceObject>()) {
+                if (auto* b = proto->GetComponent<BoxCollider2D>()) add(Piece::Kind::Slide, b, -s->sliceSpeed);
+            } else if (auto* s = proto->GetComponent<SlipObject>()) {
+                if (auto* b = proto->GetComponent<BoxCollider2D>()) add(Piece::Kind::Slip, b, -s->sliceSpeed);
+            } else if (proto->layer != Layers::OBSTACLE && !boxes.empty()) {
+                // A switch: its own trigger is the button, the crate over it hides once worked.
+                // Whatever stands on the rays' layer itself (a car, a bird) moves off: never cover.
+                for (BoxCollider2D* b : boxes)
+                    if (b->gameObject() != proto && b->gameObject()->layer == Layers::OBSTACLE) {
+                        Piece p{Piece::Kind::SwitchCrate,
+                                LocalBox(b, proto).Shifted(d),
+                                LocalBox(boxes.front(), proto).Shifted(d),
+                                0,
+                                m.distance,
+                                m.id};
+                        out.push_back(p);
+                        break;
+                    }
+            }
+        }
+    }
+    return out;
+}
+
+// The dog's schedule as the run goes, followed from the outside the way the dog walks it.
+struct Tracker {
+    enum class Phase { Wait, Warn, Sweep, Done };
+    std::vector<std::vector<float>> entries;
+    size_t e = 0;
+    Phase phase = Phase::Wait;
+    double t0 = 0;      // the warning began
+    double tOn = -1;    // the cone came on
+    double tScan = -1;  // the scan began
+    bool seen = false;
+
+    const std::vector<float>& entry() const { return entries[e]; }
+    void Next(size_t i, float d) {
+        for (e = i; e < entries.size(); ++e)
+            if (entries[e].size() >= 3 && !(d > entries[e][0])) break;
+        phase = e < entries.size() ? Phase::Wait : Phase::Done;
+        tOn = tScan = -1;
+        seen = false;
+    }
+    void Update(double t, float d, bool coneOn, bool scanning) {
+        if (phase == Phase::Wait && d >= entry()[0]) {
+            phase = entry()[2] < 0 ? Phase::Sweep : Phase::Warn;
+            t0 = t;
+        }
+        if (phase == Phase::Sweep) {
+            if (coneOn && tOn < 0) tOn = t;
+            return;
+        }
+        if (phase != Phase::Warn) return;
+        if (entry()[2] == 0) {
+            if (t + 1e-6 >= t0 + entry()[1] - TURN) Next(e + 1, d);
+            return;
+        }
+        if (coneOn) {
+            if (tOn < 0) tOn = t;
+            if (scanning && tScan < 0) tScan = t;
+            seen = true;
+        } else if (seen) {
+            Next(e + 1, d);
+        }
+    }
+    // A real scan is on its way or running.
+    bool Threat() const { return phase == Phase::Sweep || (phase == Phase::Warn && entry()[2] > 0); }
+};
+
+// The first cone's states, one per physics step from now, as the dog will drive it.
+class Forecast {
+public:
+    struct Sweep {
+        float angle = 0, rotateSpeed = 0, scanTime = 0, lerpTime = 0, cooldownTime = 0, fixedScanTime = 0;
+        bool cooldown = false;
+        std::array<Vector3, Enermy::ORIGIN_POSES> poses;
+        Vector3 startOrigin, targetOrigin, origin, minOrigin, maxOrigin;
+        float length = 0;
+
+        Cone Step(float fov) {
+            if (cooldown) {
+                cooldownTime -= STEP;
+                if (cooldownTime < 0) {
+                    cooldownTime = Enermy::SCAN_COOLDOWN;
+                    cooldown = false;
+                }
+            } else {
+                angle += rotateSpeed;
+                int k = std::min(static_cast<int>(lerpTime / Enermy::ORIGIN_SEGMENT_TIME), Enermy::ORIGIN_POSES - 2);
+                float f = std::clamp(std::fmod(lerpTime, Enermy::ORIGIN_SEGMENT_TIME) / Enermy::ORIGIN_SEGMENT_TIME,
+                                     0.f, 1.f);
+                origin = poses[k] + (poses[k + 1] - poses[k]) * f;
+                scanTime += STEP;
+                lerpTime += STEP;
+                if (scanTime >= fixedScanTime) {
+                    scanTime = 0;
+                    cooldown = true;
+                    rotateSpeed = -rotateSpeed;
+                    lerpTime = 0;
+                    if (targetOrigin == minOrigin) {
+                        startOrigin = minOrigin;
+                        targetOrigin = maxOrigin;
+                    } else if (targetOrigin == maxOrigin) {
+                        startOrigin = maxOrigin;
+                        targetOrigin = minOrigin;
+                    }
+                    origin = startOrigin;
+                    for (Vector3& p : poses) p.x = -p.x;
+                }
+            }
+            return {true, origin, angle, fov, length};
+        }
+    };
+
+    int off = 0;   // steps with the cone off
+    int turn = 0;  // steps of the turn: a short cone at the eye
+    int open = 0;  // timed: steps of the growing scan; sweep: steps of the opening cone
+    bool sweeping = false;
+    float length = 0;
+    Cone eye;  // the timed cone and the turn's cone
+    Sweep sweep;
+    Cone openCone;
+
+    bool Done() const { return !sweeping && off == 0 && turn == 0 && open == 0; }
+    Cone Next() {
+        if (off > 0) {
+            --off;
+            return {};
+        }
+        if (turn > 0) {
+            --turn;
+            Cone c = eye;
+            c.length = Enermy::START_VIEW_DISTANCE;
+            return c;
+        }
+        if (!sweeping) {
+            if (open <= 0) return {};
+            --open;
+            length += Enermy::SCAN_GROWTH;
+            Cone c = eye;
+            c.length = length;
+            return c;
+        }
+        if (open > 0) {
+            --open;
+            openCone.length += Enermy::SWEEP_GROWTH;
+            return openCone;
+        }
+        return sweep.Step(eye.fov);
+    }
+};
+
+int StepsUntil(double when, double now) { return std::max(0, static_cast<int>(std::floor((when - now) / STEP))); }
+
+Forecast::Sweep FirstSweep(const Enermy* dog, float length) {
+    Forecast::Sweep s;
+    s.angle = dog->minAngleRotate;
+    s.rotateSpeed = (dog->maxAngleRotate - dog->minAngleRotate) / (dog->fixedScanTime / STEP);
+    s.fixedScanTime = dog->fixedScanTime;
+    s.cooldownTime = dog->scanCooldownTime;
+    s.poses = dog->originPoses;
+    s.minOrigin = dog->minOriginPos;
+    s.maxOrigin = dog->maxOriginPos;
+    s.startOrigin = dog->minOriginPos;
+    s.targetOrigin = dog->maxOriginPos;
+    s.origin = dog->minOriginPos;
+    s.length = length;
+    return s;
+}
+
+struct Knobs {
+    float fatX = 0.08f, fatY = 0.05f;  // the cat is taken this much bigger than it is
+    int early = 3;                     // steps a cone is taken to come on early
+};
+
+// Watches the run each frame and decides whether the finger is down.
+class Policy {
+public:
+    Policy(const Level& level, Knobs knobs) : level_(level), knobs_(knobs), pieces_(ReadCourse(level)) {
+        tracker_.entries = level.EnermyData();
+        tracker_.Next(0, 0);
+        int cells = static_cast<int>(level.totalDistance / GRID) + 2;
+        timedHold_.assign(cells, -1);
+        sweepHold_.assign(cells, -1);
+    }
+
+    // Called after every frame of the run.
+    void Observe() {
+        GameplayController* gc = GameplayController::Instance();
+        cat_ = gc->playerController;
+        dog_ = gc->enermy;
+        cone_ = gc->fovs.empty() ? nullptr : gc->fovs.front();
+        if (!cat_ || !dog_ || !cone_) return;
+        d_ = cat_->DistanceTraveled();
+        if (gc->isPlaying) tracker_.Update(Time::time(), d_, gc->CheckEnermyScan(), dog_->isScanning);
+        if (!catBoxRead_) ReadCat();
+        RefreshSwitches(gc);
+    }
+
+    // Whether the finger should be down for the next frame.
+    bool Decide(bool downNow) {
+        GameplayController* gc = GameplayController::Instance();
+        if (!cat_ || !dog_ || !cone_ || !gc->isPlaying || gc->hasDetected || gc->hasFinish) return downNow;
+        if (RunInterface::TutorialShowing()) return true;  // a touch puts the hint away
+        if (!tracker_.Threat()) return false;
+        bool sweep = tracker_.phase == Tracker::Phase::Sweep;
+        if (RunSafe(std::nullopt, sweep, downNow)) return false;
+        // The next spot is past the one the cat is in.
+        float from = d_ + GRID;
+        while (from < level_.totalDistance && HoldSafe(from, sweep)) from += GRID;
+        if (auto target = FirstHold(from, sweep)) {
+            if (RunSafe(*target, sweep, downNow)) return false;
+        }
+        float lag = RunSpeed(d_) * STEP + GRID;
+        if (HoldSafe(d_, sweep) && HoldSafe(d_ + lag * 0.5f, sweep) && HoldSafe(d_ + lag, sweep)) return true;
+        return false;  // nowhere to stay: the best hope is the next spot
+    }
+
+    float distance() const { return d_; }
+
+private:
+    void ReadCat() {
+        auto* box = cat_->gameObject()->GetComponent<BoxCollider2D>();
+        if (!box) return;
+        Vector3 p = cat_->transform()->position();
+        float cx = p.x + box->offset.x, cy = p.y + box->offset.y;
+        catBox_ = {cx - box->size.x * 0.5f, cx + box->size.x * 0.5f, cy - box->size.y * 0.5f, cy + box->size.y * 0.5f};
+        catBoxRead_ = true;
+    }
+
+    void RefreshSwitches(GameplayController* gc) {
+        for (Piece& p : pieces_) {
+            if (p.kind != Piece::Kind::SwitchCrate || p.live) continue;
+            for (const Weak<NPC>& o : gc->objects) {
+                NPC* npc = o.Get();
+                if (!npc || npc->id != p.id || std::abs(npc->distance - p.distance) > 1e-3f) continue;
+                for (BoxCollider2D* b : npc->gameObject()->GetComponentsInChildren<BoxCollider2D>(true))
+                    if (b->gameObject() != npc->gameObject() && b->gameObject()->layer == Layers::OBSTACLE &&
+                        b->enabled() && b->gameObject()->activeInHierarchy()) {
+                        p.live = true;
+                        std::fill(timedHold_.begin(), timedHold_.end(), -1);
+                        std::fill(sweepHold_.begin(), sweepHold_.end(), -1);
+                    }
+            }
+        }
+    }
+
+    // The course container's height: course objects stand on it.
+    float courseY() const { return GameplayController::Instance()->obstacleTrf->position().y; }
+
+    float RunSpeed(float d) const {
+        float v = cat_->startSpeed;
+        Rect cat = catBox_.Shifted(d);
+        for (const Piece& p : pieces_)
+            if ((p.kind == Piece::Kind::Speed || p.kind == Piece::Kind::Slide) && p.box.Overlaps(cat)) v += p.value;
+        return v;
+    }
+    float HoldSpeed(float d) const {
+        float v = 0;
+        Rect cat = catBox_.Shifted(d);
+        for (const Piece& p : pieces_)
+            if ((p.kind == Piece::Kind::Slide || p.kind == Piece::Kind::Slip) && p.box.Overlaps(cat)) v += p.value;
+        return v;
+    }
+
+    // Whether any of the cone's rays would reach the cat with the distance run at `d`. Switch
+    // crates not worked yet count only for a cat that stands on the button (`holding`).
+    bool Visible(float d, const Cone& c, bool holding) const {
+        if (!c.on) return false;
+        float y0 = courseY();
+        Rect cat{catBox_.x0 - knobs_.fatX, catBox_.x1 + knobs_.fatX, catBox_.y0 - knobs_.fatY,
+                 catBox_.y1 + knobs_.fatY};
+        Rect catCourse = catBox_.Shifted(d);
+        float ox = c.origin.x, oy = c.origin.y;
+        // Only the rays between the cat's corners can reach it.
+        float lo = 1e9f, hi = -1e9f;
+        for (float x : {cat.x0, cat.x1})
+            for (float y : {cat.y0, cat.y1}) {
+                float a = std::atan2(y - oy, x - ox) * 180.f / 3.14159265f;
+                lo = std::min(lo, a);
+                hi = std::max(hi, a);
+            }
+        blockers_.clear();
+        for (const Piece& p : pieces_) {
+            bool blocks = p.kind == Piece::Kind::Cover || (p.kind == Piece::Kind::DropCrate && d >= p.distance) ||
+                          (p.kind == Piece::Kind::SwitchCrate && (p.live || (holding && p.pad.Overlaps(catCourse))));
+            if (!blocks) continue;
+            Rect r = p.box.Shifted(-d);
+            r = {r.x0 + SHRINK, r.x1 - SHRINK, r.y0 + y0 + SHRINK, r.y1 + y0 - SHRINK};
+            if (r.x1 < -12 || r.x0 > 12) continue;
+            blockers_.push_back(r);
+        }
+        const float step = c.fov / FieldOfView::RAY_STEPS, n0 = std::remainder(c.start, 360.f);
+        for (float turn : {-360.f, 0.f, 360.f}) {
+            int first = std::max(0, static_cast<int>(std::floor((n0 + turn - hi - 0.5f) / step)));
+            int last = std::min(FieldOfView::RAY_STEPS, static_cast<int>(std::ceil((n0 + turn - lo + 0.5f) / step)));
+            for (int i = first; i <= last; ++i) {
+                float a = c.start - step * static_cast<float>(i);
+                float rad = a * 3.14159265f / 180.f, dx = std::cos(rad), dy = std::sin(rad), tc;
+                if (!Enter(cat, ox, oy, dx, dy, tc) || tc > c.length) continue;
+                bool blocked = false;
+                for (const Rect& r : blockers_) {
+                    float t;
+                    if (Enter(r, ox, oy, dx, dy, t) && t < tc) {
+                        blocked = true;
+                        break;
+                    }
+                }
+                if (!blocked) return true;
+            }
+        }
+        return false;
+    }
+
+    Cone TimedCone() const {
+        return {true, dog_->leftEye ? dog_->leftEye->position() : cone_->origin, cone_->startingAngle, cone_->fov, FAR};
+    }
+
+    const std::vector<Cone>& SweepCycle() {
+        if (sweepCycle_.empty()) {
+            Cone open{true, dog_->minOriginPos, dog_->minAngleRotate, cone_->fov, FAR};
+            sweepCycle_.push_back(open);
+            Forecast::Sweep s = FirstSweep(dog_, FAR);
+            int steps =
+                2 * (static_cast<int>(s.fixedScanTime / STEP) + static_cast<int>(Enermy::SCAN_COOLDOWN / STEP) + 4);
+            for (int i = 0; i < steps; ++i) sweepCycle_.push_back(s.Step(cone_->fov));
+        }
+        return sweepCycle_;
+    }
+
+    // Whether the cat can stand at `d` through the scan: it does not drift there, and no cone
+    // state of the scan sees it.
+    bool HoldSafe(float d, bool sweep) {
+        int cell = static_cast<int>(std::lround(d / GRID));
+        std::vector<int8_t>& cache = sweep ? sweepHold_ : timedHold_;
+        if (cell < 0 || cell >= static_cast<int>(cache.size())) return false;
+        if (cache[cell] >= 0) return cache[cell];
+        float at = static_cast<float>(cell) * GRID;
+        bool safe = std::abs(HoldSpeed(at)) < 1e-4f;
+        if (safe && sweep) {
+            for (const Cone& c : SweepCycle())
+                if (Visible(at, c, true)) {
+                    safe = false;
+                    break;
+                }
+        } else if (safe) {
+            safe = !Visible(at, TimedCone(), true);
+        }
+        cache[cell] = safe;
+        return safe;
+    }
+
+    // The first distance past `from` where the cat could stop and stay through the scan.
+    std::optional<float> FirstHold(float from, bool sweep) {
+        float lag = RunSpeed(from) * STEP + GRID;
+        for (float d = from; d < std::min(from + SEARCH_AHEAD, level_.totalDistance); d += GRID)
+            if (HoldSafe(d, sweep) && HoldSafe(d + lag * 0.5f, sweep) && HoldSafe(d + lag, sweep)) return d;
+        return std::nullopt;
+    }
+
+    Forecast MakeForecast(bool sweep) const {
+        Forecast f;
+        double now = Time::time();
+        const std::vector<float>& e = tracker_.entry();
+        f.eye = TimedCone();
+        bool on = GameplayController::Instance()->CheckEnermyScan();
+        int early = knobs_.early;
+        int turnSteps = static_cast<int>(TURN / STEP);
+        if (!sweep) {
+            int scanSteps = static_cast<int>(std::ceil(e[2] / STEP)) + SPEED_BONUS_STEPS;
+            f.length = Enermy::START_VIEW_DISTANCE;
+            if (!on) {
+                f.off = std::max(0, StepsUntil(tracker_.t0 + e[1] - TURN, now) - early);
+                f.turn = turnSteps;
+                f.open = scanSteps;
+            } else if (!dog_->isScanning) {
+                f.turn = std::max(0, StepsUntil(tracker_.tOn + TURN, now) - early);
+                f.open = scanSteps;
+            } else {
+                f.length = cone_->viewDistance;
+                f.open = StepsUntil(tracker_.tScan + e[2], now) + SPEED_BONUS_STEPS;
+            }
+            return f;
+        }
+        f.sweeping = true;
+        if (dog_->scanLoop && dog_->isScanning) {
+            Forecast::Sweep& s = f.sweep;
+            s = FirstSweep(dog_, std::max(cone_->viewDistance, FAR));
+            s.angle = cone_->startingAngle;
+            s.rotateSpeed = dog_->rotateSpeed;
+            s.scanTime = dog_->scanTime;
+            s.lerpTime = dog_->lerpTime;
+            s.cooldown = dog_->scanCooldown;
+            s.cooldownTime = dog_->scanCooldownTime;
+            s.startOrigin = dog_->startOrigin;
+            s.targetOrigin = dog_->targetOrigin;
+            s.origin = cone_->origin;
+            return f;
+        }
+        f.sweep = FirstSweep(dog_, FAR);
+        f.openCone = {true, dog_->minOriginPos, dog_->minAngleRotate, cone_->fov, Enermy::START_VIEW_DISTANCE};
+        if (on && cone_->origin == dog_->minOriginPos && cone_->startingAngle == dog_->minAngleRotate) {
+            int opened = static_cast<int>(
+                std::lround((cone_->viewDistance - Enermy::START_VIEW_DISTANCE) / Enermy::SWEEP_GROWTH));
+            f.openCone.length = cone_->viewDistance;
+            f.open = std::max(0, SWEEP_OPEN_STEPS - opened);
+        } else if (on) {
+            f.turn = std::max(0, StepsUntil(tracker_.tOn + TURN, now) - early);
+            f.open = SWEEP_OPEN_STEPS;
+        } else {
+            f.off = std::max(0, StepsUntil(tracker_.t0 + e[1] - TURN, now) - early);
+            f.turn = turnSteps;
+            f.open = SWEEP_OPEN_STEPS;
+        }
+        return f;
+    }
+
+    // Whether running from here reaches `target` (or the finish, or the end of a timed scan)
+    // without a ray reaching the cat on the way.
+    bool RunSafe(std::optional<float> target, bool sweep, bool downNow) {
+        Forecast f = MakeForecast(sweep);
+        float pos = d_;
+        int maxSteps = static_cast<int>((level_.totalDistance - d_ + 1) / (STEP * 0.5f)) + 10;
+        for (int k = 0; k < maxSteps; ++k) {
+            if (!sweep && !target && f.Done()) return true;
+            Cone c = f.Next();
+            // A released finger moves the cat from the next frame's step on.
+            if (!(downNow && k == 0)) pos += RunSpeed(pos) * STEP;
+            if (pos >= level_.totalDistance) return true;
+            if (Visible(pos, c, false)) return false;
+            if (target && pos >= *target) return true;
+        }
+        return false;
+    }
+
+    Level level_;
+    Knobs knobs_;
+    std::vector<Piece> pieces_;
+    Tracker tracker_;
+    PlayerController* cat_ = nullptr;
+    Enermy* dog_ = nullptr;
+    FieldOfView* cone_ = nullptr;
+    float d_ = 0;
+    Rect catBox_;
+    bool catBoxRead_ = false;
+    std::vector<int8_t> timedHold_, sweepHold_;
+    std::vector<Cone> sweepCycle_;
+    mutable std::vector<Rect> blockers_;
+};
+
+// A folder of its own for a run that must not touch the player's.
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& given) {
+        if (!given.empty()) {
+            path_ = given;
+            return;
+        }
+        static int serial = 0;
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("tiptoe-solve-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)))
+                    .string();
+        owned_ = true;
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        if (owned_) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    bool owned_ = false;
+};
+
+RunConfig ConfigFor(const CommandLine& cmd, const std::string& dir) {
+    RunConfig cfg = cmd.run;
+    cfg.headless = true;
+    cfg.scriptPath.clear();
+    cfg.tracePath.clear();
+    cfg.screenshotPath.clear();
+    cfg.dataDir = dir;
+    return cfg;
+}
+
+CommandLine ForLevel(const CommandLine& cmd, int level) {
+    CommandLine c = cmd;
+    c.level = level;
+    c.solve = -1;
+    c.gallery = false;
+    return c;
+}
+
+std::string Line(double at, const char* what, const char* target = nullptr) {
+    char buf[128];
+    if (target)
+        std::snprintf(buf, sizeof buf, "{\"at\":%.3f,\"do\":\"%s\",\"target\":\"%s\"}\n", at, what, target);
+    else
+        std::snprintf(buf, sizeof buf, "{\"at\":%.3f,\"do\":\"%s\"}\n", at, what);
+    return buf;
+}
+
+struct Outcome {
+    bool won = false;
+    std::string script;
+    std::string why;
+};
+
+// One run of the level under the policy, writing down what the finger did.
+Outcome Play(const CommandLine& cmd, int levelIndex, Knobs knobs) {
+    Outcome out;
+    ScratchDir dir(cmd.run.dataDir);
+    CommandLine c = ForLevel(cmd, levelIndex);
+    Session s(ConfigFor(c, dir.path()), GameSetup::Hooks(c), std::make_unique<MemoryStore>());
+    std::string error;
+    if (!s.Start(error)) {
+        out.why = error;
+        return out;
+    }
+    DataManager* dm = DataManager::Instance();
+    if (levelIndex >= static_cast<int>(dm->levels.size())) {
+        out.why =
+            "there is no level " + std::to_string(levelIndex) + " (" + std::to_string(dm->levels.size()) + " levels)";
+        return out;
+    }
+    const Level level = dm->levels[levelIndex];
+    Policy policy(level, knobs);
+    double limit = START_AT + 30 + 3 * level.totalDistance;
+    for (const auto& e : level.EnermyData())
+        if (e.size() >= 3) limit += e[1] + std::max(0.f, e[2]);
+    bool clicked = false, down = false;
+    int sinceClick = 0;
+    Vector2 pos;
+    double wonAt = -1;
+    while (!s.finished()) {
+        double now = Time::time();
+        if (!clicked) {
+            if (now + 1e-9 >= START_AT) {
+                Vector2 p;
+                // Down for one frame and up the next, as a script's click is.
+                if (Session::findButton && Session::findButton(START_BUTTON, p)) {
+                    pos = p;
+                    s.SetPointer(true, pos);
+                    clicked = true;
+                    out.script += Line(START_AT, "click", START_BUTTON);
+                } else if (now > START_AT + 10) {
+                    out.why = "the start button never appeared";
+                    return out;
+                }
+            }
+        } else if (++sinceClick == 1) {
+            s.SetPointer(false, pos);
+        } else if (wonAt < 0) {
+            bool want = policy.Decide(down);
+            if (want != down) {
+                s.SetPointer(want, pos);
+                out.script += Line(std::max(START_AT, now - ACTION_LEAD), want ? "press" : "release");
+                down = want;
+            }
+        }
+        s.Frame(DT, DT);
+        if (s.finished()) break;
+        policy.Observe();
+        GameplayController* gc = GameplayController::Instance();
+        if (gc->hasFinish && wonAt < 0) wonAt = Time::time();
+        if (wonAt >= 0 && Time::time() >= wonAt + QUIT_AFTER_WIN) {
+            out.script += Line(Time::time(), "quit");
+            out.won = true;
+            s.Finish();
+            break;
+        }
+        if (gc->hasDetected) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "caught at distance %.2f of %.0f", gc->playerController->DistanceTraveled(),
+                          level.totalDistance);
+            out.why = buf;
+            s.Finish();
+            break;
+        }
+        if (Time::time() > limit) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "no way on found from distance %.2f of %.0f", policy.distance(),
+                          level.totalDistance);
+            out.why = buf;
+            s.Finish();
+            break;
+        }
+    }
+    return out;
+}
+
+class QuietLog {
+public:
+    QuietLog() { Log::SetQuiet(true); }
+    ~QuietLog() { Log::SetQuiet(false); }
+};
+}  // namespace
+
+Planner::Result Planner::Solve(const CommandLine& cmd, int level) {
+    QuietLog quiet;
+    PlatformWiring::Connect();
+    PlatformWiring::InitAudio(true);
+    Result r;
+    // From the plain policy to ever more careful ones.
+    const Knobs tries[] = {{0.08f, 0.05f, 3}, {0.16f, 0.08f, 8}, {0.3f, 0.12f, 15}};
+    std::string reasons;
+    for (const Knobs& k : tries) {
+        ++r.attempts;
+        Outcome o = Play(cmd, level, k);
+        if (!o.won) {
+            reasons += (reasons.empty() ? "" : "; ") + o.why;
+            if (o.why.rfind("there is no level", 0) == 0 || o.why.find("button") != std::string::npos) break;
+            continue;
+        }
+        std::string why;
+        if (Replay(cmd, level, o.script, why)) {
+            r.won = true;
+            r.script = o.script;
+            break;
+        }
+        reasons += (reasons.empty() ? "" : "; ") + ("the replay of a winning run " + why);
+    }
+    if (!r.won) r.why = reasons;
+    PlatformWiring::ShutdownAudio();
+    return r;
+}
+
+bool Planner::Replay(const CommandLine& cmd, int level, const std::string& script, std::string& why) {
+    QuietLog quiet;
+    PlatformWiring::Connect();
+    ScratchDir dir(cmd.run.dataDir);
+    std::string file = dir.path() + "/replay.jsonl";
+    std::error_code ec;
+    std::filesystem::create_directories(dir.path(), ec);
+    {
+        std::ofstream outFile(file);
+        outFile << script;
+        if (!outFile) {
+            why = "could not write " + file;
+            return false;
+        }
+    }
+    CommandLine c = ForLevel(cmd, level);
+    RunConfig cfg = ConfigFor(c, dir.path());
+    cfg.scriptPath = file;
+    Session s(cfg, GameSetup::Hooks(c), std::make_unique<MemoryStore>());
+    std::string error;
+    if (!s.Start(error)) {
+        why = error;
+        return false;
+    }
+    bool won = false, caught = false;
+    int after = -1;
+    while (!s.finished()) {
+        s.Frame(DT, DT);
+        if (s.finished()) break;
+        GameplayController* gc = GameplayController::Instance();
+        caught = caught || gc->hasDetected;
+        if (gc->hasFinish && !won) {
+            won = true;
+            after = DataManager::Instance()->playerData.level;
+        }
+    }
+    if (caught)
+        why = "was caught";
+    else if (!won)
+        why = "did not reach the finish";
+    else if (after != level + 1)
+        why = "left the record at level " + std::to_string(after);
+    return won && !caught && after == level + 1;
+}
+
+int Planner::Main(const CommandLine& cmd) {
+    Result r = Solve(cmd, cmd.solve);
+    if (!r.won) {
+        std::fprintf(stderr, "tiptoe: no winning script for level %d: %s\n", cmd.solve, r.why.c_str());
+        return 1;
+    }
+    std::fputs(r.script.c_str(), stdout);
+    return 0;
+}

@@ -1,0 +1,125 @@
+#include "app/planner.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "data/json_list.h"
+#include "data/level.h"
+#include "platform/core/trace.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<Level> ShippedLevels() {
+    std::ifstream in(std::string(TIPTOE_ASSET_DIR) + "/LevelData.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<Level> levels;
+    std::string error;
+    EXPECT_TRUE(JsonList::Parse(text.str(), levels, error)) << error;
+    return levels;
+}
+
+CommandLine At(const char* when) {
+    CommandLine cmd;
+    std::string error;
+    EXPECT_TRUE(CommandLine::Parse({"--now", when}, cmd, error)) << error;
+    return cmd;
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int RunGame(const std::string& args) {
+    int status = std::system((std::string(TIPTOE_BINARY) + " " + args).c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class ScratchFolder {
+public:
+    ScratchFolder() : path_(fs::temp_directory_path() / ("tiptoe-planner-test-" + std::to_string(::getpid()))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() { fs::remove_all(path_); }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+}  // namespace
+
+// Every level that ships is won by the script the planner prints, replayed from a fresh record,
+// and on another day than the one it was planned on.
+TEST(PlannerTest, EveryShippedLevelIsWonByItsScript) {
+    std::vector<Level> levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 30u);
+    CommandLine planned = At("2026-03-10T12:00:00");
+    CommandLine otherDay = At("2027-11-28T23:59:00");
+    for (int n = 0; n < static_cast<int>(levels.size()); ++n) {
+        SCOPED_TRACE("level index " + std::to_string(n) + " (number " + std::to_string(levels[n].level) + ")");
+        Planner::Result r = Planner::Solve(planned, n);
+        ASSERT_TRUE(r.won) << r.why;
+        EXPECT_EQ(r.script.rfind("{\"at\":1.000,\"do\":\"click\",\"target\":\"startBtn\"}\n", 0), 0u) << r.script;
+        EXPECT_NE(r.script.find("\"do\":\"quit\""), std::string::npos);
+
+        Trace::SetCapture(true);
+        Trace::ClearCaptured();
+        std::string why;
+        bool won = Planner::Replay(otherDay, n, r.script, why);
+        std::vector<Trace::Json> wins = Trace::Events("win"), states = Trace::Events("state"),
+                                 caught = Trace::Events("caught");
+        Trace::SetCapture(false);
+        Trace::ClearCaptured();
+        EXPECT_TRUE(won) << why;
+        EXPECT_EQ(wins.size(), 1u);
+        EXPECT_TRUE(caught.empty());
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.back()["record"]["level"], n + 1);
+    }
+}
+
+TEST(PlannerTest, SaysWhyWhenThereIsNoSuchLevel) {
+    int count = static_cast<int>(ShippedLevels().size());
+    Planner::Result r = Planner::Solve(At("2026-03-10T12:00:00"), count);
+    EXPECT_FALSE(r.won);
+    EXPECT_TRUE(r.script.empty());
+    EXPECT_NE(r.why.find("no level " + std::to_string(count)), std::string::npos) << r.why;
+}
+
+// The command line as a player's tools would use it: --solve prints the script, a plain replay
+// without --now on a fresh data folder wins with it; a missing level exits 1 with a reason.
+TEST(PlannerTest, SolveOnTheCommandLineReplaysToAWin) {
+    ScratchFolder dir;
+    const int level = 1;
+    fs::path script = dir / "script.jsonl", trace = dir / "trace.jsonl", err = dir / "err";
+    ASSERT_EQ(RunGame("--solve " + std::to_string(level) + " >" + script.string() + " 2>" + err.string()), 0)
+        << Slurp(err);
+    ASSERT_EQ(RunGame("--headless --level " + std::to_string(level) + " --script " + script.string() + " --trace " +
+                      trace.string() + " --data-dir " + (dir / "fresh").string() + " 2>/dev/null"),
+              0);
+    std::string events = Slurp(trace);
+    EXPECT_NE(events.find("\"ev\":\"win\""), std::string::npos);
+    EXPECT_EQ(events.find("\"ev\":\"caught\""), std::string::npos);
+    std::string last = events.substr(events.rfind("{\"t\""));
+    EXPECT_NE(last.find("\"ev\":\"state\""), std::string::npos);
+    EXPECT_NE(last.find("\"level\":" + std::to_string(level + 1) + ","), std::string::npos) << last.substr(0, 200);
+
+    EXPECT_EQ(RunGame("--solve 100000 >" + script.string() + " 2>" + err.string()), 1);
+    EXPECT_TRUE(Slurp(script).empty());
+    EXPECT_NE(Slurp(err).find("no level 100000"), std::string::npos) << Slurp(err);
+}
