@@ -7,9 +7,10 @@
 #include <vector>
 
 namespace {
+// Never destroyed: services held in other statics detach themselves during exit.
 std::vector<ServiceFrameClient*>& Clients() {
-    static std::vector<ServiceFrameClient*> v;
-    return v;
+    static auto* v = new std::vector<ServiceFrameClient*>();
+    return *v;
 }
 }  // namespace
 
