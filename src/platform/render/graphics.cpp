@@ -33,6 +33,8 @@ SDL_Texture* Prepare(const Sprite* s, Rect screen, Color tint) {
     SDL_Texture* t = tex->sdl();
     SDL_SetTextureColorMod(t, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(t, Channel(tint.a));
+    // Blending an opaque picture is a copy done the slow way (the whole-screen background).
+    SDL_SetTextureBlendMode(t, tex->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return t;
 }
 

@@ -112,7 +112,28 @@ std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto tex = std::make_unique<Texture>(t, surf->w, surf->h);
-    if (Graphics::SoftwareRenderer()) tex->KeepPixels(SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        // The rasteriser softens the outermost pixels of a full-bleed picture; those count as
+        // covering, the inside must be solid.
+        bool opaque = argb->w > 2 && argb->h > 2;
+        for (int y = 0; y < argb->h && opaque; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            bool edgeRow = y == 0 || y == argb->h - 1;
+            for (int x = 0; x < argb->w; ++x) {
+                Uint32 a = row[x] >> 24;
+                bool edge = edgeRow || x == 0 || x == argb->w - 1;
+                if (a != 0xFF && !(edge && a >= 0x80)) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        tex->opaque = opaque;
+        if (Graphics::SoftwareRenderer())
+            tex->KeepPixels(argb);
+        else
+            SDL_FreeSurface(argb);
+    }
     return tex;
 }
 }  // namespace

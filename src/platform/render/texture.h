@@ -17,6 +17,8 @@ public:
     // A CPU copy (ARGB8888) for drawing turned pictures on the software renderer; owned here.
     void KeepPixels(SDL_Surface* argb);
     const SDL_Surface* pixels() const { return pixels_; }
+    // Every pixel fully covers what is under it, so untinted drawing can skip blending.
+    bool opaque = false;
 
 private:
     SDL_Texture* tex_;

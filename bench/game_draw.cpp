@@ -1,0 +1,86 @@
+// The real game drawn by the software renderer at 540x960: a frame of a running level with its
+// street, cat, dog, cone and interface (budget 4 ms), and the time from start to the first drawn
+// frame (budget 150 ms).
+#include "app/command_line.h"
+#include "platform/backend/platform_wiring.h"
+#include "platform/backend/session.h"
+#include "platform/core/log.h"
+#include "platform/core/memory_store.h"
+#include "platform/render/render_context.h"
+#include "scenes/game_setup.h"
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+constexpr double FRAME_BUDGET_MS = 4;
+constexpr double START_BUDGET_MS = 150;
+constexpr double DT = 1.0 / 60;
+double startMs = 0;
+
+RunConfig Config() {
+    RunConfig cfg;
+    cfg.headless = false;  // draw every frame, as in a window
+    cfg.now = 1798027200;   // a fixed day
+    cfg.dataDir = "/tmp/tiptoe-bench-draw";
+    return cfg;
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        auto ctx = RenderContext::CreateOffscreen(540, 960);
+        CommandLine cmd;
+        Session s(Config(), GameSetup::Hooks(cmd), std::make_unique<MemoryStore>());
+        std::string err;
+        s.Start(err);
+        s.Frame(DT, DT);
+        ctx->Present();
+        startMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(startMs / 1000);
+        s.Finish();
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_RunningFrameDrawn(benchmark::State& state) {
+    auto ctx = RenderContext::CreateOffscreen(540, 960);
+    CommandLine cmd;
+    Session s(Config(), GameSetup::Hooks(cmd), std::make_unique<MemoryStore>());
+    std::string err;
+    s.Start(err);
+    for (int i = 0; i < 60; ++i) s.Frame(DT, DT);
+    s.Click("startBtn");
+    // Into the run, to where the dog warns and its cone opens.
+    for (int i = 0; i < 330; ++i) s.Frame(DT, DT);
+    for (auto _ : state) {
+        s.Frame(DT, DT);
+        ctx->Present();
+    }
+    s.Finish();
+}
+BENCHMARK(BM_RunningFrameDrawn)->Unit(benchmark::kMillisecond);
+
+struct Reporter : benchmark::ConsoleReporter {
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (auto& r : runs) {
+            if (r.benchmark_name().find("RunningFrameDrawn") != std::string::npos)
+                std::printf("running level frame drawn (street, cat, dog, cone, interface): %.2f ms  (budget %.0f ms)\n",
+                            r.GetAdjustedRealTime(), FRAME_BUDGET_MS);
+            else
+                std::printf("start to first drawn frame: %.1f ms  (budget %.0f ms)\n", r.GetAdjustedRealTime(),
+                            START_BUDGET_MS);
+        }
+    }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    Log::SetQuiet(true);
+    PlatformWiring::Connect();
+    benchmark::Initialize(&argc, argv);
+    Reporter rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    return 0;
+}
