@@ -80,6 +80,7 @@ bool Session::Click(const std::string& target) {
     pos_ = p;
     down_ = true;
     releaseAfterClick_ = 1;
+    clickDelivered_ = false;
     return true;
 }
 
@@ -124,10 +125,12 @@ void Session::ApplyDue() {
 
 void Session::Frame(double dt, double realDt) {
     if (finished_ || !started_) return;
-    if (releaseAfterClick_) {
+    // A click is down for one frame and up the next, whether a script line or a caller made it.
+    if (releaseAfterClick_ && clickDelivered_) {
         down_ = false;
         releaseAfterClick_ = 0;
-    } else {
+        clickDelivered_ = false;
+    } else if (!releaseAfterClick_) {
         ApplyDue();
         if (finished_) return;
     }
@@ -136,6 +139,7 @@ void Session::Frame(double dt, double realDt) {
         holdUntil_ = -1;
     }
     Input::BeginFrame(down_, pos_);
+    if (releaseAfterClick_) clickDelivered_ = true;
     bool shotDue = !cfg_.screenshotPath.empty() && !shotTaken_ && Time::time() + dt + EPS >= cfg_.screenshotAt;
     Engine::renderEnabled = !cfg_.headless || shotDue;
     Engine::Frame(dt, realDt);

@@ -58,6 +58,7 @@ private:
     double clickWaitStart_ = -1;
     double holdUntil_ = -1;
     int releaseAfterClick_ = 0;
+    bool clickDelivered_ = false;  // the click's press has reached a frame
     bool down_ = false;
     Vector2 pos_;
     bool finished_ = false;
