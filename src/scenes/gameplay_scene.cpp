@@ -67,8 +67,9 @@ void GameplayScene::BuildWorld() {
     camObj->transform()->localPosition = {CAMERA_X, CAMERA_Y, -10};
     camObj->AddComponent<Camera>()->orthographicSize = CAMERA_SIZE;
 
-    GameObject* bgObj = GameObject::Create("bg");
-    bgObj->transform()->localPosition = {CAMERA_X, CAMERA_Y, 0};
+    // Rides with the camera, so it still fills the view when the win slides the camera over.
+    GameObject* bgObj = GameObject::Create("bg", camObj->transform());
+    bgObj->transform()->localPosition = {0, 0, 10};
     gc->bg = AddSprite(bgObj, nullptr, ORDER_BG);
 
     GameObject* deco = GameObject::Create("decoTrf");
