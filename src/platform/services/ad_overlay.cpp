@@ -32,7 +32,7 @@ void AdOverlay::Draw(float secondsLeft) {
     float u = Unit();
     Graphics::FillRect(Rect(0, 0, w, h), Color(0.05f, 0.05f, 0.08f, 0.96f));
 
-    Graphics::DrawText("Advertisement", Rect(a.x, a.y + a.height * 0.30f, a.width, 160 * u), 110 * u, Color::white());
+    Graphics::DrawText("Advertisement", Rect(a.x, a.y + a.height * 0.30f, a.width, 160 * u), 52 * u, Color::white());
     int left = std::max(0, int(std::ceil(secondsLeft - 1e-4f)));
     Graphics::DrawText(std::to_string(left), Rect(a.x, a.y + a.height * 0.45f, a.width, 260 * u), 220 * u,
                        Color::Hex(0xFFD24A));
