@@ -13,7 +13,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -66,10 +65,23 @@ bool SvgSize(const std::string& text, Vector2& size) {
     size_t end = text.find('>', start);
     if (end == std::string::npos) return false;
     std::string tag = text.substr(start, end - start);
+    // A hand scan rather than a regex: building regexes dominated loading 200 pictures.
     auto attr = [&](const char* name) -> std::optional<std::string> {
-        std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-        std::smatch m;
-        if (std::regex_search(tag, m, re)) return m[1].str();
+        const std::string key = name;
+        auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        for (size_t at = tag.find(key); at != std::string::npos; at = tag.find(key, at + 1)) {
+            if (at == 0 || !space(tag[at - 1])) continue;
+            size_t i = at + key.size();
+            while (i < tag.size() && space(tag[i])) ++i;
+            if (i >= tag.size() || tag[i] != '=') continue;
+            ++i;
+            while (i < tag.size() && space(tag[i])) ++i;
+            if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+            char q = tag[i];
+            size_t close = tag.find(q, i + 1);
+            if (close == std::string::npos) return std::nullopt;
+            return tag.substr(i + 1, close - i - 1);
+        }
         return std::nullopt;
     };
     float w = 0, h = 0;
@@ -107,12 +119,18 @@ SDL_Surface* RasteriseSvg(const std::string& text, int width) {
 std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
     SDL_Renderer* r = Graphics::renderer();
     if (!r || !surf) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
-    if (!t) return nullptr;
+    // The software target is ARGB8888: a texture in the same order is copied and blended by
+    // SDL's fast loops, another order goes through its slow per-pixel converter.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, argb ? argb : surf);
+    if (!t) {
+        if (argb) SDL_FreeSurface(argb);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto tex = std::make_unique<Texture>(t, surf->w, surf->h);
-    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0)) {
+    if (argb) {
         // The rasteriser softens the outermost pixels of a full-bleed picture; those count as
         // covering, the inside must be solid.
         bool opaque = argb->w > 2 && argb->h > 2;
