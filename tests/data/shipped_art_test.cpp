@@ -1,0 +1,28 @@
+#include "data/item_data.h"
+#include "data/json_list.h"
+#include "platform/anim/skeleton_data.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <set>
+
+// Every catalogue item can be shown (its icon) and worn (a skin of the cat's or dog's skeleton).
+TEST(ShippedArt, EveryCatalogueItemHasAnIconAndASkin) {
+    Log::SetQuiet(true);
+    Resources::SetRoot(TIPTOE_ASSET_DIR);
+    std::vector<ItemData> items;
+    std::string error;
+    ASSERT_TRUE(JsonList::Parse<ItemData>(*Resources::LoadText("ItemData"), items, error)) << error;
+    auto cat = SkeletonData::Load("Skeletons/cat/cat.json");
+    auto dog = SkeletonData::Load("Skeletons/dog/dog.json");
+    ASSERT_TRUE(cat && dog);
+    std::set<std::string> icons;
+    for (auto& f : Resources::ListFolder("IconShop", {".svg", ".png"})) icons.insert(f.name);
+    for (const ItemData& item : items) {
+        SCOPED_TRACE(item.name);
+        EXPECT_TRUE(icons.count(item.name)) << "no icon";
+        const auto& skeleton = item.type == ItemType::PlayerSkin ? cat : dog;
+        EXPECT_NE(skeleton->FindSkin(item.name), nullptr) << "no skin";
+    }
+}
