@@ -1,4 +1,4 @@
-#include "platform/services/atomic_file.h"
+#include "platform/core/atomic_file.h"
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,7 +20,8 @@ bool WriteAll(int fd, const std::string& s) {
 }
 }  // namespace
 
-bool AtomicFile::Write(const std::string& path, const std::string& text, std::string& error) {
+bool AtomicFile::Write(const std::string& path, const std::string& text, std::string& error,
+                       bool (*beforeRename)()) {
     auto slash = path.rfind('/');
     std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
     std::string tmp = path + ".tmp";
@@ -39,6 +40,10 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
         return fail("cannot write");
     }
     ::close(fd);
+    if (beforeRename && !beforeRename()) {
+        error = "stopped before the rename";
+        return false;
+    }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());

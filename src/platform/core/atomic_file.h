@@ -6,5 +6,8 @@
 class AtomicFile {
 public:
     // False with `error` set when it could not be written (the old file stays).
-    static bool Write(const std::string& path, const std::string& text, std::string& error);
+    // `beforeRename` (tests) runs between writing the temporary file and the rename; returning
+    // false stops there, as a crash would.
+    static bool Write(const std::string& path, const std::string& text, std::string& error,
+                      bool (*beforeRename)() = nullptr);
 };

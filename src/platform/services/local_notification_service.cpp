@@ -3,7 +3,7 @@
 #include "platform/core/device_clock.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
-#include "platform/services/atomic_file.h"
+#include "platform/core/atomic_file.h"
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cstdio>
