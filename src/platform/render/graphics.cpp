@@ -26,10 +26,7 @@ float ScaleFor(const Sprite* s, Rect screen) {
     return std::max(sx, sy);
 }
 
-SDL_Texture* Prepare(const Sprite* s, Rect screen, Color tint) {
-    if (!gRenderer || !s || tint.a <= 0 || screen.width <= 0 || screen.height <= 0) return nullptr;
-    const Texture* tex = s->TextureFor(ScaleFor(s, screen));
-    if (!tex) return nullptr;
+SDL_Texture* Ready(const Texture* tex, Color tint) {
     SDL_Texture* t = tex->sdl();
     SDL_SetTextureColorMod(t, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(t, Channel(tint.a));
@@ -43,6 +40,39 @@ bool SoftwareAtUnitScale() {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(gRenderer, &sx, &sy);
     return sx == 1 && sy == 1;
+}
+
+// The software renderer copies 1:1 several times faster than it stretches, so there the sprite
+// is drawn from a raster of exactly its drawn size. `uv` is the part shown, `dst` whole pixels.
+void CopyPart(const Sprite* s, Rect uv, Rect screen, SDL_Rect dst, Color tint, SDL_RendererFlip flip) {
+    if (dst.w <= 0 || dst.h <= 0 || uv.width <= 0 || uv.height <= 0) return;
+    const Texture* tex = nullptr;
+    bool exact = false;
+    if (SoftwareAtUnitScale()) {
+        int fw = int(std::lround(screen.width / uv.width)), fh = int(std::lround(screen.height / uv.height));
+        tex = s->TextureSized(std::max(1, fw), std::max(1, fh));
+        exact = tex && tex->width() == fw && tex->height() == fh;
+    } else {
+        tex = s->TextureFor(ScaleFor(s, {0, 0, screen.width / uv.width, screen.height / uv.height}));
+    }
+    if (!tex) return;
+    int tw = tex->width(), th = tex->height();
+    SDL_Rect src{int(std::lround(uv.x * float(tw))), int(std::lround(uv.y * float(th))),
+                 int(std::lround(uv.width * float(tw))), int(std::lround(uv.height * float(th)))};
+    if (exact) {
+        // Same size as the destination so SDL takes its straight copy.
+        src.w = std::min(dst.w, tw);
+        src.h = std::min(dst.h, th);
+        src.x = std::clamp(src.x, 0, tw - src.w);
+        src.y = std::clamp(src.y, 0, th - src.h);
+        dst.w = src.w;
+        dst.h = src.h;
+    }
+    SDL_Texture* t = Ready(tex, tint);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(gRenderer, t, &src, &dst);
+    else
+        SDL_RenderCopyEx(gRenderer, t, &src, &dst, 0, nullptr, flip);
 }
 
 SDL_Texture* quadTarget = nullptr;  // streaming scratch for turned pictures
@@ -117,18 +147,44 @@ void Graphics::DrawGeometry(const Texture* tex, const Vertex2D* verts, int count
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // a straight copy may have left it off
     }
     SDL_RenderGeometry(gRenderer, t, scratch.data(), count, indexCount > 0 ? indices : nullptr, indexCount > 0 ? indexCount : 0);
 }
 
 void Graphics::DrawSprite(const Sprite* s, Rect screen, Color tint, bool flipX, bool flipY) {
-    SDL_Texture* t = Prepare(s, screen, tint);
-    if (!t) return;
-    SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
-    if (!flipX && !flipY)
-        SDL_RenderCopyF(gRenderer, t, nullptr, &dst);
-    else
-        SDL_RenderCopyExF(gRenderer, t, nullptr, &dst, 0, nullptr, Flip(flipX, flipY));
+    if (!gRenderer || !s || tint.a <= 0 || screen.width <= 0 || screen.height <= 0) return;
+    if (!SoftwareAtUnitScale()) {
+        const Texture* tex = s->TextureFor(ScaleFor(s, screen));
+        if (!tex) return;
+        SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
+        SDL_RenderCopyExF(gRenderer, Ready(tex, tint), nullptr, &dst, 0, nullptr, Flip(flipX, flipY));
+        return;
+    }
+    // Whole pixels as SDL takes a float rectangle: position and size each truncated.
+    SDL_Rect dst{int(screen.x), int(screen.y), int(screen.width), int(screen.height)};
+    CopyPart(s, {0, 0, 1, 1}, screen, dst, tint, Flip(flipX, flipY));
+}
+
+void Graphics::DrawSpritePart(const Sprite* s, Rect uv, Rect screen, Color tint, bool flipX, bool flipY) {
+    if (!gRenderer || !s || tint.a <= 0 || screen.width <= 0 || screen.height <= 0) return;
+    int x0 = int(std::lround(screen.x)), y0 = int(std::lround(screen.y));
+    SDL_Rect dst{x0, y0, int(std::lround(screen.xMax())) - x0, int(std::lround(screen.yMax())) - y0};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (s->plain()) {
+        FillRect({float(dst.x), float(dst.y), float(dst.w), float(dst.h)}, tint);
+        return;
+    }
+    if (!SoftwareAtUnitScale()) {
+        const Texture* tex = s->TextureFor(ScaleFor(s, {0, 0, screen.width / uv.width, screen.height / uv.height}));
+        if (!tex) return;
+        SDL_FRect fdst{screen.x, screen.y, screen.width, screen.height};
+        SDL_Rect src{int(std::lround(uv.x * float(tex->width()))), int(std::lround(uv.y * float(tex->height()))),
+                     int(std::lround(uv.width * float(tex->width()))), int(std::lround(uv.height * float(tex->height())))};
+        SDL_RenderCopyExF(gRenderer, Ready(tex, tint), &src, &fdst, 0, nullptr, Flip(flipX, flipY));
+        return;
+    }
+    CopyPart(s, uv, screen, dst, tint, Flip(flipX, flipY));
 }
 
 void Graphics::DrawSpriteRotated(const Sprite* s, Rect screen, Vector2 center, float degreesClockwise, Color tint,

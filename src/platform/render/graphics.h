@@ -30,6 +30,10 @@ public:
     static void DrawGeometry(const Texture* tex, const Vertex2D* verts, int count, const int* indices, int indexCount);
     // A sprite stretched over a screen rectangle (uv 0..1 within the sprite), optionally flipped.
     static void DrawSprite(const Sprite* s, Rect screen, Color tint, bool flipX = false, bool flipY = false);
+    // Part of a sprite (uv rectangle 0..1, v running down the picture; a flip mirrors that part)
+    // over a screen rectangle, edges on the nearest pixel boundaries; the white sprite is a fill.
+    static void DrawSpritePart(const Sprite* s, Rect uv, Rect screen, Color tint, bool flipX = false,
+                               bool flipY = false);
     // The same, turned by `degreesClockwise` on screen about `center` (pixels from the rect's top-left).
     static void DrawSpriteRotated(const Sprite* s, Rect screen, Vector2 center, float degreesClockwise, Color tint,
                                   bool flipX = false, bool flipY = false);

@@ -242,7 +242,8 @@ const Texture* Sprite::TextureFor(float scale) const {
     if (broken_ || !Graphics::renderer()) return nullptr;
     int64_t frame = Time::frameCount();
     if (!svg_) {
-        if (!cache_.empty()) return cache_.front().texture.get();
+        for (auto& r : cache_)
+            if (!r.squashed) return r.texture.get();
         return Rasterise(0);
     }
     float maxSide = std::max(sourceSize_.x, sourceSize_.y);
@@ -250,6 +251,7 @@ const Texture* Sprite::TextureFor(float scale) const {
     int width = std::max(1, int(std::lround(sourceSize_.x * scale)));
     Raster* nearest = nullptr;
     for (auto& r : cache_) {
+        if (r.squashed) continue;
         if (r.width == width) {
             r.lastUsed = frame;
             return r.texture.get();
@@ -292,13 +294,44 @@ const Texture* Sprite::Rasterise(int width) const {
     }
     int64_t frame = Time::frameCount();
     if (svg_) lastRasterFrame_ = frame;
+    return Keep({width, false, std::move(tex), frame});
+}
+
+const Texture* Sprite::Keep(Raster r) const {
     if (cache_.size() >= MAX_RASTERS) {
         auto oldest = std::min_element(cache_.begin(), cache_.end(),
                                        [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
         cache_.erase(oldest);
     }
-    cache_.push_back({width, std::move(tex), frame});
+    cache_.push_back(std::move(r));
     return cache_.back().texture.get();
+}
+
+const Texture* Sprite::TextureSized(int w, int h) const {
+    if (broken_ || !Graphics::renderer() || w <= 0 || h <= 0 || sourceSize_.x <= 0 || sourceSize_.y <= 0)
+        return nullptr;
+    float scale = std::max(float(w) / sourceSize_.x, float(h) / sourceSize_.y);
+    if (white_ || w > MAX_RASTER || h > MAX_RASTER) return TextureFor(scale);
+    int64_t frame = Time::frameCount();
+    for (auto& r : cache_)
+        if (r.texture->width() == w && r.texture->height() == h) {
+            r.lastUsed = frame;
+            return r.texture.get();
+        }
+    bool recent = frame - lastRasterFrame_ < RERASTER_FRAMES;
+    const Texture* base = TextureFor(scale);
+    if (!base || (base->width() == w && base->height() == h) || !base->pixels()) return base;
+    // A size still changing (a tween) is drawn stretched from what there is until it settles.
+    if (recent) return base;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return base;
+    // The same linear filter SDL stretches with, done once.
+    bool ok = SDL_SoftStretchLinear(const_cast<SDL_Surface*>(base->pixels()), nullptr, out, nullptr) == 0;
+    auto tex = ok ? MakeTexture(out) : nullptr;
+    SDL_FreeSurface(out);
+    if (!tex) return base;
+    lastRasterFrame_ = frame;
+    return Keep({w, true, std::move(tex), frame});
 }
 
 void Sprite::ClearCache() {

@@ -30,6 +30,11 @@ public:
     Vector2 worldSize() const { return sourceSize_ / pixelsPerUnit; }
     // The texture for drawing at `scale` screen pixels per source pixel (rasterised on demand).
     const Texture* TextureFor(float scale) const;
+    // A texture of exactly w x h pixels, squashed from the nearest raster when the drawn aspect is
+    // not the picture's: the software renderer copies that 1:1, several times faster than stretching
+    // it every frame. Served like TextureFor while the size keeps changing.
+    const Texture* TextureSized(int w, int h) const;
+    bool plain() const { return white_; }  // the white square
     static void ClearCache();  // when the renderer goes
 
     // A failed raster (a broken file) is reported once and then left undrawn.
@@ -38,10 +43,12 @@ public:
 private:
     struct Raster {
         int width;  // pixels; 0 for a PNG's single texture
+        bool squashed;  // made by TextureSized, not at the picture's own aspect
         std::unique_ptr<Texture> texture;
         int64_t lastUsed;
     };
     const Texture* Rasterise(int width) const;
+    const Texture* Keep(Raster r) const;  // into the cache, the least recently used out
     std::string path_;
     bool white_ = false;
     mutable bool broken_ = false;

@@ -10,6 +10,42 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+bool Same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// A mesh of straight quads (as AddQuad lays them out) drawn as parts of the picture: the software
+// renderer copies those several times faster than it fills textured triangles. False, drawing
+// nothing, for anything else.
+bool DrawAsParts(const std::vector<Vertex2D>& v, const std::vector<int>& idx, const Sprite* sprite) {
+    if (v.empty() || v.size() % 4 != 0 || idx.size() != v.size() / 4 * 6) return false;
+    static const int ORDER[6] = {0, 1, 2, 0, 2, 3};
+    for (size_t q = 0; q < v.size() / 4; ++q) {
+        int base = int(q * 4);
+        for (int k = 0; k < 6; ++k)
+            if (idx[q * 6 + size_t(k)] != base + ORDER[k]) return false;
+        const Vertex2D* p = &v[size_t(base)];
+        if (!Same(p[0].position.y, p[1].position.y) || !Same(p[2].position.y, p[3].position.y) ||
+            !Same(p[0].position.x, p[3].position.x) || !Same(p[1].position.x, p[2].position.x) ||
+            !Same(p[0].uv.y, p[1].uv.y) || !Same(p[2].uv.y, p[3].uv.y) || !Same(p[0].uv.x, p[3].uv.x) ||
+            !Same(p[1].uv.x, p[2].uv.x))
+            return false;
+        for (int k = 1; k < 4; ++k)
+            if (!(p[k].color == p[0].color)) return false;
+    }
+    for (size_t q = 0; q < v.size() / 4; ++q) {
+        const Vertex2D* p = &v[q * 4];
+        bool leftFirst = p[0].position.x <= p[1].position.x, topFirst = p[0].position.y <= p[3].position.y;
+        float uL = leftFirst ? p[0].uv.x : p[1].uv.x, uR = leftFirst ? p[1].uv.x : p[0].uv.x;
+        float vT = topFirst ? p[0].uv.y : p[3].uv.y, vB = topFirst ? p[3].uv.y : p[0].uv.y;
+        Rect screen(std::min(p[0].position.x, p[1].position.x), std::min(p[0].position.y, p[3].position.y),
+                    std::fabs(p[1].position.x - p[0].position.x), std::fabs(p[3].position.y - p[0].position.y));
+        Rect uv(std::min(uL, uR), std::min(vT, vB), std::fabs(uR - uL), std::fabs(vB - vT));
+        Graphics::DrawSpritePart(sprite, uv, screen, p[0].color, uL > uR, vT > vB);
+    }
+    return true;
+}
+}  // namespace
+
 void UiMeshDrawer::Draw(const UiMesh& mesh, const Sprite* sprite, const UiDrawState& state, const Graphic* owner,
                        Vector2 spriteSize) {
     if (!Graphics::available() || mesh.indices.empty() || !sprite) return;
@@ -37,6 +73,7 @@ void UiMeshDrawer::Draw(const UiMesh& mesh, const Sprite* sprite, const UiDrawSt
         v.color = v.color * state.tint;
         out[i] = v;
     }
+    if (Graphics::SoftwareRenderer() && DrawAsParts(out, mesh.indices, sprite)) return;
     // Pick the raster for the size the sprite covers on screen.
     Vector2 src = sprite->sourceSize();
     float scale = 1;
