@@ -55,8 +55,12 @@ TEST_F(UiTest, GoldCounterCountsToTheNewAmountAndLandsOnItExactlyBothWays) {
         for (size_t i = 0; i < shown.size(); ++i) {
             EXPECT_GE(shown[i], lo);
             EXPECT_LE(shown[i], hi);
-            if (i > 0 && c.after > c.before) EXPECT_GE(shown[i], shown[i - 1]);
-            if (i > 0 && c.after < c.before) EXPECT_LE(shown[i], shown[i - 1]);
+            if (i > 0 && c.after > c.before) {
+                EXPECT_GE(shown[i], shown[i - 1]);
+            }
+            if (i > 0 && c.after < c.before) {
+                EXPECT_LE(shown[i], shown[i - 1]);
+            }
         }
         Frames(3);
         EXPECT_EQ(calls, 1);

@@ -35,7 +35,9 @@ TEST_F(TemplateTest, EveryShippedMilestoneAndTheFinishHaveATemplate) {
     for (Template* t : Resources::LoadAllTemplates("Objects"))
         if (NPC* npc = t->Prototype()->GetComponent<NPC>()) have.insert(npc->id);
     for (int id : ids)
-        if (id != 403 && id != 405) EXPECT_TRUE(have.count(id)) << "id " << id;
+        if (id != 403 && id != 405) {
+            EXPECT_TRUE(have.count(id)) << "id " << id;
+        }
     EXPECT_NE(TemplateOf(CourseTemplates::COIN_ROW_ID)->Prototype()->GetComponent<NPC>()->type, NpcType::obstacle)
         << "the row of three is not an obstacle";
 }
@@ -54,7 +56,9 @@ TEST_F(TemplateTest, IdsAreUniqueAndOnlyHidingSpotsBlockTheDogsView) {
         EXPECT_EQ(inView, hides);
         for (Collider2D* c : proto->GetComponentsInChildren<Collider2D>(true)) {
             EXPECT_TRUE(c->isTrigger);
-            if (c->gameObject() != proto) EXPECT_FALSE((Layers::ViewMask() >> c->gameObject()->layer) & 1u);
+            if (c->gameObject() != proto) {
+                EXPECT_FALSE((Layers::ViewMask() >> c->gameObject()->layer) & 1u);
+            }
         }
     }
 }

@@ -119,8 +119,12 @@ TEST_F(ImageFill, ScrolledSimpleImageWrapsItsSprite) {
     EXPECT_NEAR(m.Area(), 200 * 100, 0.5f);
     // The first 3/4 of the width shows u 0.25..1, the rest u 0..0.25.
     for (auto& v : m.vertices) {
-        if (v.position.x < 100 + 150 - 1e-3f) EXPECT_GE(v.uv.x, 0.25f - 1e-4f);
-        if (v.position.x > 100 + 150 + 1e-3f) EXPECT_LE(v.uv.x, 0.25f + 1e-4f);
+        if (v.position.x < 100 + 150 - 1e-3f) {
+            EXPECT_GE(v.uv.x, 0.25f - 1e-4f);
+        }
+        if (v.position.x > 100 + 150 + 1e-3f) {
+            EXPECT_LE(v.uv.x, 0.25f + 1e-4f);
+        }
     }
 }
 }  // namespace
