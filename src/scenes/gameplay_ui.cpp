@@ -162,7 +162,8 @@ HomeScreenPanel* BuildHomeScreen(Transform* canvas) {
     Picture(start, "btn_green", GREEN, true);
     panel->startBtn = start->gameObject()->AddComponent<Button>();
     Label(Stretched("label", start), "PLAY", 96, WHITE);
-    Label(Element("hint", root, {0.5f, 0}, {0.5f, 0}, {0, 490}, {900, 70}), "Hold to stop, let go to run", 44, WHITE,
+    // On the pavement under the button, clear of the cat.
+    Label(Element("hint", root, {0.5f, 0}, {0.5f, 0}, {0, 170}, {900, 70}), "Hold to stop, let go to run", 44, INK,
           Text::Alignment::MiddleCenter, false);
     return panel;
 }
