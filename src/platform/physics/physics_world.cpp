@@ -17,6 +17,9 @@ namespace {
 constexpr float DEG = 3.14159265358979f / 180.f;
 constexpr float MIN_EXTENT = 1e-4f;  // Box2D cannot hold an empty shape
 constexpr float MAX_RAY = 1e5f;      // an endless ray still needs an end point
+// Up to this many colliders a ray tests each on the mask in turn, which beats walking the broad
+// phase's tree when most of them sit across the ray anyway.
+constexpr size_t CAST_EACH_LIMIT = 128;
 
 enum class Contact { Enter, Stay, Exit };
 
@@ -28,6 +31,7 @@ struct Link {
 };
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+bool OnMask(int layer, uint32_t mask) { return layer >= 0 && layer <= 31 && (mask & (1u << layer)); }
 
 // Walks the broad phase itself so colliders off the mask are skipped before their shape is tested.
 class ClosestOnMask {
@@ -36,8 +40,7 @@ public:
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
         auto* proxy = static_cast<b2FixtureProxy*>(bp.GetUserData(proxyId));
         Collider2D* c = ColliderOf(proxy->fixture);
-        int layer = c->gameObject()->layer;
-        if (layer < 0 || layer > 31 || !(mask & (1u << layer))) return input.maxFraction;  // pass through
+        if (!OnMask(c->gameObject()->layer, mask)) return input.maxFraction;  // pass through
         b2RayCastOutput out;
         if (!proxy->fixture->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
         best = c;
@@ -54,12 +57,14 @@ public:
 struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     struct Entry {
         Collider2D* c = nullptr;
+        const int* layer = nullptr;  // the object's, read live by ray casts
         b2Body* body = nullptr;
         b2Fixture* fixture = nullptr;
         std::vector<Link> chain;
         Vector2 offset;
         float dims[2] = {0, 0};
         bool trigger = false;
+        b2AABB box;  // the fixture's bounds as last pushed, as loose as the broad phase's own
     };
     struct Event {
         bool begin;
@@ -165,6 +170,38 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         e.body->SetTransform(b2Vec2(tx, ty), rot * DEG);
         e.body->SetLinearVelocity(b2Vec2(0, 0));
         e.body->SetAngularVelocity(0);
+        const b2AABB& tight = e.fixture->GetAABB(0);
+        b2Vec2 pad(b2_aabbExtension, b2_aabbExtension);
+        e.box.lowerBound = tight.lowerBound - pad;
+        e.box.upperBound = tight.upperBound + pad;
+    }
+
+    // The same tests as the broad phase's tree walk, on each collider in turn: the clipped ray's
+    // bounds, then the ray's line against the box, then the shape itself.
+    void CastEach(const b2RayCastInput& input, ClosestOnMask& cb) const {
+        b2Vec2 p1 = input.p1, p2 = input.p2;
+        b2Vec2 r = p2 - p1;
+        r.Normalize();
+        b2Vec2 v = b2Cross(1.0f, r), absV = b2Abs(v);
+        float maxFraction = input.maxFraction;
+        b2Vec2 t = p1 + maxFraction * (p2 - p1);
+        b2AABB seg{b2Min(p1, t), b2Max(p1, t)};
+        b2RayCastInput sub = input;
+        for (const Entry& e : entries) {
+            // The layer first: the same colliders fail it on every ray of a cast, so it predicts well.
+            if (!OnMask(*e.layer, cb.mask) || !b2TestOverlap(e.box, seg)) continue;
+            b2Vec2 c = e.box.GetCenter(), h = e.box.GetExtents();
+            if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) continue;
+            sub.maxFraction = maxFraction;
+            b2RayCastOutput out;
+            if (!e.fixture->RayCast(&out, sub, 0)) continue;
+            cb.best = e.c;
+            cb.bestFraction = out.fraction;
+            if (out.fraction == 0.0f) return;  // the tree walk stops there too
+            maxFraction = out.fraction;
+            t = p1 + maxFraction * (p2 - p1);
+            seg = {b2Min(p1, t), b2Max(p1, t)};
+        }
     }
 
     void SyncMoved() {
@@ -270,6 +307,7 @@ void PhysicsWorld::Add(Collider2D* c) {
     auto& im = *impl_;
     Impl::Entry e;
     e.c = c;
+    e.layer = &c->gameObject()->layer;
     b2BodyDef bd;
     bd.type = b2_dynamicBody;
     bd.gravityScale = 0;
@@ -351,7 +389,10 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     input.p1.Set(origin.x, origin.y);
     input.p2.Set(end.x, end.y);
     input.maxFraction = 1;
-    cb.bp.RayCast(&cb, input);
+    if (impl_->entries.size() <= CAST_EACH_LIMIT)
+        impl_->CastEach(input, cb);
+    else
+        cb.bp.RayCast(&cb, input);
     if (!cb.best) return {};
     RaycastHit2D hit;
     hit.collider = cb.best;

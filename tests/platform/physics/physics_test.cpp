@@ -186,8 +186,14 @@ TEST_F(PhysicsTest, ShapesThatNeverTouchStaySilent) {
     }
 }
 
-TEST_F(PhysicsTest, RaycastHitsTheClosestOnTheMaskAtItsEdge) {
+// Few colliders are cast one by one, many through the broad phase's tree: both must agree.
+class RaycastTest : public PhysicsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RaycastTest, HitsTheClosestOnTheMaskAtItsEdge) {
     const int wall = 8, bird = 9;
+    for (int i = 0; i < GetParam(); ++i)  // a crowd well away from every ray below, half on the mask
+        Spawn<BoxCollider2D>("crowd", {float(i % 20), 50.f + float(i / 20)}, false)->gameObject()->layer =
+            i % 2 ? wall : 0;
     auto* near = Spawn<BoxCollider2D>("near", {3, 0}, false);        // off the mask
     auto* off = Spawn<BoxCollider2D>("disabled", {4, 0}, false);     // switched off
     auto* mid = Spawn<CircleCollider2D>("bird", {6, 0}, true);       // a trigger, on the mask
@@ -240,6 +246,8 @@ TEST_F(PhysicsTest, RaycastHitsTheClosestOnTheMaskAtItsEdge) {
     mid->gameObject()->layer = 3;
     EXPECT_EQ(Physics2D::Raycast({0, 5}, {1, 0}, 12, mask).collider, far);
 }
+
+INSTANTIATE_TEST_SUITE_P(FewAndMany, RaycastTest, ::testing::Values(0, 300));
 
 TEST_F(PhysicsTest, LayerNamesMakeMasks) {
     LayerMask::SetLayerName(8, "Blocker");
