@@ -57,3 +57,14 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
     }
     return true;
 }
+
+std::string AtomicFile::SetAside(const std::string& path) {
+    std::string base = path + ".unreadable";
+    for (int n = 0; n < 1000; ++n) {
+        std::string aside = n ? base + "." + std::to_string(n) : base;
+        struct stat st;
+        if (::stat(aside.c_str(), &st) == 0) continue;
+        return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+    }
+    return {};
+}

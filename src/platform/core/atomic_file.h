@@ -10,4 +10,7 @@ public:
     // false stops there, as a crash would.
     static bool Write(const std::string& path, const std::string& text, std::string& error,
                       bool (*beforeRename)() = nullptr);
+    // Moves an unreadable file out of the way under `path.unreadable` (then `.unreadable.1`, ...,
+    // so an earlier one kept aside is never overwritten). Returns the new name, empty on failure.
+    static std::string SetAside(const std::string& path);
 };

@@ -19,9 +19,9 @@ FileStore::FileStore(std::string dir) : dir_(std::move(dir)) {
     auto j = nlohmann::json::parse(ss.str(), nullptr, false);
     if (!j.is_object()) {
         // Keep the unreadable file aside rather than overwrite it on the next save.
-        std::string aside = path_ + ".unreadable";
-        std::rename(path_.c_str(), aside.c_str());
-        Log::Error("store file " + path_ + " is not a JSON object; kept as " + aside);
+        std::string aside = AtomicFile::SetAside(path_);
+        Log::Error("store file " + path_ + " is not a JSON object; " +
+                   (aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside));
         return;
     }
     for (auto it = j.begin(); it != j.end(); ++it)

@@ -1,9 +1,9 @@
 #include "platform/services/local_notification_service.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/application.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
-#include "platform/core/atomic_file.h"
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cstdio>
@@ -41,9 +41,9 @@ void LocalNotificationService::EnsureLoaded() const {
     auto j = nlohmann::json::parse(ss.str(), nullptr, false);
     if (!j.is_object()) {
         // Set the unreadable file aside instead of writing over it.
-        std::string aside = p + ".unreadable";
-        std::rename(p.c_str(), aside.c_str());
-        Log::Error("notification schedule " + p + " is not a JSON object; kept as " + aside);
+        std::string aside = AtomicFile::SetAside(p);
+        Log::Error("notification schedule " + p + " is not a JSON object; " +
+                   (aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside));
         return;
     }
     auto str = [](const nlohmann::json& o, const char* k) {

@@ -2,6 +2,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include <gtest/gtest.h>
+#include <sstream>
 #include <filesystem>
 #include <fstream>
 
@@ -63,10 +64,15 @@ TEST_F(Store, UnwritableFolderIsReportedOnceAndValuesStayInMemory) {
 }
 
 TEST_F(Store, UnreadableFileIsKeptAside) {
-    std::ofstream(dir / "prefs.json") << "{ not json";
-    FileStore s(dir.string());
-    EXPECT_FALSE(s.HasKey("k"));
-    EXPECT_TRUE(fs::exists(dir / "prefs.json.unreadable"));
+    // A second broken file does not overwrite the first one kept aside.
+    for (std::string text : {"{ not json", "[1]"}) {
+        std::ofstream(dir / "prefs.json") << text;
+        FileStore s(dir.string());
+        EXPECT_FALSE(s.HasKey("k"));
+    }
+    auto read = [](const fs::path& f) { return (std::stringstream() << std::ifstream(f).rdbuf()).str(); };
+    EXPECT_EQ(read(dir / "prefs.json.unreadable"), "{ not json");
+    EXPECT_EQ(read(dir / "prefs.json.unreadable.1"), "[1]");
 }
 
 TEST(ResourcesMissing, MissingTextAndFolderAreOneErrorLineEach) {
