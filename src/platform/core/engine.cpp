@@ -32,6 +32,7 @@ struct State {
     std::vector<std::unique_ptr<EngineSystem>> joining;  // made during a phase; join after it
     int systemPhase = 0;
     std::map<std::type_index, EngineSystem*> systemByType;
+    unsigned systemsEra = 1;
     double fixedAccumulator = 0;
     std::vector<std::unique_ptr<GameObject>>* sink = nullptr;
 };
@@ -200,6 +201,7 @@ void Engine::Shutdown() {
     s.live.clear();
     s.liveDirty = false;
     s.systemByType.clear();
+    ++s.systemsEra;
     s.systems.clear();
     s.joining.clear();
     s.systemPhase = 0;
@@ -208,6 +210,8 @@ void Engine::Shutdown() {
     s.sink = nullptr;
     s.booted = false;
 }
+
+unsigned Engine::SystemsEra() { return S().systemsEra; }
 
 EngineSystem* Engine::FindSystem(std::type_index t) {
     auto& m = S().systemByType;

@@ -21,12 +21,20 @@ public:
     static bool renderEnabled;  // headless runs draw only when asked
 
     // Created on first use, destroyed at Shutdown.
+    // Remembered per type until Shutdown: hot paths (a ray cast) ask for their system each call.
     template <class T> static T& System() {
-        if (auto* s = FindSystem(typeid(T))) return static_cast<T&>(*s);
-        auto p = std::make_unique<T>();
-        T& ref = *p;
-        AddSystem(std::move(p), typeid(T));
-        return ref;
+        static T* cached = nullptr;
+        static unsigned cachedEra = 0;
+        if (cached && cachedEra == SystemsEra()) return *cached;
+        if (auto* s = FindSystem(typeid(T))) {
+            cached = static_cast<T*>(s);
+        } else {
+            auto p = std::make_unique<T>();
+            cached = p.get();
+            AddSystem(std::move(p), typeid(T));
+        }
+        cachedEra = SystemsEra();
+        return *cached;
     }
     template <class T> static T* FindSystemOf() { return static_cast<T*>(FindSystem(typeid(T))); }
 
@@ -50,5 +58,6 @@ public:
 
 private:
     static EngineSystem* FindSystem(std::type_index t);
+    static unsigned SystemsEra();  // changes whenever the systems are all destroyed
     static void AddSystem(std::unique_ptr<EngineSystem> s, std::type_index t);
 };

@@ -57,14 +57,18 @@ public:
 struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     struct Entry {
         Collider2D* c = nullptr;
-        const int* layer = nullptr;  // the object's, read live by ray casts
         b2Body* body = nullptr;
         b2Fixture* fixture = nullptr;
         std::vector<Link> chain;
         Vector2 offset;
         float dims[2] = {0, 0};
         bool trigger = false;
+    };
+    // What a ray needs of an entry, packed apart from the rest so a cast walks little memory.
+    struct RayBox {
         b2AABB box;  // the fixture's bounds as last pushed, as loose as the broad phase's own
+        const int* layer = nullptr;  // the object's, read live
+        b2Fixture* fixture = nullptr;
     };
     struct Event {
         bool begin;
@@ -86,6 +90,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     PhysicsWorld* owner;
     b2World world{b2Vec2(0, 0)};
     std::vector<Entry> entries;
+    std::vector<RayBox> rayBoxes;  // one per entry, same order
     std::unordered_map<uint64_t, Collider2D*> live;
     std::map<Key, Pair> pairs;
     std::vector<Event> events;
@@ -129,7 +134,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         return false;
     }
 
-    static void Sync(Entry& e) {
+    void Sync(Entry& e) {
         Collider2D* c = e.c;
         e.chain.clear();
         // The same composition as Transform's world position, with rotation and scale on the way.
@@ -172,8 +177,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         e.body->SetAngularVelocity(0);
         const b2AABB& tight = e.fixture->GetAABB(0);
         b2Vec2 pad(b2_aabbExtension, b2_aabbExtension);
-        e.box.lowerBound = tight.lowerBound - pad;
-        e.box.upperBound = tight.upperBound + pad;
+        RayBox& rb = rayBoxes[size_t(c->slot_)];
+        rb.box.lowerBound = tight.lowerBound - pad;
+        rb.box.upperBound = tight.upperBound + pad;
     }
 
     // The same tests as the broad phase's tree walk, on each collider in turn: the clipped ray's
@@ -187,7 +193,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         b2Vec2 t = p1 + maxFraction * (p2 - p1);
         b2AABB seg{b2Min(p1, t), b2Max(p1, t)};
         b2RayCastInput sub = input;
-        for (const Entry& e : entries) {
+        for (const RayBox& e : rayBoxes) {
             // The layer first: the same colliders fail it on every ray of a cast, so it predicts well.
             if (!OnMask(*e.layer, cb.mask) || !b2TestOverlap(e.box, seg)) continue;
             b2Vec2 c = e.box.GetCenter(), h = e.box.GetExtents();
@@ -195,7 +201,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             sub.maxFraction = maxFraction;
             b2RayCastOutput out;
             if (!e.fixture->RayCast(&out, sub, 0)) continue;
-            cb.best = e.c;
+            cb.best = ColliderOf(e.fixture);
             cb.bestFraction = out.fraction;
             if (out.fraction == 0.0f) return;  // the tree walk stops there too
             maxFraction = out.fraction;
@@ -307,7 +313,6 @@ void PhysicsWorld::Add(Collider2D* c) {
     auto& im = *impl_;
     Impl::Entry e;
     e.c = c;
-    e.layer = &c->gameObject()->layer;
     b2BodyDef bd;
     bd.type = b2_dynamicBody;
     bd.gravityScale = 0;
@@ -329,8 +334,9 @@ void PhysicsWorld::Add(Collider2D* c) {
     c->id_ = im.nextId++;
     c->slot_ = int32_t(im.entries.size());
     im.live[c->id_] = c;
+    im.rayBoxes.push_back({b2AABB{}, &c->gameObject()->layer, e.fixture});
     im.entries.push_back(std::move(e));
-    Impl::Sync(im.entries.back());
+    im.Sync(im.entries.back());
 }
 
 void PhysicsWorld::Remove(Collider2D* c, bool notify) {
@@ -346,9 +352,11 @@ void PhysicsWorld::Remove(Collider2D* c, bool notify) {
     im.quiet = false;
     if (size_t(slot) + 1 != im.entries.size()) {
         im.entries[slot] = std::move(im.entries.back());
+        im.rayBoxes[slot] = im.rayBoxes.back();
         im.entries[slot].c->slot_ = slot;
     }
     im.entries.pop_back();
+    im.rayBoxes.pop_back();
     uint64_t id = c->id_;
     im.live.erase(id);
     c->world_ = nullptr;
@@ -389,7 +397,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     input.p1.Set(origin.x, origin.y);
     input.p2.Set(end.x, end.y);
     input.maxFraction = 1;
-    if (impl_->entries.size() <= CAST_EACH_LIMIT)
+    if (impl_->rayBoxes.size() <= CAST_EACH_LIMIT)
         impl_->CastEach(input, cb);
     else
         cb.bp.RayCast(&cb, input);
