@@ -77,7 +77,6 @@ void CopyPart(const Sprite* s, Rect uv, Rect screen, SDL_Rect dst, Color tint, S
 
 SDL_Texture* quadTarget = nullptr;  // streaming scratch for turned pictures
 int quadW = 0, quadH = 0;
-std::vector<Uint32> quadPixels;
 
 SDL_RendererFlip Flip(bool flipX, bool flipY) {
     return SDL_RendererFlip((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
@@ -249,24 +248,40 @@ void Graphics::DrawSpriteQuad(const Sprite* s, const Vector2 c[4], Color tint) {
         }
         SDL_SetTextureBlendMode(quadTarget, SDL_BLENDMODE_BLEND);
     }
-    quadPixels.resize(size_t(bw) * size_t(bh));
+    // The texture coordinates are linear, so the box's corners bound them; a sliver so thin that
+    // they run past the fixed-point range below covers no pixel worth drawing.
+    float reach = 0;
+    for (float cx : {float(bx0) - o.x, float(bx1) - o.x})
+        for (float cy : {float(by0) - o.y, float(by1) - o.y})
+            reach = std::max({reach, std::fabs(cx * iux + cy * iuy), std::fabs(cx * ivx + cy * ivy)});
+    if (!(double(reach) * double(std::max(px->w, px->h)) < 1e9)) return;
+    SDL_Rect area{0, 0, bw, bh}, dst{bx0, by0, bw, bh};
+    void* locked = nullptr;
+    int lockedPitch = 0;
+    if (SDL_LockTexture(quadTarget, &area, &locked, &lockedPitch) != 0) return;
     const int sw = px->w, sh = px->h, pitch = px->pitch / 4;
     const Uint32* sp = static_cast<const Uint32*>(px->pixels);
+    // Texel coordinates in 32.32 fixed point: one add a pixel, and "inside the picture" is one
+    // unsigned compare per axis.
+    constexpr double ONE = 4294967296.0;
+    const double su = double(sw) * ONE, sv = double(sh) * ONE;
+    const int64_t du = std::llround(double(iux) * su), dv = std::llround(double(ivx) * sv);
+    const uint64_t endU = uint64_t(sw) << 32, endV = uint64_t(sh) << 32;
     for (int y = 0; y < bh; ++y) {
         float dy = float(by0 + y) + 0.5f - o.y;
         float dx = float(bx0) + 0.5f - o.x;
-        float u = dx * iux + dy * iuy, v = dx * ivx + dy * ivy;
-        Uint32* out = quadPixels.data() + size_t(y) * size_t(bw);
-        for (int x = 0; x < bw; ++x, u += iux, v += ivx) {
-            if (u < 0 || u >= 1 || v < 0 || v >= 1) {
+        int64_t fu = std::llround(double(dx * iux + dy * iuy) * su);
+        int64_t fv = std::llround(double(dx * ivx + dy * ivy) * sv);
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<char*>(locked) + size_t(y) * size_t(lockedPitch));
+        for (int x = 0; x < bw; ++x, fu += du, fv += dv) {
+            if (uint64_t(fu) >= endU || uint64_t(fv) >= endV) {
                 out[x] = 0;
                 continue;
             }
-            out[x] = sp[int(v * float(sh)) * pitch + int(u * float(sw))];
+            out[x] = sp[int(fv >> 32) * pitch + int(fu >> 32)];
         }
     }
-    SDL_Rect area{0, 0, bw, bh}, dst{bx0, by0, bw, bh};
-    SDL_UpdateTexture(quadTarget, &area, quadPixels.data(), bw * 4);
+    SDL_UnlockTexture(quadTarget);
     SDL_SetTextureColorMod(quadTarget, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(quadTarget, k.a);
     SDL_RenderCopy(gRenderer, quadTarget, &area, &dst);
