@@ -7,7 +7,7 @@
 // traced where, with which clock, seed and data folder.
 struct RunConfig {
     bool headless = false;
-    double seconds = 600;     // game seconds, headless only
+    double seconds = 600;     // game seconds; a window heeds it only when given
     bool secondsGiven = false;
     std::string scriptPath;
     std::string tracePath;

@@ -152,7 +152,9 @@ void Session::Frame(double dt, double realDt) {
         if (cfg_.headless && !cfg_.secondsGiven) Finish();
     }
     if (finished_) return;
-    if (Application::quitRequested() || (cfg_.headless && Time::time() + EPS >= cfg_.seconds)) Finish();
+    // A window runs until closed unless a length was asked for.
+    bool timed = cfg_.headless || cfg_.secondsGiven;
+    if (Application::quitRequested() || (timed && Time::time() + EPS >= cfg_.seconds)) Finish();
 }
 
 void Session::Finish() {

@@ -56,3 +56,32 @@ TEST(Session, ClickMadeBetweenFramesPressesThenReleases) {
     EXPECT_FALSE(s.Click("missingBtn"));
     s.Finish();
 }
+
+TEST(Session, RunsForItsSecondsHeadlessAndInAWindowOnlyWhenAsked) {
+    Log::SetQuiet(true);
+    PlatformWiring::Connect();
+    struct Case {
+        bool headless, secondsGiven, ends;
+    };
+    for (Case c : {Case{true, true, true}, Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << "headless " << c.headless << ", seconds given " << c.secondsGiven);
+        RunConfig cfg = Headless();
+        cfg.headless = c.headless;
+        cfg.secondsGiven = c.secondsGiven;
+        cfg.seconds = 0.5;
+        Session s(cfg, OneButton(), std::make_unique<MemoryStore>());
+        std::string err;
+        ASSERT_TRUE(s.Start(err)) << err;
+        int frames = 0;
+        while (!s.finished() && frames < 120) {
+            s.Frame(1.0 / 60, 1.0 / 60);
+            ++frames;
+        }
+        if (c.ends) {
+            EXPECT_EQ(frames, 30);
+        } else {
+            EXPECT_FALSE(s.finished());
+            s.Finish();
+        }
+    }
+}
