@@ -94,6 +94,7 @@ void AdsController::ShowRewarded(Action onComplete, Action onSkip) {
     cb.onFailedToShow = [current](const std::string&) {
         if (AdsController* c = current()) c->OnFailedToShow();
     };
+    showing_ = true;
     Services::Ads().Show(std::move(cb));
 }
 
@@ -104,6 +105,8 @@ bool AdsController::IsRewardedReady() {
 }
 
 void AdsController::RequestRewarded() {
+    // The advertisement on screen keeps its callbacks; its close asks for the next one.
+    if (showing_) return;
     ++serial_;
     isRewarded = false;
     OnRewardedCompleted = nullptr;
@@ -136,12 +139,15 @@ void AdsController::OnLoadFailed(Tier tier, const std::string& message) {
     if (tier == Tier::High) Log::Error("Failed to load rewarded: " + message);
     if (isNewLoadingSystem && tier == Tier::High) return LoadUnit(MediumRewardedId(), Tier::Medium);
     if (isNewLoadingSystem && tier == Tier::Medium) return LoadUnit(LowRewardedId(), Tier::Low);
-    // Real time: the tutorial's frozen time scale must not hold back the next load.
+    // Real time: the tutorial's frozen time scale must not hold back the next load. A request made
+    // meanwhile (a readiness check) supersedes the retry, which must not throw its result away.
     Weak<AdsController> self(this);
+    uint64_t serial = serial_;
     Tweens::DelayedCall(
         requestRewardedDelay,
-        [self] {
-            if (AdsController* c = Alive(self)) c->RequestRewarded();
+        [self, serial] {
+            AdsController* c = Alive(self);
+            if (c && c->serial_ == serial) c->RequestRewarded();
         },
         true, this);
 }
@@ -149,6 +155,7 @@ void AdsController::OnLoadFailed(Tier tier, const std::string& message) {
 void AdsController::AssignRewarded(const std::string& unit) { rewarded = unit; }
 
 void AdsController::OnClosed() {
+    showing_ = false;
     // Decided at close: the reward or a paid report both count as watched.
     if (isRewarded)
         RunOnce(OnRewardedCompleted);
@@ -158,6 +165,7 @@ void AdsController::OnClosed() {
 }
 
 void AdsController::OnFailedToShow() {
+    showing_ = false;
     RunOnce(OnRewardedSkiped);
     RequestRewarded();
 }

@@ -55,4 +55,5 @@ private:
 
     // Bumped by every request, so answers meant for an older load or show are dropped.
     uint64_t serial_ = 0;
+    bool showing_ = false;  // between Show and its close or failure
 };

@@ -183,6 +183,42 @@ TEST_F(AdsControllerTest, SingleUnitFailureLogsAndRetriesAfterTheDelayInRealTime
     EXPECT_EQ(loads.back().unit, "single");
 }
 
+// A retry left from a failed load must not throw away a later advertisement, loaded or on screen,
+// and readiness checks in a dry spell must not start retry chains of their own.
+TEST_F(AdsControllerTest, StaleRetryKeepsALaterAdvertisementAndItsReward) {
+    AdsController* c = Scripted();
+    c->requestRewardedDelay = 1;
+    loads.back().onLoadFailed("no fill");  // retry due in 1 s
+    EXPECT_FALSE(c->IsRewardedReady());     // the player asks: a fresh load starts
+    EXPECT_FALSE(c->IsRewardedReady());
+    ASSERT_EQ(loads.size(), 3u);
+    LoadLast();
+    Frames(70);  // the old retry's time passes
+    EXPECT_EQ(loads.size(), 3u);
+    EXPECT_TRUE(c->rewarded.has_value());
+
+    c->ShowRewarded(Complete(), Skip());
+    ASSERT_EQ(ads->shows, 1);
+    EXPECT_FALSE(c->IsRewardedReady());  // a check while it plays leaves it alone
+    EXPECT_EQ(loads.size(), 3u);
+    ads->shown.onReward();
+    ads->shown.onClosed();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(skipped, 0);
+    EXPECT_EQ(loads.size(), 4u) << "the close asks for the next one";
+
+    // Failures in a row keep one retry chain however often the player asks.
+    c->requestRewardedDelay = 0.5f;
+    loads.back().onLoadFailed("no fill");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(c->IsRewardedReady());
+        loads.back().onLoadFailed("no fill");
+    }
+    size_t before = loads.size();
+    Frames(35);
+    EXPECT_EQ(loads.size(), before + 1);
+}
+
 TEST_F(AdsControllerTest, TieredChainFallsThroughOnceLoggedAndStartsAgainAtHigh) {
     AdsController* c = Scripted(true);
     c->requestRewardedDelay = 1;

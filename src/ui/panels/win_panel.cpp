@@ -105,7 +105,10 @@ Sequence WinPanel::IProcessSkin() {
         if (iconImg) {
             iconImg->sprite = nullptr;
             for (const auto& s : dm->itemsImg)
-                if (s && s->name == item.name) iconImg->sprite = s;
+                if (s && s->name == item.name) {
+                    iconImg->sprite = s;  // the first of that name, as every other look-up
+                    break;
+                }
             if (iconImg->sprite) iconImg->SetNativeSize();
         }
         const int level = dm->CurLevel();
