@@ -19,6 +19,7 @@
 #include "scenes/dog_builder.h"
 #include "scenes/gameplay_ui.h"
 #include "services/ads_controller.h"
+#include "services/firebase_controller.h"
 
 namespace {
 // Portrait: 7 units above and below the centre, about 3.9 either side at 9:16. Centred 2 to
@@ -54,6 +55,8 @@ void GameplayScene::Register() {
         GameplayUi::Build();
         // The game's side of the rewarded advertisements: starts the service and keeps one loaded.
         GameObject::Create("AdsController")->AddComponent<AdsController>();
+        // Installs the configuration defaults and fetches before the first frame, not at the first event.
+        GameObject::Create("FirebaseController")->AddComponent<FirebaseController>();
     });
 }
 

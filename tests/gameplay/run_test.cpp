@@ -7,6 +7,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "run_harness.h"
 #include "scenes/game_setup.h"
+#include "services/firebase_controller.h"
 
 namespace {
 
@@ -417,6 +418,9 @@ TEST_F(RunHarness, BootLoadsGameplayAndTheStateReadsTheRun) {
     Frame();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
     EXPECT_EQ(Data()->playerData.level, 3);
+    // The services started with the scene, before any level event.
+    ASSERT_TRUE(FirebaseController::HasInstance());
+    EXPECT_TRUE(Log::Contains("FetchDataAsync"));
     Gc()->isPlaying = true;
     Frames(30);
     auto s = hooks.state();
