@@ -92,6 +92,7 @@ bool JsonField::Read(const nlohmann::json& obj, const char* key, std::vector<std
     strings.reserve(v->size());
     for (size_t i = 0; i < v->size(); ++i) {
         const nlohmann::json& e = (*v)[i];
+        if (e.is_null()) break;  // a missing string ends the list: what came before it stands
         if (!e.is_string()) {
             error = std::string("key \"") + key + "\", element " + std::to_string(i) + ": expected a string";
             return false;

@@ -14,6 +14,7 @@ public:
     static bool Read(const nlohmann::json& obj, const char* key, float& field, std::string& error);
     static bool Read(const nlohmann::json& obj, const char* key, bool& field, std::string& error);
     static bool Read(const nlohmann::json& obj, const char* key, std::string& field, std::string& error);
+    // A null element ends the list there; the strings before it are kept.
     static bool Read(const nlohmann::json& obj, const char* key, std::vector<std::string>& field, std::string& error);
 
     template <class E>

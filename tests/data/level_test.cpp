@@ -106,8 +106,13 @@ TEST(LevelTest, WrongTypesAreReportedByKey) {
     Level level;
     EXPECT_FALSE(level.ReadJson(nlohmann::json::parse(R"({"object":"4_1"})"), error));
     EXPECT_NE(error.find("\"object\""), std::string::npos) << error;
-    EXPECT_FALSE(level.ReadJson(nlohmann::json::parse(R"({"enermyDataString":["1_2_3", null]})"), error));
+    EXPECT_FALSE(level.ReadJson(nlohmann::json::parse(R"({"enermyDataString":["1_2_3", 7]})"), error));
     EXPECT_NE(error.find("element 1"), std::string::npos) << error;
+    // A missing string stops the scans there; those before it stand and the level still reads.
+    ASSERT_TRUE(level.ReadJson(nlohmann::json::parse(R"({"enermyDataString":["10_2_1", null, "15_2_1"]})"), error))
+        << error;
+    ASSERT_EQ(level.EnermyData().size(), 1u);
+    EXPECT_EQ(level.EnermyData()[0], (std::vector<float>{10, 2, 1}));
     EXPECT_FALSE(level.ReadJson(nlohmann::json::parse(R"({"totalDistance":"long"})"), error));
     EXPECT_NE(error.find("totalDistance"), std::string::npos) << error;
 }
