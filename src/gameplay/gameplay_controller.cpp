@@ -67,7 +67,8 @@ void GameplayController::Awake() { Application::targetFrameRate = 60; }
 int GameplayController::BackgroundIndex() const {
     int count = static_cast<int>(DataManager::Instance()->bgs.size());
     if (count == 0) return 0;
-    return (DataManager::Instance()->playerData.level / 10) % count;
+    int b = (DataManager::Instance()->playerData.level / 10) % count;
+    return b < 0 ? 0 : b;  // a stored negative level must not index before the first picture
 }
 
 float GameplayController::RoadUnit() const {
@@ -78,7 +79,7 @@ float GameplayController::RoadUnit() const {
 void GameplayController::PlaceDecoration(SpriteRenderer* deco, float worldX, float worldZ, int background) {
     DataManager* dm = DataManager::Instance();
     float w = RoadUnit();
-    if (background < static_cast<int>(dm->decos.size()) && !dm->decos[background].empty()) {
+    if (background >= 0 && background < static_cast<int>(dm->decos.size()) && !dm->decos[background].empty()) {
         const auto& set = dm->decos[background];
         deco->sprite = set[Random::Range(0, static_cast<int>(set.size()))];
     } else {

@@ -115,6 +115,14 @@ TEST_F(RunHarness, PressAndReleaseSwapTheRunSoundForTheMusic) {
                                 e["action"] == "play");
     EXPECT_TRUE(runSound);
 
+    // A tap that began and ended between two frames: the press, then the release, in one frame.
+    Trace::ClearCaptured();
+    Input::BeginFrame(false, {270, 480}, true);
+    Engine::Frame(1.0 / 60, 1.0 / 60);
+    EXPECT_EQ(AnimNames(), (std::vector<std::string>{"stop", "run"}));
+    EXPECT_EQ(Values("haptic", "ms"), std::vector<std::string>{"50"});
+    EXPECT_TRUE(Gc()->playerController->isMoving);
+
     // Music and vibration off: a press starts no music and gives no pulse.
     Data()->playerData.music = false;
     Data()->playerData.vibrations = false;
@@ -334,7 +342,7 @@ TEST_F(RunHarness, BackgroundGoesByTensOfLevels) {
     struct Case {
         int level;
         size_t background;
-    } cases[] = {{0, 0}, {9, 0}, {10, 1}, {25, 2}, {30, 0}, {39, 0}};
+    } cases[] = {{0, 0}, {9, 0}, {10, 1}, {25, 2}, {30, 0}, {39, 0}, {-25, 0}};  // a broken record: no crash
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         DataManager::SpriteList bgs = {Picture("bg0", 2, 2), Picture("bg1", 2, 2), Picture("bg2", 2, 2)};

@@ -1,4 +1,5 @@
 #include "gameplay/course_objects/change_velocity_object.h"
+#include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
@@ -13,5 +14,8 @@ void ChangeVelocityObject::OnTriggerExit2D(Collider2D* other) {
 
 void ChangeVelocityObject::Change(PlayerController* cat, float by) {
     cat->speedMove += by;
-    if (id == SLOW_PATCH_ID) cat->SetAnimation("run", true, false, false);
+    // Not once caught: the catch switches the cat's collider off and on again, and a caught cat
+    // keeps its "lose" pose.
+    GameplayController* gc = GameplayController::HasInstance() ? GameplayController::Instance() : nullptr;
+    if (id == SLOW_PATCH_ID && !(gc && gc->hasDetected)) cat->SetAnimation("run", true, false, false);
 }

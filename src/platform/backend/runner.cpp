@@ -58,19 +58,23 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
         s.Pause(p);
     };
     while (!s.finished()) {
+        bool wentDown = false;  // since the last frame, however short the tap
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: s.Finish(); break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) { mouseDown = true; pos = {float(e.button.x), float(e.button.y)}; }
+                    if (e.button.button == SDL_BUTTON_LEFT) {
+                        mouseDown = wentDown = true;
+                        pos = {float(e.button.x), float(e.button.y)};
+                    }
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT) { mouseDown = false; pos = {float(e.button.x), float(e.button.y)}; }
                     break;
                 case SDL_MOUSEMOTION: pos = {float(e.motion.x), float(e.motion.y)}; break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_SPACE) spaceDown = true;
+                    if (e.key.keysym.sym == SDLK_SPACE && !e.key.repeat) spaceDown = wentDown = true;
                     PlatformWiring::KeyDown(e.key.keysym.sym);
                     break;
                 case SDL_KEYUP:
@@ -98,7 +102,7 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
         last = now;
         if (dt > 0.1) dt = 0.1;  // a stall (a dragged window) must not fast-forward the game
         bool scriptHolds = s.pointerDown();
-        s.SetPointer(mouseDown || spaceDown || (scriptHolds && cfg.scriptPath.size()), pos);
+        s.SetPointer(mouseDown || spaceDown || (scriptHolds && cfg.scriptPath.size()), pos, wentDown);
         s.Frame(dt, dt);
         ctx->Present();
         // Pace to the target frame rate when vsync does not.

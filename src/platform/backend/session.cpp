@@ -69,9 +69,10 @@ bool Session::Start(std::string& error) {
     return true;
 }
 
-void Session::SetPointer(bool down, Vector2 pos) {
+void Session::SetPointer(bool down, Vector2 pos, bool tapped) {
     down_ = down;
     pos_ = pos;
+    tapped_ = tapped;
 }
 
 bool Session::Click(const std::string& target) {
@@ -138,7 +139,8 @@ void Session::Frame(double dt, double realDt) {
         down_ = false;
         holdUntil_ = -1;
     }
-    Input::BeginFrame(down_, pos_);
+    Input::BeginFrame(down_, pos_, tapped_);
+    tapped_ = false;
     if (releaseAfterClick_) clickDelivered_ = true;
     bool shotDue = !cfg_.screenshotPath.empty() && !shotTaken_ && Time::time() + dt + EPS >= cfg_.screenshotAt;
     Engine::renderEnabled = !cfg_.headless || shotDue;

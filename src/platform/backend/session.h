@@ -34,7 +34,8 @@ public:
     void Finish();
 
     // Pointer for this and later frames (windowed runs and tests).
-    void SetPointer(bool down, Vector2 pos);
+    // `tapped`: it also went down since the last frame (a quick tap may be up again already).
+    void SetPointer(bool down, Vector2 pos, bool tapped = false);
     bool pointerDown() const { return down_; }
     // Presses and releases the first active interactable button whose path ends with `target`.
     bool Click(const std::string& target);
@@ -61,6 +62,7 @@ private:
     bool clickDelivered_ = false;  // the click's press has reached a frame
     bool down_ = false;
     Vector2 pos_;
+    bool tapped_ = false;
     bool finished_ = false;
     bool started_ = false;
     bool shotTaken_ = false;

@@ -10,9 +10,10 @@ bool Input::PointerHeld() { return held; }
 bool Input::PointerReleased() { return released; }
 Vector2 Input::PointerPosition() { return position; }
 
-void Input::BeginFrame(bool down, Vector2 pos) {
-    pressed = down && !held;
-    released = !down && held;
+void Input::BeginFrame(bool down, Vector2 pos, bool tapped) {
+    bool tap = tapped && !down && !held;
+    pressed = (down && !held) || tap;
+    released = (!down && held) || tap;
     held = down;
     position = pos;
 }

@@ -10,7 +10,9 @@ public:
     static bool PointerReleased();  // went up this frame
     static Vector2 PointerPosition();
 
-    // Backends report the pointer once a frame, before the frame runs.
-    static void BeginFrame(bool down, Vector2 pos);
+    // Backends report the pointer once a frame, before the frame runs. `tapped`: it also went down
+    // since the last frame, so a tap that began and ended between two frames is pressed and
+    // released in this one.
+    static void BeginFrame(bool down, Vector2 pos, bool tapped = false);
     static void Reset();
 };

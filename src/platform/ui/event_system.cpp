@@ -56,10 +56,12 @@ void EventSystem::EarlyUpdate() {
         lastPos_ = pos;
         return;
     }
-    if (Input::PointerPressed()) Press(pos);
-    else if (Input::PointerHeld() && pressing_) Hold(pos);
-    else if (Input::PointerReleased() && pressing_) Release(pos);
-    else if (!Input::PointerHeld() && pressing_) Cancel();  // the release was missed (input reset)
+    // A tap between two frames arrives as a press and a release in one: both, in that order.
+    bool pressed = Input::PointerPressed(), released = Input::PointerReleased(), held = Input::PointerHeld();
+    if (pressed) Press(pos);
+    else if (held && pressing_) Hold(pos);
+    if (released && pressing_) Release(pos);
+    else if (!held && !released && pressing_) Cancel();  // the release was missed (input reset)
     lastPos_ = pos;
 }
 

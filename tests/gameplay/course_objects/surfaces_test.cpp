@@ -49,6 +49,26 @@ TEST_F(SurfaceTest, OnlyTheSlowPatchRestartsTheRun) {
     EXPECT_LT(TemplateOf(CourseTemplates::HONEY_ID)->Prototype()->GetComponent<ChangeVelocityObject>()->bonusSpeed, 0);
 }
 
+// The catch switches the cat's collider off (leaving the patch) and the fail popup on again
+// (entering it): the speed follows, the caught pose stays.
+TEST_F(SurfaceTest, CaughtOnTheSlowPatchKeepsTheLosePose) {
+    PutCatAt(0);
+    float speed = cat->speedMove;
+    GameObject* honey = Spawn(CourseTemplates::HONEY_ID, 0);
+    float bonus = honey->GetComponent<ChangeVelocityObject>()->bonusSpeed;
+    gc->isPlaying = true;
+    Step();
+    Trace::ClearCaptured();
+    gc->OnEnermyDetectedPlayer();
+    Step();
+    EXPECT_FLOAT_EQ(cat->speedMove, speed);
+    cat->SetActiveCollider(true);
+    Step();
+    EXPECT_FLOAT_EQ(cat->speedMove, speed + bonus);
+    EXPECT_EQ(Count("anim", "name", "run"), 0);
+    EXPECT_EQ(Count("anim", "name", "lose"), 1);
+}
+
 // How far the street moves in one physics step while the cat stands on a walkway or a slippery
 // patch: the cat's own run when it runs, plus the surface's carry.
 TEST_F(SurfaceTest, WalkwayCarriesAlwaysSlipperyOnlyAHeldCatNeverAfterACatch) {

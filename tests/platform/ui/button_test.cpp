@@ -51,6 +51,19 @@ TEST_F(Buttons, PressOnALabelClicksItsButtonAndShowsPressed) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Buttons, TapBetweenTwoFramesStillClicks) {
+    Canvas* canvas = MakeCanvas();
+    int clicks = 0;
+    MakeButton("okBtn", canvas->transform(), {300, 300}, {200, 100}, &clicks);
+    Input::BeginFrame(false, Canvas::CanvasToScreen(INSIDE), true);
+    Frame();
+    EXPECT_TRUE(Input::PointerPressed() && Input::PointerReleased() && !Input::PointerHeld());
+    EXPECT_EQ(clicks, 1);
+    Pointer(false, INSIDE);  // nothing more happens after it
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Input::PointerPressed() || Input::PointerReleased());
+}
+
 TEST_F(Buttons, TopmostTargetWins) {
     // Two overlapping buttons: the later sibling is on top.
     {
