@@ -23,6 +23,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // Every step of contact, the first (the enter) included.
+    void OnTriggerEnter2D(Collider2D* other) override { OnTriggerStay2D(other); }
     void OnTriggerStay2D(Collider2D* other) override;
     void OnAction() override;
     void OnInit() override;

@@ -8,5 +8,7 @@ class SliceObject : public NPC {
 public:
     float sliceSpeed = 0;  // negative carries the cat forwards
 
+    // Every step of contact, the first (the enter) included.
+    void OnTriggerEnter2D(Collider2D* other) override { OnTriggerStay2D(other); }
     void OnTriggerStay2D(Collider2D* other) override;
 };

@@ -5,7 +5,9 @@
 #include "platform/physics/collider_2d.h"
 
 void SlipObject::OnTriggerEnter2D(Collider2D* other) {
-    if (IsPlayer(other)) other->GetComponent<PlayerController>()->isSlice = true;
+    if (!IsPlayer(other)) return;
+    other->GetComponent<PlayerController>()->isSlice = true;
+    OnTriggerStay2D(other);  // the first step of contact slides too
 }
 
 void SlipObject::OnTriggerStay2D(Collider2D* other) {

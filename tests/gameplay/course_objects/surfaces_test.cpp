@@ -109,6 +109,18 @@ TEST_F(SurfaceTest, WalkwayCarriesAlwaysSlipperyOnlyAHeldCatNeverAfterACatch) {
     }
 }
 
+TEST_F(SurfaceTest, WalkwayCarriesFromTheFirstStepOfContact) {
+    Step(1, true);  // a held cat: only the walkway moves the street
+    PutCatAt(0);
+    gc->startPosRoad = gc->obstacleTrf->position();
+    GameObject* walkway = Spawn(CourseTemplates::SLIDE_ID, 0.5f);
+    float slice = walkway->GetComponent<SliceObject>()->sliceSpeed;
+    gc->isPlaying = true;
+    float x0 = gc->startPosRoad.x;
+    Step(1, true);
+    EXPECT_NEAR(x0 - gc->startPosRoad.x, -slice * STEP, 1e-5);
+}
+
 TEST_F(SurfaceTest, SlipperyMarksTheCatWhileOnIt) {
     Spawn(CourseTemplates::SLIPPERY_ID, 0);
     Step();
