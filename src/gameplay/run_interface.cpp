@@ -7,13 +7,17 @@
 #include "ui/panels/win_panel.h"
 #include "ui/ultils.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object.h"
 #include "platform/core/transform.h"
 #include "platform/tween/tweens.h"
 #define TIPTOE_HAS_UI 1
 
 namespace {
 // Never makes one: a scene without the interface simply has none.
-UIController* Ui() { return UIController::HasInstance() ? UIController::Instance() : nullptr; }
+UIController* Ui() {
+    if (UIController::HasInstance() || Object::FindObjectOfType<UIController>()) return UIController::Instance();
+    return nullptr;
+}
 }  // namespace
 #endif
 
