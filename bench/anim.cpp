@@ -6,6 +6,7 @@
 #include "platform/anim/skeleton_instance.h"
 #include "platform/core/engine.h"
 #include <benchmark/benchmark.h>
+#include "figures.h"
 #include <nlohmann/json.hpp>
 #include <cstdio>
 #include <memory>
@@ -58,18 +59,10 @@ void BM_AnimationFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimationFrame)->Unit(benchmark::kMicrosecond);
 
-struct Reporter : benchmark::ConsoleReporter {
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
-            std::printf("animation frame (10 skeletons x 20 bones): %.2f us  (budget 20 us)\n", r.GetAdjustedRealTime());
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Reporter rep;
-    benchmark::RunSpecifiedBenchmarks(&rep);
-    return 0;
+    return figures::Main(argc, argv, [](const figures::Run& r) {
+        std::printf("animation frame (10 skeletons x 20 bones): %.2f us  (budget 20 us)\n", r.GetAdjustedRealTime());
+    });
 }

@@ -25,6 +25,7 @@
 #include "platform/services/services.h"
 #include "scenes/gameplay_scene.h"
 #include <benchmark/benchmark.h>
+#include "figures.h"
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
@@ -107,19 +108,11 @@ void BM_ConeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ConeFrame)->Unit(benchmark::kMicrosecond);
 
-struct Reporter : benchmark::ConsoleReporter {
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
-            std::printf("running level frame, cone on (101 rays, %d obstacles): %.2f us  (budget %.0f us)\n",
-                        OBSTACLES, r.GetAdjustedRealTime(), BUDGET_US);
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Reporter rep;
-    benchmark::RunSpecifiedBenchmarks(&rep);
-    return 0;
+    return figures::Main(argc, argv, [](const figures::Run& r) {
+        std::printf("running level frame, cone on (101 rays, %d obstacles): %.2f us  (budget %.0f us)\n", OBSTACLES,
+                    r.GetAdjustedRealTime(), BUDGET_US);
+    });
 }

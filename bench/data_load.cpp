@@ -10,6 +10,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
 #include <benchmark/benchmark.h>
+#include "figures.h"
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
@@ -85,24 +86,13 @@ void BM_ParseAllLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAllLevels)->Unit(benchmark::kMicrosecond);
 
-struct Reporter : benchmark::ConsoleReporter {
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs) {
-            auto it = Budgets().find(r.run_name.function_name);
-            if (it == Budgets().end()) continue;
-            // Real time in microseconds, whatever unit the run was shown in.
-            double us = r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            std::printf("%s: %.3f ms  (budget %.3f ms)\n", it->second.first.c_str(), us / 1000,
-                        it->second.second / 1000);
-        }
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Reporter rep;
-    benchmark::RunSpecifiedBenchmarks(&rep);
-    return 0;
+    return figures::Main(argc, argv, [](const figures::Run& r) {
+        auto it = Budgets().find(r.run_name.function_name);
+        if (it == Budgets().end()) return;
+        double us = figures::Seconds(r) * 1e6;
+        std::printf("%s: %.3f ms  (budget %.3f ms)\n", it->second.first.c_str(), us / 1000, it->second.second / 1000);
+    });
 }

@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/sequence.h"
 #include <benchmark/benchmark.h>
+#include "figures.h"
 #include <cstdio>
 
 namespace {
@@ -31,19 +32,10 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-struct Reporter : benchmark::ConsoleReporter {
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
-            std::printf("engine frame (1000 behaviours, 100 sequences): %.2f us  (budget 50 us)\n",
-                        r.GetAdjustedRealTime());
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Reporter rep;
-    benchmark::RunSpecifiedBenchmarks(&rep);
-    return 0;
+    return figures::Main(argc, argv, [](const figures::Run& r) {
+        std::printf("engine frame (1000 behaviours, 100 sequences): %.2f us  (budget 50 us)\n", r.GetAdjustedRealTime());
+    });
 }

@@ -9,6 +9,7 @@
 #include "platform/render/render_context.h"
 #include "scenes/game_setup.h"
 #include <benchmark/benchmark.h>
+#include "figures.h"
 #include <chrono>
 #include <cstdio>
 
@@ -61,26 +62,17 @@ void BM_RunningFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_RunningFrameDrawn)->Unit(benchmark::kMillisecond);
 
-struct Reporter : benchmark::ConsoleReporter {
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs) {
-            if (r.benchmark_name().find("RunningFrameDrawn") != std::string::npos)
-                std::printf("running level frame drawn (street, cat, dog, cone, interface): %.2f ms  (budget %.0f ms)\n",
-                            r.GetAdjustedRealTime(), FRAME_BUDGET_MS);
-            else
-                std::printf("start to first drawn frame: %.1f ms  (budget %.0f ms)\n", r.GetAdjustedRealTime(),
-                            START_BUDGET_MS);
-        }
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
     Log::SetQuiet(true);
     PlatformWiring::Connect();
-    benchmark::Initialize(&argc, argv);
-    Reporter rep;
-    benchmark::RunSpecifiedBenchmarks(&rep);
-    return 0;
+    return figures::Main(argc, argv, [](const figures::Run& r) {
+        if (r.benchmark_name().find("RunningFrameDrawn") != std::string::npos)
+            std::printf("running level frame drawn (street, cat, dog, cone, interface): %.2f ms  (budget %.0f ms)\n",
+                        r.GetAdjustedRealTime(), FRAME_BUDGET_MS);
+        else
+            std::printf("start to first drawn frame: %.1f ms  (budget %.0f ms)\n", r.GetAdjustedRealTime(),
+                        START_BUDGET_MS);
+    });
 }

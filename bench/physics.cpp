@@ -9,6 +9,7 @@
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/physics_world.h"
 #include <benchmark/benchmark.h>
+#include "figures.h"
 #include <cmath>
 #include <cstdio>
 
@@ -65,22 +66,10 @@ void BM_PhysicsStepAndRays(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepAndRays)->Unit(benchmark::kMicrosecond);
 
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                lastMeanUs = r.GetAdjustedRealTime();
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("physics step+%d rays: %.1f us (budget %.0f us)\n", RAYS, lastMeanUs, BUDGET_US);
-    return 0;
+    return figures::Main(
+        argc, argv, [](const figures::Run& r) { lastMeanUs = r.GetAdjustedRealTime(); },
+        [] { std::printf("physics step+%d rays: %.1f us (budget %.0f us)\n", RAYS, lastMeanUs, BUDGET_US); });
 }

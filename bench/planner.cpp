@@ -2,6 +2,7 @@
 #include "app/planner.h"
 
 #include <benchmark/benchmark.h>
+#include "figures.h"
 
 #include <cstdio>
 #include <fstream>
@@ -43,23 +44,13 @@ void BM_SolveEveryLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveEveryLevel)->Unit(benchmark::kSecond)->Iterations(1);
 
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                allS = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("solving all %d shipped levels (%d unsolved): %.2f s  (budget %.1f s)%s\n", levelCount, unsolved, allS,
-                BUDGET_S, allS <= BUDGET_S && unsolved == 0 ? "" : "  OVER BUDGET");
-    return 0;
+    return figures::Main(
+        argc, argv, [](const figures::Run& r) { allS = figures::Seconds(r); },
+        [] {
+            std::printf("solving all %d shipped levels (%d unsolved): %.2f s  (budget %.1f s)%s\n", levelCount, unsolved,
+                        allS, BUDGET_S, allS <= BUDGET_S && unsolved == 0 ? "" : "  OVER BUDGET");
+        });
 }

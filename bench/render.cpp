@@ -15,6 +15,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include <benchmark/benchmark.h>
+#include "figures.h"
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -84,7 +85,8 @@ struct Scene {
             go->transform()->localPosition = {-2.5f + float(i % 6), -4.f + float(i / 6) * 1.8f, 0};
             if (i % 6 == 5) go->transform()->localRotation = 15.f * float(i);
             auto* sr = go->AddComponent<SpriteRenderer>();
-            sr->sprite = Sprite::Find("Sprites", "s" + std::to_string(i % 3));
+            const char* names[] = {"s0", "s1", "s2"};
+            sr->sprite = Sprite::Find("Sprites", names[i % 3]);
             sr->sortingOrder = i % 4;
         }
         auto* fan = GameObject::Create("cone");
@@ -125,22 +127,11 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
-struct Reporter : benchmark::ConsoleReporter {
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs) {
-            // With repetitions, the median is the figure; spreads are not frame times.
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-            std::printf("world frame, software renderer 540x960 (30 sprites, 102-vertex fan, skeleton): %.3f ms  (budget 4 ms)\n",
-                        r.GetAdjustedRealTime());
-        }
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Reporter rep;
-    benchmark::RunSpecifiedBenchmarks(&rep);
-    return 0;
+    return figures::Main(argc, argv, [](const figures::Run& r) {
+        std::printf("world frame, software renderer 540x960 (30 sprites, 102-vertex fan, skeleton): %.3f ms  (budget 4 ms)\n",
+                    r.GetAdjustedRealTime());
+    });
 }

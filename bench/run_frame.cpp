@@ -1,6 +1,7 @@
 // A frame of a running level with a screen of course objects, and a whole level of about a
 // minute, both headless: logic and physics, no drawing.
 #include <benchmark/benchmark.h>
+#include "figures.h"
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -148,28 +149,20 @@ void BM_WholeLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond);
 
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-            double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            if (r.benchmark_name().find("RunningFrame") != std::string::npos) frameMs = seconds * 1e3;
-            if (r.benchmark_name().find("WholeLevel") != std::string::npos) levelS = seconds;
-        }
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("running frame (%zu course objects live): %.4f ms  (budget %.2f ms)%s\n", onScreen, frameMs,
-                FRAME_BUDGET_MS, frameMs <= FRAME_BUDGET_MS ? "" : "  OVER BUDGET");
-    std::printf("whole 60 s level headless: %.4f s  (budget %.1f s)%s\n", levelS, LEVEL_BUDGET_S,
-                levelS <= LEVEL_BUDGET_S ? "" : "  OVER BUDGET");
-    return 0;
+    return figures::Main(
+        argc, argv,
+        [](const figures::Run& r) {
+            double seconds = figures::Seconds(r);
+            if (r.benchmark_name().find("RunningFrame") != std::string::npos) frameMs = seconds * 1e3;
+            if (r.benchmark_name().find("WholeLevel") != std::string::npos) levelS = seconds;
+        },
+        [] {
+            std::printf("running frame (%zu course objects live): %.4f ms  (budget %.2f ms)%s\n", onScreen, frameMs,
+                        FRAME_BUDGET_MS, frameMs <= FRAME_BUDGET_MS ? "" : "  OVER BUDGET");
+            std::printf("whole 60 s level headless: %.4f s  (budget %.1f s)%s\n", levelS, LEVEL_BUDGET_S,
+                        levelS <= LEVEL_BUDGET_S ? "" : "  OVER BUDGET");
+        });
 }
