@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/resources.h"
+#include "scenes/course_template_kit.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/skeleton_animation.h"
@@ -20,9 +21,10 @@
 #include "platform/ui/skeleton_graphic.h"
 
 namespace {
+using Kit = CourseTemplateKit;
+constexpr const char* FOLDER = Kit::FOLDER;
 // Objects stand on the street line (local y 0 in the course container); 100 picture pixels to
 // the world unit, and the skeletons are drawn from the same pictures.
-constexpr const char* FOLDER = "Objects";
 
 constexpr int ORDER_SURFACE = 2;
 constexpr int ORDER_BIRD = 12;
@@ -54,28 +56,6 @@ bool Exists(const std::string& asset) {
     return std::filesystem::is_regular_file(Resources::PathOf(asset), ec);
 }
 
-GameObject* Root(const char* name, Transform* parent, int layer) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->layer = layer;
-    return go;
-}
-
-template <class T>
-T* Npc(GameObject* root, int id, NpcType type) {
-    T* npc = root->AddComponent<T>();
-    npc->id = id;
-    npc->type = type;
-    return npc;
-}
-
-BoxCollider2D* Trigger(GameObject* go, float x, float w, float h) {
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->size = {w, h};
-    box->offset = {x, h * 0.5f};
-    box->isTrigger = true;
-    return box;
-}
-
 // The skeleton on a child "anim"; without its file the object simply has no animation.
 void Skeleton(GameObject* root, const std::string& name, int order) {
     std::string file = SkeletonFile(name);
@@ -91,62 +71,58 @@ void Skeleton(GameObject* root, const std::string& name, int order) {
 
 // The first collider is the button's trigger; the second, on the crate, hides the cat once dropped.
 GameObject* SwitchDrop(Transform* parent) {
-    GameObject* go = Root("SwitchDrop", parent, Layers::COURSE_OBJECT);
+    GameObject* go = Kit::Root("SwitchDrop", parent, Layers::COURSE_OBJECT);
     go->AddComponent<AudioSource>();
-    Trigger(go, 0, SWITCH_W, PAD_H);
+    Kit::Trigger(go, SWITCH_W, PAD_H);
     GameObject* button = GameObject::Create("button", go->transform());
     button->layer = go->layer;
     button->transform()->localPosition = {0, 0.2f, 0};
     auto* img = button->AddComponent<SpriteRenderer>();
     img->sprite = Sprite::Find(FOLDER, "switch_up");
     img->sortingOrder = ORDER_SURFACE;
-    GameObject* crate = Root("crate", go->transform(), Layers::OBSTACLE);
-    Trigger(crate, CRATE_X, CRATE_W, CRATE_H);
+    GameObject* crate = Kit::Root("crate", go->transform(), Layers::OBSTACLE);
+    Kit::Trigger(crate, CRATE_W, CRATE_H, CRATE_X);
     Skeleton(go, "drop_bin", ORDER_OBSTACLE);
-    auto* npc = Npc<ActivationObject>(go, AnimatedTemplates::SWITCH_DROP_ID, NpcType::obstacle);
+    auto* npc = Kit::Npc<ActivationObject>(go, AnimatedTemplates::SWITCH_DROP_ID, NpcType::obstacle);
     npc->btnClickedIcon = Sprite::Find(FOLDER, "switch_down");
     return go;
 }
 
 GameObject* Drop(Transform* parent) {
-    GameObject* go = Root("DropBin", parent, Layers::OBSTACLE);
+    GameObject* go = Kit::Root("DropBin", parent, Layers::OBSTACLE);
     go->AddComponent<AudioSource>();
-    Trigger(go, CRATE_X, CRATE_W, CRATE_H);
+    Kit::Trigger(go, CRATE_W, CRATE_H, CRATE_X);
     Skeleton(go, "drop_bin", ORDER_OBSTACLE);
     // An obstacle, so the course starts its wait for the cat.
-    Npc<AutoActivationObject>(go, AnimatedTemplates::DROP_ID, NpcType::obstacle);
+    Kit::Npc<AutoActivationObject>(go, AnimatedTemplates::DROP_ID, NpcType::obstacle);
     return go;
 }
 
 GameObject* Car(Transform* parent) {
-    GameObject* go = Root("Car", parent, Layers::OBSTACLE);
+    GameObject* go = Kit::Root("Car", parent, Layers::OBSTACLE);
     go->AddComponent<AudioSource>();
-    Trigger(go, 0, CAR_W, CAR_H);
+    Kit::Trigger(go, CAR_W, CAR_H);
     Skeleton(go, "car", ORDER_OBSTACLE);
-    Npc<MoveObject>(go, AnimatedTemplates::CAR_ID, NpcType::obstacle)->speed = CAR_SPEED;
+    Kit::Npc<MoveObject>(go, AnimatedTemplates::CAR_ID, NpcType::obstacle)->speed = CAR_SPEED;
     return go;
 }
 
 GameObject* Bird(Transform* parent) {
-    GameObject* go = Root("Bird", parent, Layers::OBSTACLE);
+    GameObject* go = Kit::Root("Bird", parent, Layers::OBSTACLE);
     go->AddComponent<AudioSource>();
-    Trigger(go, 0, BIRD_W, BIRD_H);
+    Kit::Trigger(go, BIRD_W, BIRD_H);
     Skeleton(go, "bird", ORDER_BIRD);
-    Npc<RealBirdObject>(go, AnimatedTemplates::BIRD_ID, NpcType::obstacle);
+    Kit::Npc<RealBirdObject>(go, AnimatedTemplates::BIRD_ID, NpcType::obstacle);
     return go;
 }
 
-void Add(const std::string& name, std::function<GameObject*(Transform*)> builder) {
-    std::string full = std::string(FOLDER) + "/" + name;
-    if (!Resources::FindTemplate(full)) Resources::RegisterTemplate(full, std::move(builder));
-}
 }  // namespace
 
 void AnimatedTemplates::Register() {
-    Add("SwitchDrop", SwitchDrop);
-    Add("DropBin", Drop);
-    Add("Car", Car);
-    Add("Bird", Bird);
+    Kit::Add("SwitchDrop", SwitchDrop);
+    Kit::Add("DropBin", Drop);
+    Kit::Add("Car", Car);
+    Kit::Add("Bird", Bird);
 }
 
 HiddenObject* AnimatedTemplates::BuildHiddenObject(Transform* canvas) {

@@ -13,6 +13,7 @@
 #include "gameplay/layers.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
+#include "scenes/course_template_kit.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -21,9 +22,10 @@
 #include "platform/render/sprite_renderer.h"
 
 namespace {
+using Kit = CourseTemplateKit;
+constexpr const char* FOLDER = Kit::FOLDER;
 // Every object stands on the street line (local y 0 in the course container), where the cat's
 // feet are; sizes are world units, matching the pictures at 100 pixels a unit.
-constexpr const char* FOLDER = "Objects";
 constexpr const char* COIN_SKELETON = "Skeletons/coin/coin.json";
 constexpr const char* COIN_SKELETON_FOLDER = "Skeletons/coin";
 
@@ -42,12 +44,6 @@ constexpr float SLIDE_SPEED = -1.5f;  // negative: the walkway carries the cat f
 constexpr float SLIP_SPEED = -2;      // negative: a held cat slides on forwards
 constexpr float SURFACE_HEIGHT = 0.6f;  // a pad's trigger reaches the cat's whole box
 
-GameObject* Root(const std::string& name, Transform* parent, int layer) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->layer = layer;
-    return go;
-}
-
 // The picture on a child, its centre at `centreY`; a missing picture leaves the child blank.
 SpriteRenderer* Picture(GameObject* root, const char* sprite, float centreY, int order) {
     GameObject* look = GameObject::Create("look", root->transform());
@@ -57,22 +53,6 @@ SpriteRenderer* Picture(GameObject* root, const char* sprite, float centreY, int
     r->sprite = Sprite::Find(FOLDER, sprite);
     r->sortingOrder = order;
     return r;
-}
-
-BoxCollider2D* Trigger(GameObject* root, float w, float h) {
-    auto* box = root->AddComponent<BoxCollider2D>();
-    box->size = {w, h};
-    box->offset = {0, h * 0.5f};
-    box->isTrigger = true;
-    return box;
-}
-
-template <class T>
-T* Npc(GameObject* root, int id, NpcType type) {
-    T* npc = root->AddComponent<T>();
-    npc->id = id;
-    npc->type = type;
-    return npc;
 }
 
 // A hiding spot: its whole picture blocks the dog's rays.
@@ -91,27 +71,27 @@ constexpr Look LOOKS[] = {
 };
 
 GameObject* Obstacle(const Look& look, Transform* parent) {
-    GameObject* go = Root(look.name, parent, Layers::OBSTACLE);
-    Npc<ObstacleObject>(go, look.id, NpcType::obstacle);
-    Trigger(go, look.w, look.h);
+    GameObject* go = Kit::Root(look.name, parent, Layers::OBSTACLE);
+    Kit::Npc<ObstacleObject>(go, look.id, NpcType::obstacle);
+    Kit::Trigger(go, look.w, look.h);
     Picture(go, look.sprite, look.h * 0.5f, ORDER_OBSTACLE);
     return go;
 }
 
 GameObject* Finish(Transform* parent) {
-    GameObject* go = Root("Finish", parent, Layers::COURSE_OBJECT);
-    Npc<FinishObj>(go, CourseTemplates::FINISH_ID, NpcType::obstacle);
+    GameObject* go = Kit::Root("Finish", parent, Layers::COURSE_OBJECT);
+    Kit::Npc<FinishObj>(go, CourseTemplates::FINISH_ID, NpcType::obstacle);
     Picture(go, "finish", 1.6f, ORDER_FINISH);
     // The line between the poles stops a driving car; it sits off the rays' layer.
-    GameObject* line = Root("stopper", go->transform(), Layers::COURSE_OBJECT);
-    Npc<ObstacleObject>(line, CourseTemplates::FINISH_ID, NpcType::obstacle);
-    Trigger(line, 0.4f, 3.0f);
+    GameObject* line = Kit::Root("stopper", go->transform(), Layers::COURSE_OBJECT);
+    Kit::Npc<ObstacleObject>(line, CourseTemplates::FINISH_ID, NpcType::obstacle);
+    Kit::Trigger(line, 0.4f, 3.0f);
     return go;
 }
 
 GameObject* Coin(const char* name, int id, Transform* parent) {
-    GameObject* go = Root(name, parent, Layers::COURSE_OBJECT);
-    Npc<CoinObject>(go, id, NpcType::item)->amountCoin = COIN_GOLD;
+    GameObject* go = Kit::Root(name, parent, Layers::COURSE_OBJECT);
+    Kit::Npc<CoinObject>(go, id, NpcType::item)->amountCoin = COIN_GOLD;
     auto* circle = go->AddComponent<CircleCollider2D>();
     circle->radius = COIN_RADIUS;
     circle->offset = {0, COIN_HEIGHT};
@@ -133,52 +113,48 @@ GameObject* Coin(const char* name, int id, Transform* parent) {
 }
 
 GameObject* Gift(Transform* parent) {
-    GameObject* go = Root("Gift", parent, Layers::COURSE_OBJECT);
-    Npc<GiftObject>(go, CourseTemplates::GIFT_ID, NpcType::item);
-    Trigger(go, 0.7f, 0.7f);
+    GameObject* go = Kit::Root("Gift", parent, Layers::COURSE_OBJECT);
+    Kit::Npc<GiftObject>(go, CourseTemplates::GIFT_ID, NpcType::item);
+    Kit::Trigger(go, 0.7f, 0.7f);
     Picture(go, "gift", 0.35f, ORDER_PICKUP);
     return go;
 }
 
 // A pad lies flat on the street; its trigger stands up through the cat.
 GameObject* Surface(const char* name, const char* sprite, float w, float pictureH, Transform* parent) {
-    GameObject* go = Root(name, parent, Layers::COURSE_OBJECT);
-    Trigger(go, w, SURFACE_HEIGHT);
+    GameObject* go = Kit::Root(name, parent, Layers::COURSE_OBJECT);
+    Kit::Trigger(go, w, SURFACE_HEIGHT);
     Picture(go, sprite, pictureH * 0.5f - 0.15f, ORDER_SURFACE);
     return go;
 }
 
 GameObject* SpeedChange(const char* name, int id, const char* sprite, float bonus, Transform* parent) {
     GameObject* go = Surface(name, sprite, 2.0f, 0.4f, parent);
-    Npc<ChangeVelocityObject>(go, id, NpcType::item)->bonusSpeed = bonus;
+    Kit::Npc<ChangeVelocityObject>(go, id, NpcType::item)->bonusSpeed = bonus;
     return go;
 }
 
-void Add(const std::string& name, std::function<GameObject*(Transform*)> builder) {
-    std::string full = std::string(FOLDER) + "/" + name;
-    if (!Resources::FindTemplate(full)) Resources::RegisterTemplate(full, std::move(builder));
-}
 }  // namespace
 
 void CourseTemplates::Register() {
-    Add("Finish", Finish);
+    Kit::Add("Finish", Finish);
     for (const Look& look : LOOKS)
-        Add(look.name, [&look](Transform* parent) { return Obstacle(look, parent); });
-    Add("CoinRow", [](Transform* parent) { return Coin("CoinRow", COIN_ROW_ID, parent); });
-    Add("Coin", [](Transform* parent) { return Coin("Coin", COIN_ID, parent); });
-    Add("Gift", Gift);
-    Add("SpeedPad", [](Transform* parent) {
+        Kit::Add(look.name, [&look](Transform* parent) { return Obstacle(look, parent); });
+    Kit::Add("CoinRow", [](Transform* parent) { return Coin("CoinRow", COIN_ROW_ID, parent); });
+    Kit::Add("Coin", [](Transform* parent) { return Coin("Coin", COIN_ID, parent); });
+    Kit::Add("Gift", Gift);
+    Kit::Add("SpeedPad", [](Transform* parent) {
         return SpeedChange("SpeedPad", SPEED_PAD_ID, "speed_pad", SPEED_BONUS, parent);
     });
-    Add("Honey", [](Transform* parent) { return SpeedChange("Honey", HONEY_ID, "honey", HONEY_BONUS, parent); });
-    Add("Slide", [](Transform* parent) {
+    Kit::Add("Honey", [](Transform* parent) { return SpeedChange("Honey", HONEY_ID, "honey", HONEY_BONUS, parent); });
+    Kit::Add("Slide", [](Transform* parent) {
         GameObject* go = Surface("Slide", "slide", 3.0f, 0.5f, parent);
-        Npc<SliceObject>(go, SLIDE_ID, NpcType::item)->sliceSpeed = SLIDE_SPEED;
+        Kit::Npc<SliceObject>(go, SLIDE_ID, NpcType::item)->sliceSpeed = SLIDE_SPEED;
         return go;
     });
-    Add("Slippery", [](Transform* parent) {
+    Kit::Add("Slippery", [](Transform* parent) {
         GameObject* go = Surface("Slippery", "slippery", 2.0f, 0.4f, parent);
-        Npc<SlipObject>(go, SLIPPERY_ID, NpcType::item)->sliceSpeed = SLIP_SPEED;
+        Kit::Npc<SlipObject>(go, SLIPPERY_ID, NpcType::item)->sliceSpeed = SLIP_SPEED;
         return go;
     });
 }
