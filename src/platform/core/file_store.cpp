@@ -1,10 +1,9 @@
 #include "platform/core/file_store.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include <nlohmann/json.hpp>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 bool (*FileStore::beforeRename)() = nullptr;
 
@@ -12,18 +11,8 @@ bool (*FileStore::beforeRename)() = nullptr;
 FileStore::FileStore(std::string dir) : dir_(std::move(dir)) {
     if (!dir_.empty() && dir_.back() != '/') dir_ += '/';
     path_ = dir_ + "prefs.json";
-    std::ifstream in(path_);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (!j.is_object()) {
-        // Keep the unreadable file aside rather than overwrite it on the next save.
-        std::string aside = AtomicFile::SetAside(path_);
-        Log::Error("store file " + path_ + " is not a JSON object; " +
-                   (aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside));
-        return;
-    }
+    nlohmann::json j;
+    if (!JsonFile::ReadObject(path_, "store file", j)) return;
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.value().is_string()) values_[it.key()] = it.value().get<std::string>();
 }

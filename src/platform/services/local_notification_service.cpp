@@ -1,5 +1,6 @@
 #include "platform/services/local_notification_service.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/json_file.h"
 #include "platform/core/application.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/log.h"
@@ -7,8 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -33,19 +32,8 @@ void LocalNotificationService::EnsureLoaded() const {
     if (loaded_) return;
     loaded_ = true;
     std::string p = path();
-    std::ifstream in(p);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    in.close();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (!j.is_object()) {
-        // Set the unreadable file aside instead of writing over it.
-        std::string aside = AtomicFile::SetAside(p);
-        Log::Error("notification schedule " + p + " is not a JSON object; " +
-                   (aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside));
-        return;
-    }
+    nlohmann::json j;
+    if (!JsonFile::ReadObject(p, "notification schedule", j)) return;
     auto str = [](const nlohmann::json& o, const char* k) {
         auto it = o.find(k);
         return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
