@@ -71,6 +71,7 @@ void AdsController::Start() {
 }
 
 void AdsController::ShowRewarded(Action onComplete, Action onSkip) {
+    if (showing_) return;  // one on screen at a time; its callbacks stay its own
     OnRewardedCompleted = std::move(onComplete);
     OnRewardedSkiped = std::move(onSkip);
     if (!IsRewardedReady()) return;

@@ -200,6 +200,8 @@ TEST_F(AdsControllerTest, StaleRetryKeepsALaterAdvertisementAndItsReward) {
     c->ShowRewarded(Complete(), Skip());
     ASSERT_EQ(ads->shows, 1);
     EXPECT_FALSE(c->IsRewardedReady());  // a check while it plays leaves it alone
+    c->ShowRewarded(Skip(), Skip());      // and so does a second ask
+    EXPECT_EQ(ads->shows, 1);
     EXPECT_EQ(loads.size(), 3u);
     ads->shown.onReward();
     ads->shown.onClosed();
