@@ -15,7 +15,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
-#include "platform/core/player_prefs.h"
+#include "platform/core/prefs.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
@@ -49,7 +49,7 @@ void BM_ConeFrame(benchmark::State& state) {
     fs::path dir = fs::temp_directory_path() / ("tiptoe_bench_cone_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     Application::persistentDataPath = dir.string();
-    PlayerPrefs::Use(std::make_unique<MemoryStore>());
+    Prefs::Use(std::make_unique<MemoryStore>());
     DeviceClock::UseFixed(1773144000);
     Random::InitState(7);
     DataManager::RegisterTemplate();

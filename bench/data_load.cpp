@@ -6,7 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
-#include "platform/core/player_prefs.h"
+#include "platform/core/prefs.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
 #include <benchmark/benchmark.h>
@@ -42,7 +42,7 @@ void BM_StartLoad(benchmark::State& state) {
         fs::copy(TIPTOE_ASSET_DIR, root, fs::copy_options::recursive);
         Resources::SetRoot(root);
         Engine::Boot();
-        PlayerPrefs::Use(std::make_unique<MemoryStore>());
+        Prefs::Use(std::make_unique<MemoryStore>());
         SceneManager::RegisterScene("Empty", [] {});
         SceneManager::LoadNow("Empty");
         state.ResumeTiming();

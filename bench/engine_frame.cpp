@@ -13,7 +13,7 @@ struct Empty : Behaviour {
     void Update() override {}
 };
 struct Waiter : Behaviour {
-    void Start() override { StartCoroutine(Wait()); }
+    void Start() override { StartSequence(Wait()); }
     Sequence Wait() {
         for (;;) co_await WaitSeconds(1000);
     }

@@ -22,7 +22,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
-#include "platform/core/player_prefs.h"
+#include "platform/core/prefs.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
@@ -64,7 +64,7 @@ void Boot(const Level& level) {
     Engine::renderEnabled = false;
     Screen::SetSize(540, 960);
     Application::persistentDataPath = "/tmp";
-    PlayerPrefs::Use(std::make_unique<MemoryStore>());
+    Prefs::Use(std::make_unique<MemoryStore>());
     DeviceClock::UseFixed(1773144000);
     Random::InitState(1);
     Resources::ClearTemplates();

@@ -9,7 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
-#include "platform/core/player_prefs.h"
+#include "platform/core/prefs.h"
 #include "platform/core/resources.h"
 #include "platform/core/template.h"
 #include "platform/core/trace.h"
@@ -64,7 +64,7 @@ DataManager* DataManager::Instance() {
     // Built inside a larger construction, Awake is still to come: load now so the caller sees data.
     if (!made->loaded_) made->LoadData();
     Live() = Weak<DataManager>(made);
-    Object::DontDestroyOnLoad(go);
+    Object::KeepAcrossScenes(go);
     return made;
 }
 
@@ -95,8 +95,8 @@ void DataManager::SetLevelForTrying(int level) {
 }
 
 void DataManager::Save() {
-    PlayerPrefs::SetString(PLAYER_DATA_KEY, playerData.Dump());
-    if (!PlayerPrefs::Save()) Log::Error("the player record could not be written to the store");
+    Prefs::SetString(PLAYER_DATA_KEY, playerData.Dump());
+    if (!Prefs::Save()) Log::Error("the player record could not be written to the store");
     Trace::Emit("save", {{"key", PLAYER_DATA_KEY}});
 }
 
@@ -113,12 +113,12 @@ void DataManager::LoadData() {
 }
 
 void DataManager::LoadPlayerData() {
-    if (!PlayerPrefs::HasKey(PLAYER_DATA_KEY)) {
+    if (!Prefs::HasKey(PLAYER_DATA_KEY)) {
         playerData = PlayerData();
         Save();
         return;
     }
-    std::string text = PlayerPrefs::GetString(PLAYER_DATA_KEY);
+    std::string text = Prefs::GetString(PLAYER_DATA_KEY);
     std::string why;
     PlayerData stored;
     if (PlayerData::Parse(text, stored, why)) {
@@ -133,13 +133,13 @@ void DataManager::LoadPlayerData() {
 void DataManager::KeepUnreadableRecord(const std::string& text, const std::string& why) {
     // Never overwrite an earlier unreadable record: each gets its own key.
     std::string key = UNREADABLE_KEY;
-    if (PlayerPrefs::HasKey(key)) {
+    if (Prefs::HasKey(key)) {
         std::string stamped = key + "." + std::to_string(DeviceClock::UnixSeconds());
         std::string candidate = stamped;
-        for (int n = 2; PlayerPrefs::HasKey(candidate); ++n) candidate = stamped + "." + std::to_string(n);
+        for (int n = 2; Prefs::HasKey(candidate); ++n) candidate = stamped + "." + std::to_string(n);
         key = candidate;
     }
-    PlayerPrefs::SetString(key, text);
+    Prefs::SetString(key, text);
     Log::Error("stored player record unreadable (" + why + "); kept under \"" + key +
                "\", starting from a new record");
 }

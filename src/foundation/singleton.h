@@ -14,7 +14,7 @@ public:
 
     static T* Instance() {
         if (T* t = _instance.Get()) return t;
-        if (T* found = Object::FindObjectOfType<T>()) {
+        if (T* found = Object::FindInScene<T>()) {
             _instance = Weak<T>(found);
             return found;
         }
@@ -29,7 +29,7 @@ public:
     // The creation step: record this instance and keep it across loads when asked to.
     void Awake() override {
         _instance = Weak<T>(static_cast<T*>(this));
-        if (dontDestroyOnLoad) Object::DontDestroyOnLoad(gameObject());
+        if (dontDestroyOnLoad) Object::KeepAcrossScenes(gameObject());
     }
 
 protected:

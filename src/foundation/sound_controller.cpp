@@ -54,7 +54,7 @@ SoundController* SoundController::Instance() {
     if (!made->sourceBGM) made->sourceBGM = go->AddComponent<AudioSource>();
     if (!made->sourceSFX) made->sourceSFX = go->AddComponent<AudioSource>();
     Live() = Weak<SoundController>(made);
-    Object::DontDestroyOnLoad(go);
+    Object::KeepAcrossScenes(go);
     return made;
 }
 

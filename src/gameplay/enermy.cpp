@@ -78,7 +78,7 @@ void Enermy::OnInit() {}
 void Enermy::OnDisableObject() {
     NPC::OnDisableObject();
     PauseAudioSource();
-    StopAllCoroutines();
+    StopAllSequences();
 }
 
 void Enermy::SetAnimation(const std::string& name, bool loop) {

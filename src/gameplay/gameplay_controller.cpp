@@ -125,8 +125,8 @@ void GameplayController::OnStartGame() {
     int level = dm->playerData.level;
     if (level < 0 || level >= static_cast<int>(dm->levels.size())) return;
     curLevelData = dm->levels[level];
-    StartCoroutine(GenerateObstacle(*curLevelData));
-    if (curLevelData->level == 1) StartCoroutine(StartTut());
+    StartSequence(GenerateObstacle(*curLevelData));
+    if (curLevelData->level == 1) StartSequence(StartTut());
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
     FirebaseController::Instance()->TrackEvent("level_start", "level", std::to_string(level));
     RunInterface::PopStartIcon();
@@ -163,7 +163,7 @@ void GameplayController::OnContinue() {
     if (playerController) playerController->SetAnimation("stand", true, false, false);
     if (enermy) {
         enermy->SetAnimation("idle", false);
-        StartCoroutine(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0));
+        StartSequence(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0));
     }
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
     isContinue = true;
@@ -192,7 +192,7 @@ void GameplayController::OnPlayerFinish() {
     Tweens::MoveX(cat, cat->position().x + 1.8f, 0.5f)->OnComplete([this] {
         if (!playerController) return;
         playerController->SetAnimation("win", true, false, false);
-        StartCoroutine(CameraFocusPlayer());
+        StartSequence(CameraFocusPlayer());
     });
 }
 
@@ -254,7 +254,7 @@ void GameplayController::MoveRelativeToThePlayer(float speed) {
 }
 
 Sequence GameplayController::GenerateObstacle(Level level) {
-    if (enermy) StartCoroutine(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0));
+    if (enermy) StartSequence(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0));
     co_await WalkMilestones(level, 0, true);
     if (Template* t = FindTemplate(FINISH_ID)) {
         GameObject* go = Object::Instantiate(t, obstacleTrf);
@@ -298,12 +298,12 @@ Sequence GameplayController::WalkMilestones(Level level, float offset, bool useM
             objects.emplace_back(npc);
             ++placed_;
             if (obstacle)
-                if (auto* autoObj = go->GetComponent<AutoActivationObject>()) StartCoroutine(autoObj->OnActive());
+                if (auto* autoObj = go->GetComponent<AutoActivationObject>()) StartSequence(autoObj->OnActive());
         }
     }
 }
 
-void GameplayController::OnStartEndlessMode() { StartCoroutine(GenerateObjectEndlessMode()); }
+void GameplayController::OnStartEndlessMode() { StartSequence(GenerateObjectEndlessMode()); }
 
 Sequence GameplayController::GenerateObjectEndlessMode() {
     for (;;) {
@@ -312,7 +312,7 @@ Sequence GameplayController::GenerateObjectEndlessMode() {
         int i = Random::Range(0, static_cast<int>(dm->levels.size()));
         Level level = dm->levels[i];
         float c = playerController ? playerController->DistanceTraveled() : 0;
-        if (enermy) StartCoroutine(enermy->EnermyAttack(i, c));
+        if (enermy) StartSequence(enermy->EnermyAttack(i, c));
         int before = placed_;
         co_await WalkMilestones(level, c, false);
         // A level that placed nothing must still give the frame back.

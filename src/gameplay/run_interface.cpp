@@ -15,7 +15,7 @@
 namespace {
 // Never makes one: a scene without the interface simply has none.
 UIController* Ui() {
-    if (UIController::HasInstance() || Object::FindObjectOfType<UIController>()) return UIController::Instance();
+    if (UIController::HasInstance() || Object::FindInScene<UIController>()) return UIController::Instance();
     return nullptr;
 }
 }  // namespace

@@ -6,7 +6,7 @@ void DemoProbe::Awake() { Log::Info("demo: Awake"); }
 void DemoProbe::OnEnable() { Log::Info("demo: OnEnable"); }
 void DemoProbe::Start() {
     Log::Info("demo: Start");
-    StartCoroutine(Tick());
+    StartSequence(Tick());
 }
 void DemoProbe::OnApplicationPause(bool paused) { Log::Info(paused ? "demo: paused" : "demo: resumed"); }
 void DemoProbe::OnApplicationQuit() { Log::Info("demo: quit"); }

@@ -5,7 +5,7 @@
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
 #include "gameplay/run_interface.h"
-#include "platform/core/player_prefs.h"
+#include "platform/core/prefs.h"
 #include "platform/core/scene_manager.h"
 #include "scenes/animated_templates.h"
 #include "scenes/course_templates.h"
@@ -26,7 +26,7 @@ void RegisterAll() {
 
 Json Record() {
     if (DataManager::HasInstance()) return DataManager::Instance()->playerData.ToJson();
-    auto rec = Json::parse(PlayerPrefs::GetString(DataManager::PLAYER_DATA_KEY, "null"), nullptr, false);
+    auto rec = Json::parse(Prefs::GetString(DataManager::PLAYER_DATA_KEY, "null"), nullptr, false);
     return rec.is_discarded() ? Json() : rec;
 }
 }  // namespace

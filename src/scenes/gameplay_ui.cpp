@@ -196,7 +196,7 @@ void BuildLevelShortcut(Transform* canvas, UIController* ui) {
 // The interface this scene has, without making a controller where there is none.
 UIController* LiveUi() {
     if (UIController::HasInstance()) return UIController::Instance();
-    return Object::FindObjectOfType<UIController>() ? UIController::Instance() : nullptr;
+    return Object::FindInScene<UIController>() ? UIController::Instance() : nullptr;
 }
 
 void InstallDataHooks() {

@@ -14,7 +14,7 @@ void BasePanel::Show() {
 
 void BasePanel::Hide() {
     // Deactivation stops them too; stopping first keeps a panel whose parent is already off honest.
-    StopAllCoroutines();
+    StopAllSequences();
     gameObject()->SetActive(false);
     TracePanel(gameObject(), false);
 }

@@ -83,7 +83,7 @@ void UIController::SetNotifiCollectionBtn() {
 }
 
 void UIController::PlayChangeGoldEffect(Text* txtGold, std::function<void()> callback) {
-    StartCoroutine(IPlayChangeGoldEffect(txtGold, std::move(callback)));
+    StartSequence(IPlayChangeGoldEffect(txtGold, std::move(callback)));
 }
 
 Sequence UIController::IPlayChangeGoldEffect(Text* txtGold, std::function<void()> callback) {

@@ -15,7 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
 #include "platform/core/object.h"
-#include "platform/core/player_prefs.h"
+#include "platform/core/prefs.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/template.h"
@@ -62,7 +62,7 @@ protected:
         Trace::SetCapture(true);
         Trace::ClearCaptured();
         Engine::Boot();
-        PlayerPrefs::Use(std::make_unique<MemoryStore>());
+        Prefs::Use(std::make_unique<MemoryStore>());
         DeviceClock::UseFixed(Noon("2026-03-10"));
         SceneManager::RegisterScene("Empty", [] {});
         SceneManager::LoadNow("Empty");
@@ -77,8 +77,8 @@ protected:
         if (!assetDir.empty()) fs::remove_all(assetDir);
     }
 
-    static void Store(const PlayerData& record) { PlayerPrefs::SetString("PlayerData", record.Dump()); }
-    static std::string Stored(const std::string& key = "PlayerData") { return PlayerPrefs::GetString(key); }
+    static void Store(const PlayerData& record) { Prefs::SetString("PlayerData", record.Dump()); }
+    static std::string Stored(const std::string& key = "PlayerData") { return Prefs::GetString(key); }
 
     // A copy of the shipped assets in which the named files can be replaced or removed.
     void UseAssetCopy() {
@@ -155,7 +155,7 @@ TEST_F(DataManagerTest, HomeScreenDayTestRaisesTheCountOncePerNewDay) {
 
 TEST_F(DataManagerTest, UnreadableRecordIsKeptAsideAndTheGameStartsFromDefaults) {
     const std::string broken = R"({"gold":250,"level":)";
-    PlayerPrefs::SetString("PlayerData", broken);
+    Prefs::SetString("PlayerData", broken);
     DataManager* dm = DataManager::Instance();
 
     EXPECT_EQ(Stored("PlayerData.unreadable"), broken);
@@ -166,9 +166,9 @@ TEST_F(DataManagerTest, UnreadableRecordIsKeptAsideAndTheGameStartsFromDefaults)
 }
 
 TEST_F(DataManagerTest, ASecondUnreadableRecordNeverOverwritesTheFirst) {
-    PlayerPrefs::SetString("PlayerData.unreadable", "first");
+    Prefs::SetString("PlayerData.unreadable", "first");
     // Valid JSON, but not a record.
-    PlayerPrefs::SetString("PlayerData", R"({"gold":"lots"})");
+    Prefs::SetString("PlayerData", R"({"gold":"lots"})");
     DataManager::Instance();
 
     EXPECT_EQ(Stored("PlayerData.unreadable"), "first");

@@ -10,7 +10,7 @@ namespace {
 class CountingPanel : public BasePanel {
 public:
     int ticks = 0;
-    void StartCounting() { StartCoroutine(Count()); }
+    void StartCounting() { StartSequence(Count()); }
 
 private:
     Sequence Count() {
@@ -32,7 +32,7 @@ protected:
         });
         SceneManager::LoadNow("Panels");
         Frame();
-        panel = Object::FindObjectOfType<CountingPanel>();
+        panel = Object::FindInScene<CountingPanel>();
     }
     CountingPanel* panel = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
-#include "platform/core/player_prefs.h"
+#include "platform/core/prefs.h"
 #include "platform/core/random.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/resources.h"
@@ -51,7 +51,7 @@ protected:
         Services::Reset();
         Engine::Boot();
         Screen::SetSize(540, 960);
-        PlayerPrefs::Use(std::make_unique<MemoryStore>());
+        Prefs::Use(std::make_unique<MemoryStore>());
         Random::InitState(11);
         Resources::ClearTemplates();
         DataManager::RegisterTemplate();

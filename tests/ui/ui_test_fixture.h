@@ -13,7 +13,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
-#include "platform/core/player_prefs.h"
+#include "platform/core/prefs.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
@@ -39,7 +39,7 @@ protected:
         Screen::SetSafeArea({});
         Input::Reset();
         Engine::Boot();
-        PlayerPrefs::Use(std::make_unique<MemoryStore>());
+        Prefs::Use(std::make_unique<MemoryStore>());
         int64_t noon = 0;
         DeviceClock::ParseLocal("2026-03-10T12:00:00", noon);
         DeviceClock::UseFixed(noon);
@@ -56,7 +56,7 @@ protected:
         Input::Reset();
     }
 
-    static void StoreRecord(const PlayerData& record) { PlayerPrefs::SetString("PlayerData", record.Dump()); }
+    static void StoreRecord(const PlayerData& record) { Prefs::SetString("PlayerData", record.Dump()); }
     static DataManager* Data() { return DataManager::Instance(); }
 
     // Loads a scene holding the interface (and whatever `extra` adds) and runs its first frame.

@@ -36,7 +36,7 @@ void HiddenObject::OnAction() {
     }
     Play("move_in", false);
     SoundController::Instance()->PlayObjectSound(audioSource, SoundController::SHOW_HIDDEN_OBJECT, false);
-    StartCoroutine(Hidden());
+    StartSequence(Hidden());
 }
 
 Sequence HiddenObject::Hidden() {
@@ -57,7 +57,7 @@ void HiddenObject::OnAnimationComplete(const TrackEntry& entry) {
 }
 
 void HiddenObject::OnDisableObject() {
-    StopAllCoroutines();
+    StopAllSequences();
     Play("move_out", false);
 }
 

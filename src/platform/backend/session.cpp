@@ -5,7 +5,7 @@
 #include "platform/core/file_store.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
-#include "platform/core/player_prefs.h"
+#include "platform/core/prefs.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -39,7 +39,7 @@ Session::Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> 
     std::filesystem::create_directories(dir, ec);
     Application::persistentDataPath = dir;
     if (!store) store = std::make_unique<FileStore>(dir);
-    PlayerPrefs::Use(std::move(store));
+    Prefs::Use(std::move(store));
 }
 
 Session::~Session() {

@@ -30,19 +30,19 @@ void Behaviour::SyncActivation(bool objectActive) {
         OnEnable();
     } else {
         Engine::Unregister(this);
-        StopAllCoroutines();
+        StopAllSequences();
         OnDisable();
     }
 }
 
-Coroutine Behaviour::StartCoroutine(Sequence seq) {
+SequenceHandle Behaviour::StartSequence(Sequence seq) {
     if (!registered_ || (gameObject() && gameObject()->destroyed())) {
         Log::Warning("a sequence cannot start on inactive object " + (gameObject() ? gameObject()->name : std::string("?")));
         return {};
     }
     return {SequenceScheduler::Get().Start(this, std::move(seq))};
 }
-void Behaviour::StopCoroutine(Coroutine c) {
+void Behaviour::StopSequence(SequenceHandle c) {
     if (c) SequenceScheduler::Get().Stop(c.id);
 }
-void Behaviour::StopAllCoroutines() { SequenceScheduler::Get().StopAll(this); }
+void Behaviour::StopAllSequences() { SequenceScheduler::Get().StopAll(this); }

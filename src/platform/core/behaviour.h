@@ -5,8 +5,8 @@
 class Collider2D;
 class Sequence;
 
-// Handle of a running sequence, for StopCoroutine.
-struct Coroutine {
+// Handle of a running sequence, for StopSequence.
+struct SequenceHandle {
     uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
 };
@@ -37,9 +37,9 @@ public:
 
     // Runs the sequence at once up to its first wait; it then resumes as its waits say, until it
     // ends, is stopped, or this behaviour's object is deactivated or destroyed.
-    Coroutine StartCoroutine(Sequence seq);
-    void StopCoroutine(Coroutine c);
-    void StopAllCoroutines();
+    SequenceHandle StartSequence(Sequence seq);
+    void StopSequence(SequenceHandle c);
+    void StopAllSequences();
 
 private:
     friend class GameObject;

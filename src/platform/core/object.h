@@ -13,11 +13,11 @@ public:
     static GameObject* Instantiate(const std::string& templateName, Transform* parent = nullptr);
     // Deferred to the end of the frame; the object gets no more updates from now on.
     static void Destroy(GameObject* obj);
-    static void DontDestroyOnLoad(GameObject* obj) { SceneManager::DontDestroyOnLoad(obj); }
+    static void KeepAcrossScenes(GameObject* obj) { SceneManager::KeepAcrossScenes(obj); }
 
     // Every object of the loaded scenes, depth first in sibling order.
     static void ForEach(const std::function<void(GameObject*)>& fn);
-    template <class T> static T* FindObjectOfType(bool includeInactive = false) {
+    template <class T> static T* FindInScene(bool includeInactive = false) {
         T* found = nullptr;
         ForEachUntil([&](GameObject* o) {
             if (!includeInactive && !o->activeInHierarchy()) return false;

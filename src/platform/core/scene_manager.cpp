@@ -49,7 +49,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-void SceneManager::DontDestroyOnLoad(GameObject* obj) {
+void SceneManager::KeepAcrossScenes(GameObject* obj) {
     if (!obj) return;
     // Only roots survive on their own; a child goes with its root.
     while (obj->parent_) obj = obj->parent_;

@@ -19,7 +19,7 @@ public:
 
     static std::vector<std::unique_ptr<GameObject>>& Roots();           // the active scene
     static std::vector<std::unique_ptr<GameObject>>& PersistentRoots(); // survive loads
-    static void DontDestroyOnLoad(GameObject* obj);
+    static void KeepAcrossScenes(GameObject* obj);
 
     // Frame-loop side.
     static void AdvanceAsync();

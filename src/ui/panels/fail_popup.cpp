@@ -19,7 +19,7 @@ void FailPopup::Awake() {
 
 void FailPopup::Show() {
     BasePanel::Show();
-    StartCoroutine(CdTimeContinue());
+    StartSequence(CdTimeContinue());
 }
 
 Sequence FailPopup::CdTimeContinue() {
@@ -40,7 +40,7 @@ Sequence FailPopup::CdTimeContinue() {
     }
     HideButtons();
     if (failTitle) failTitle->SetActive(true);
-    StartCoroutine(DelayClosePopup());
+    StartSequence(DelayClosePopup());
 }
 
 Sequence FailPopup::DelayClosePopup() {
@@ -73,7 +73,7 @@ void FailPopup::OnBtnContinueClicked() {
 
 void FailPopup::OnBtnCloseClicked() {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
-    StopAllCoroutines();
+    StopAllSequences();
     HideButtons();
-    StartCoroutine(DelayClosePopup());
+    StartSequence(DelayClosePopup());
 }

@@ -19,7 +19,7 @@ constexpr float ICON_MARGIN = 15;  // the icon rides this far inside each end of
 // The run's controller if the scene has one; never makes one just to read its flag.
 GameplayController* Gameplay() {
     if (GameplayController::HasInstance()) return GameplayController::Instance();
-    return Object::FindObjectOfType<GameplayController>() ? GameplayController::Instance() : nullptr;
+    return Object::FindInScene<GameplayController>() ? GameplayController::Instance() : nullptr;
 }
 }  // namespace
 

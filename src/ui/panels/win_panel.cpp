@@ -74,7 +74,7 @@ void WinPanel::Awake() {
 
 void WinPanel::Show() {
     BasePanel::Show();
-    StartCoroutine(IProcessSkin());
+    StartSequence(IProcessSkin());
     DataManager* dm = DataManager::Instance();
     const auto& rows = dm->windRewardDatas;
     int level = dm->CurLevel();

@@ -73,7 +73,7 @@ TEST_F(SwitchTest, DropActivatesInTheFrameItsDistanceIsReachedAndSoundsLater) {
     auto* obj = drop->GetComponent<AutoActivationObject>();
     ASSERT_NE(obj->coll, nullptr);
     // As the course does for an obstacle carrying one.
-    gc->StartCoroutine(obj->OnActive());
+    gc->StartSequence(obj->OnActive());
     PutCatAt(39.99f);
     Step(5);
     EXPECT_FALSE(obj->coll->enabled());

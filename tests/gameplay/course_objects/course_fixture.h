@@ -16,7 +16,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
-#include "platform/core/player_prefs.h"
+#include "platform/core/prefs.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/template.h"
@@ -35,7 +35,7 @@ protected:
         Log::SetQuiet(true);
         Trace::SetCapture(true);
         Engine::Boot();
-        PlayerPrefs::Use(std::make_unique<MemoryStore>());
+        Prefs::Use(std::make_unique<MemoryStore>());
         SceneManager::RegisterScene("Street", [] {});
         SceneManager::LoadNow("Street");
         SoundController::RegisterTemplate();

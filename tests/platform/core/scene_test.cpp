@@ -23,7 +23,7 @@ TEST_F(Scenes, LoadDestroysAllButSurvivorsAtEndOfFrame) {
     SceneManager::LoadNow("A");
     GameObject* keep = GameObject::Create("keeper");
     GameObject::Create("child", keep->transform());
-    Object::DontDestroyOnLoad(keep);
+    Object::KeepAcrossScenes(keep);
     ObjectHandle a = Object::FindByPath("fromA")->handle();
     SceneManager::LoadScene("B");
     EXPECT_TRUE(a.Alive());  // not before the end of the frame

@@ -32,7 +32,7 @@ Sequence Count(int* n) {
 
 TEST_F(Sequences, StopsOnDeactivationAndDoesNotResumeOnReactivation) {
     int n = 0;
-    host->StartCoroutine(Count(&n));
+    host->StartSequence(Count(&n));
     EXPECT_EQ(n, 1);  // runs at once up to its first wait
     Frames(3);
     EXPECT_EQ(n, 4);
@@ -45,7 +45,7 @@ TEST_F(Sequences, StopsOnDeactivationAndDoesNotResumeOnReactivation) {
 TEST_F(Sequences, StopsWhenAnAncestorIsDeactivated) {
     int n = 0;
     auto* child = GameObject::Create("child", host->transform())->AddComponent<Host>();
-    child->StartCoroutine(Count(&n));
+    child->StartSequence(Count(&n));
     host->gameObject()->SetActive(false);
     host->gameObject()->SetActive(true);
     Frames(2);
@@ -60,8 +60,8 @@ TEST_F(Sequences, GameTimeWaitsFollowTimeScaleRealtimeDoesNot) {
         *flag = true;
     };
     Time::timeScale = 0.5f;
-    host->StartCoroutine(wait(&game, false));
-    host->StartCoroutine(wait(&real, true));
+    host->StartSequence(wait(&game, false));
+    host->StartSequence(wait(&real, true));
     Frames(31);
     EXPECT_TRUE(real);
     EXPECT_FALSE(game);
@@ -83,7 +83,7 @@ TEST_F(Sequences, NestedSequenceRunsInsideItsParent) {
         co_await WaitSeconds(0.1);
         order.push_back(5);
     };
-    host->StartCoroutine(outer());
+    host->StartSequence(outer());
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     Frame();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
@@ -99,7 +99,7 @@ TEST_F(Sequences, SequenceThatDestroysItsHostEndsCleanly) {
         co_await NextFrame();
         ++after;  // never reached: the host went
     };
-    host->StartCoroutine(selfDestroy());
+    host->StartSequence(selfDestroy());
     Frames(4);
     EXPECT_EQ(after, 0);
 }
@@ -108,26 +108,26 @@ TEST_F(Sequences, FixedStepAndEndOfFrameWaits) {
     int fixed = 0, ends = 0;
     auto f = [&]() -> Sequence { for (;;) { co_await WaitFixedStep(); ++fixed; } };
     auto e = [&]() -> Sequence { for (;;) { co_await WaitEndOfFrame(); ++ends; } };
-    host->StartCoroutine(f());
-    host->StartCoroutine(e());
+    host->StartSequence(f());
+    host->StartSequence(e());
     Frames(60);  // one second: 50 fixed steps of 0.02 s
     EXPECT_EQ(fixed, 50);
     EXPECT_EQ(ends, 60);
 }
 
-TEST_F(Sequences, WaitUntilAndStopCoroutine) {
+TEST_F(Sequences, WaitUntilAndStopSequence) {
     bool go = false, done = false;
     auto s = [&]() -> Sequence { co_await WaitUntil([&] { return go; }); done = true; };
     Frames(3);
-    Coroutine c = host->StartCoroutine(s());
+    SequenceHandle c = host->StartSequence(s());
     Frames(3);
     EXPECT_FALSE(done);
     go = true;
     Frame();
     EXPECT_TRUE(done);
     int n = 0;
-    Coroutine k = host->StartCoroutine(Count(&n));
-    host->StopCoroutine(k);
+    SequenceHandle k = host->StartSequence(Count(&n));
+    host->StopSequence(k);
     Frames(2);
     EXPECT_EQ(n, 1);
     (void)c;

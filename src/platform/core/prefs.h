@@ -5,7 +5,7 @@
 class KeyValueStore;
 
 // The game's key-value store.
-class PlayerPrefs {
+class Prefs {
 public:
     static void Use(std::unique_ptr<KeyValueStore> store);
     static KeyValueStore& Store();
