@@ -19,6 +19,8 @@
 #include "platform/ui/text.h"
 #include "scenes/animated_templates.h"
 #include "scenes/fail_popup_layout.h"
+#include "scenes/rate_us_popup_layout.h"
+#include "scenes/setting_popup_layout.h"
 #include "scenes/win_panel_layout.h"
 #include "ui/panels/home_screen_panel.h"
 #include "ui/panels/topbar_panel.h"
@@ -229,6 +231,8 @@ UIController* GameplayUi::Build() {
     ui->winPanel = WinPanelLayout::Build(canvas);
     ui->topbarPanel = BuildTopbar(canvas);
     ui->failPopup = FailPopupLayout::Build(canvas);
+    ui->settingPopup = SettingPopupLayout::Build(canvas);
+    ui->rateUsPopup = RateUsPopupLayout::Build(canvas);
     ui->startIcon = BuildStartIcon(canvas);
     BuildLevelShortcut(canvas, ui);
     ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);

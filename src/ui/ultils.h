@@ -1,9 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <utility>
-
-#include "platform/core/random.h"
+#include "foundation/shuffler.h"
 
 class Button;
 class Transform;
@@ -22,12 +20,6 @@ public:
 
     template <class List>
     static void Shuffle(List& list) {
-        int n = static_cast<int>(list.size());
-        while (n > 1) {
-            int k = Random::Range(0, n);
-            --n;
-            using std::swap;
-            swap(list[k], list[n]);
-        }
+        Shuffler::Shuffle(list);
     }
 };

@@ -1,0 +1,13 @@
+#include "gameplay/scenery/pattern_moving.h"
+
+#include <algorithm>
+
+#include "platform/core/time.h"
+#include "platform/ui/image.h"
+
+void PatternMoving::Update() {
+    if (!bg) return;
+    // The physics step, not the frame's length: the same distance every frame.
+    float s = std::clamp(Time::fixedDeltaTime, 0.f, 1.f);
+    bg->textureOffset = bg->textureOffset + axis * s;
+}

@@ -1,0 +1,91 @@
+#include "scenes/loading_scene.h"
+
+#include "gameplay/scenery/pattern_moving.h"
+#include "platform/core/color.h"
+#include "platform/core/game_object.h"
+#include "platform/core/rect_transform.h"
+#include "platform/core/scene_manager.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/reminder_texts.h"
+#include "services/push_notification.h"
+#include "ui/loading_scence_controller.h"
+
+namespace {
+const Color INK = Color::Hex(0x2b2233);
+
+RectTransform* Element(const char* name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
+    auto* rt = static_cast<RectTransform*>(GameObject::Create(name, parent, true)->transform());
+    rt->SetAnchors(anchor, anchor);
+    rt->pivot = pivot;
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+Image* Picture(RectTransform* rt, const char* sprite, Color fallback) {
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    img->sprite = Sprite::Find("UI", sprite);
+    img->color = img->sprite ? Color::white() : fallback;
+    img->raycastTarget = false;
+    return img;
+}
+
+Text* Label(RectTransform* rt, const char* text, float size, Color c) {
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = c;
+    t->bold = true;
+    t->raycastTarget = false;
+    return t;
+}
+
+void BuildScreen() {
+    GameObject* root = GameObject::Create("Canvas", nullptr, true);
+    root->AddComponent<Canvas>();
+    Transform* canvas = root->transform();
+
+    auto* bgRt = static_cast<RectTransform*>(GameObject::Create("bg", canvas, true)->transform());
+    bgRt->Stretch();
+    Image* bg = Picture(bgRt, "pattern_paws", Color::Hex(0xffe3b8));
+    auto* pattern = bgRt->gameObject()->AddComponent<PatternMoving>();
+    pattern->bg = bg;
+    pattern->axis = {0.03f, 0.015f};
+
+    Picture(Element("logo", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 330}, {760, 620}), "loading_logo",
+            Color::Hex(0xfff8ee));
+    Label(Element("title", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {900, 200}), "TIPTOE", 170, INK);
+    Label(Element("tagline", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -190}, {900, 80}), "Sneak past the dog!", 56,
+          Color::Hex(0x8e5bff));
+
+    RectTransform* barBg = Element("barBg", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, 420}, {820, 70});
+    Picture(barBg, "bar_bg", Color::Hex(0x5b4e72));
+    auto* fillRt = static_cast<RectTransform*>(GameObject::Create("loadingScenceBar", barBg, true)->transform());
+    fillRt->Stretch(8, 8, 8, 8);
+    Image* fill = Picture(fillRt, "bar_fill", Color::Hex(0x3fcf6a));
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillOrigin = 0;
+    fill->SetFillAmount(0);
+    // Anchored on the bar's left end, so its x is the distance along the bar.
+    RectTransform* icon = Element("loadingIcon", fillRt, {0, 0.5f}, {0.5f, 0.35f}, {0, 0}, {150, 150});
+    Picture(icon, "loading_cat", Color::Hex(0xff9e4f));
+    Label(Element("loadingTxt", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, 320}, {700, 70}), "Loading...", 48, INK);
+
+    auto* ctrl = root->AddComponent<LoadingScenceController>();
+    ctrl->loadingScenceBar = fill;
+    ctrl->loadingIcon = icon;
+}
+}  // namespace
+
+void LoadingScene::Register() {
+    SceneManager::RegisterScene(NAME, [] {
+        BuildScreen();
+        // Made once per start of the game; it keeps itself across the scene loads.
+        GameObject* push = GameObject::Create("PushNotification");
+        ReminderTexts::Fill(*push->AddComponent<PushNotification>());
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class SettingPopup;
+class Transform;
+
+// The settings popup's object tree, built hidden under the interface canvas.
+class SettingPopupLayout {
+public:
+    static SettingPopup* Build(Transform* parent);
+};

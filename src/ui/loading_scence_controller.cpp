@@ -1,0 +1,36 @@
+#include "ui/loading_scence_controller.h"
+
+#include "foundation/sound_controller.h"
+#include <memory>
+
+#include "platform/core/async_operation.h"
+#include "platform/core/rect_transform.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/sequence.h"
+#include "platform/core/time.h"
+#include "platform/ui/image.h"
+
+void LoadingScenceController::Start() { StartSequence(LoadScene()); }
+
+Sequence LoadingScenceController::LoadScene() {
+    // The first use makes the sound controller and, through it, loads every piece of game data.
+    SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
+    std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(NEXT_SCENE);
+    op->allowSceneActivation = false;
+    float t = SECONDS;
+    while (true) {
+        float fill = 1 - t / SECONDS;
+        if (loadingScenceBar) {
+            loadingScenceBar->SetFillAmount(fill);
+            if (loadingIcon) {
+                float width = static_cast<RectTransform*>(loadingScenceBar->transform())->size().x;
+                loadingIcon->anchoredPosition = {fill * width, loadingIcon->anchoredPosition.y};
+            }
+        }
+        co_await NextFrame();
+        t -= Time::deltaTime();
+        if (t <= 0) break;
+    }
+    // The scene switches as soon as its loading is done; a slow load keeps the bar where it is.
+    op->allowSceneActivation = true;
+}
