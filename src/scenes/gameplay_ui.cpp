@@ -18,10 +18,12 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "scenes/animated_templates.h"
+#include "scenes/daily_reward_layout.h"
 #include "scenes/fail_popup_layout.h"
 #include "scenes/rate_us_popup_layout.h"
 #include "scenes/setting_popup_layout.h"
 #include "scenes/win_panel_layout.h"
+#include "ui/panels/daily_reward_popup.h"
 #include "ui/panels/home_screen_panel.h"
 #include "ui/panels/topbar_panel.h"
 #include "ui/ui_controller.h"
@@ -231,6 +233,7 @@ UIController* GameplayUi::Build() {
     ui->winPanel = WinPanelLayout::Build(canvas);
     ui->topbarPanel = BuildTopbar(canvas);
     ui->failPopup = FailPopupLayout::Build(canvas);
+    ui->dailyRewardPopup = DailyRewardLayout::Build(canvas);
     ui->settingPopup = SettingPopupLayout::Build(canvas);
     ui->rateUsPopup = RateUsPopupLayout::Build(canvas);
     ui->startIcon = BuildStartIcon(canvas);
