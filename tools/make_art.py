@@ -1230,6 +1230,16 @@ def draw_ui():
     put(U + "title_win.svg", ribbon("#ffc93f"))
     put(U + "title_lose.svg", ribbon("#8e9ab0"))
     put(U + "particle.svg", svg(64, 64, sparkle(32, 32, 30, "#fff4b8") + sparkle(32, 32, 14, "#ffffff")))
+    # the collection's pager: dots, arrows, and the random choice
+    put(U + "page_dot.svg", svg(48, 48, circ(24, 24, 16, "#c9b8ea", ol(5))))
+    put(U + "page_dot_active.svg", svg(48, 48, circ(24, 24, 19, "#ffd23f", ol(5)) + circ(19, 18, 5, "#fff4b8")))
+    for name, pts in (("arrow_right", [(52, 36), (52, 104), (100, 70)]), ("arrow_left", [(88, 36), (88, 104), (40, 70)])):
+        put(U + f"{name}.svg", svg(140, 140, circ(70, 76, 62, "#e0a800", ol(6)) + circ(70, 68, 62, "#ffc93f", ol(6))
+                                  + poly(pts, "#ffffff", ol(5))))
+    b = rect(20, 20, 120, 120, "#ffffff", 26, ol(6))
+    for cx, cy in ((50, 50), (110, 50), (80, 80), (50, 110), (110, 110)):
+        b += circ(cx, cy, 11, "#2b2233")
+    put(U + "dice.svg", svg(160, 160, b))
 
     # shop icons, 160x160, one per catalogue name
     I = "IconShop/"

@@ -21,19 +21,20 @@
 #include "scenes/daily_reward_layout.h"
 #include "scenes/fail_popup_layout.h"
 #include "scenes/rate_us_popup_layout.h"
+#include "scenes/reward_panel_layout.h"
 #include "scenes/setting_popup_layout.h"
+#include "scenes/skin_panel_layout.h"
+#include "scenes/start_unlock_daily_popup_layout.h"
+#include "scenes/unlock_item_popup_layout.h"
 #include "scenes/win_panel_layout.h"
 #include "ui/panels/daily_reward_popup.h"
 #include "ui/panels/home_screen_panel.h"
+#include "ui/panels/start_unlock_daily_popup.h"
 #include "ui/panels/topbar_panel.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/notifi_btn.h"
 #include "ui/widgets/safe_area.h"
 
-#if __has_include("ui/panels/start_unlock_daily_popup.h")
-#include "ui/panels/start_unlock_daily_popup.h"
-#define TIPTOE_HAS_START_UNLOCK 1
-#endif
 
 namespace {
 constexpr const char* UI_FOLDER = "UI";
@@ -211,9 +212,7 @@ void InstallDataHooks() {
         if (UIController* ui = LiveUi(); ui && ui->homeScreenPanel) ui->homeScreenPanel->SetNotifiDailyBtn();
     };
     DataManager::uiHooks.showDailyUnlock = [](const ItemData& item) {
-#ifdef TIPTOE_HAS_START_UNLOCK
         if (UIController* ui = LiveUi(); ui && ui->startUnlockDailyPopup) ui->startUnlockDailyPopup->Show(item);
-#endif
     };
 }
 }  // namespace
@@ -236,6 +235,11 @@ UIController* GameplayUi::Build() {
     ui->dailyRewardPopup = DailyRewardLayout::Build(canvas);
     ui->settingPopup = SettingPopupLayout::Build(canvas);
     ui->rateUsPopup = RateUsPopupLayout::Build(canvas);
+    // The collection hides the top bar; the item popups sit above everything they are opened from.
+    ui->skinPanel = SkinPanelLayout::Build(canvas);
+    ui->rewardPanel = RewardPanelLayout::Build(canvas);
+    ui->startUnlockDailyPopup = StartUnlockDailyPopupLayout::Build(canvas);
+    ui->unlockItemPopup = UnlockItemPopupLayout::Build(canvas);
     ui->startIcon = BuildStartIcon(canvas);
     BuildLevelShortcut(canvas, ui);
     ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);

@@ -115,9 +115,11 @@ TEST(ShippedDataTest, ItemCatalogueCoversEveryWayToEarnAnItem) {
     EXPECT_EQ(*std::min_element(level.begin(), level.end()), 0);
     EXPECT_EQ(std::set<int>(level.begin(), level.end()).size(), level.size()) << "two level items share a level";
 
+    // One a day from the second login day on: the very first start opens on the menu, not a popup.
     std::vector<int> daily = counts[ItemUnlockType::DailyLogin];
     std::sort(daily.begin(), daily.end());
-    EXPECT_EQ(daily, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    ASSERT_FALSE(daily.empty());
+    for (size_t i = 0; i < daily.size(); ++i) EXPECT_EQ(daily[i], int(i) + 1);
     EXPECT_GE(counts[ItemUnlockType::Shop].size(), 6u);
 }
 

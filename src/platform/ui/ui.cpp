@@ -11,6 +11,23 @@ bool Ui::PathEndsWith(const std::string& path, const std::string& suffix) {
     return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
 }
 
+bool Ui::PathMatches(const std::string& path, const std::string& pattern) {
+    size_t gap = pattern.rfind("//");
+    if (gap == std::string::npos) return PathEndsWith(path, pattern);
+    const std::string head = pattern.substr(0, gap), tail = pattern.substr(gap + 2);
+    if (head.empty() || !PathEndsWith(path, tail)) return false;
+    // What is left above the tail; the head must end at one of its segment boundaries.
+    std::string above = path.substr(0, path.size() - tail.size());
+    if (!above.empty() && above.back() == '/') above.pop_back();
+    while (!above.empty()) {
+        if (PathMatches(above, head)) return true;
+        size_t cut = above.rfind('/');
+        if (cut == std::string::npos) break;
+        above.resize(cut);
+    }
+    return false;
+}
+
 Button* Ui::FindButton(const std::string& pathSuffix) {
     // Compare from the last segment first: building every path is the slow part.
     std::string last = pathSuffix.substr(pathSuffix.rfind('/') == std::string::npos ? 0 : pathSuffix.rfind('/') + 1);
@@ -18,7 +35,7 @@ Button* Ui::FindButton(const std::string& pathSuffix) {
     Object::ForEach([&](GameObject* o) {
         if (found || !o->activeInHierarchy() || o->destroyed() || o->name != last) return;
         auto* b = o->GetComponent<Button>();
-        if (b && b->isActiveAndEnabled() && b->interactable() && PathEndsWith(o->Path(), pathSuffix)) found = b;
+        if (b && b->isActiveAndEnabled() && b->interactable() && PathMatches(o->Path(), pathSuffix)) found = b;
     });
     return found;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/device_clock.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "ui/panels/skin_panel.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/notifi_btn.h"
 
@@ -14,10 +15,6 @@
 #if __has_include("ui/panels/daily_reward_popup.h")
 #include "ui/panels/daily_reward_popup.h"
 #define TIPTOE_HAS_DAILY 1
-#endif
-#if __has_include("ui/panels/skin_panel.h")
-#include "ui/panels/skin_panel.h"
-#define TIPTOE_HAS_SKIN 1
 #endif
 #if __has_include("ui/panels/store_panel.h")
 #include "ui/panels/store_panel.h"
@@ -81,9 +78,7 @@ void HomeScreenPanel::OnBtnDailyRewardClicked() {
 
 void HomeScreenPanel::OnBtnCollectionClicked() {
     Tap();
-#ifdef TIPTOE_HAS_SKIN
     if (auto* p = UIController::Instance()->skinPanel) p->Show();
-#endif
 }
 
 void HomeScreenPanel::OnBtnShopClicked() {

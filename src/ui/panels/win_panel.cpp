@@ -19,19 +19,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ads_controller.h"
+#include "ui/panels/reward_panel.h"
 #include "ui/panels/topbar_panel.h"
+#include "ui/panels/unlock_item_popup.h"
 #include "ui/ui_controller.h"
 #include "ui/ultils.h"
 
-// The reward and unlock popups land on their own; until then nothing is handed over.
-#if __has_include("ui/panels/reward_panel.h")
-#include "ui/panels/reward_panel.h"
-#define TIPTOE_HAS_REWARD_PANEL 1
-#endif
-#if __has_include("ui/panels/unlock_item_popup.h")
-#include "ui/panels/unlock_item_popup.h"
-#define TIPTOE_HAS_UNLOCK_POPUP 1
-#endif
 
 namespace {
 // The amount text may sit on an object that is off while the buttons wait to pop in.
@@ -45,20 +38,12 @@ void SetActive(Button* btn, bool on) {
 }
 
 void PresentReward(const ItemData& item) {
-#ifdef TIPTOE_HAS_REWARD_PANEL
     if (RewardPanel* panel = UIController::Instance()->rewardPanel) panel->Show(item);
-#else
-    (void)item;
-#endif
 }
 
 bool UnlockPopupShowing() {
-#ifdef TIPTOE_HAS_UNLOCK_POPUP
     UnlockItemPopup* popup = UIController::Instance()->unlockItemPopup;
     return popup && popup->IsShowing();
-#else
-    return false;
-#endif
 }
 
 bool Alive(const Weak<WinPanel>& self) {

@@ -1,0 +1,10 @@
+#pragma once
+
+class RewardPanel;
+class Transform;
+
+// The reward panel's object tree, built hidden under the interface canvas.
+class RewardPanelLayout {
+public:
+    static RewardPanel* Build(Transform* parent);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+class StartUnlockDailyPopup;
+class Transform;
+
+// The login-day popup's object tree, built hidden under the interface canvas.
+class StartUnlockDailyPopupLayout {
+public:
+    static StartUnlockDailyPopup* Build(Transform* parent);
+};

@@ -1,0 +1,59 @@
+#include "scenes/unlock_item_popup_layout.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/rect_transform.h"
+#include "platform/core/transform.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
+#include "platform/ui/particle_burst.h"
+#include "platform/ui/text.h"
+#include "scenes/panel_parts.h"
+#include "ui/panels/unlock_item_popup.h"
+
+UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
+    GameObject* root = PanelParts::Backdrop("UnlockItemPopup", parent);
+    root->GetComponent<Image>()->color = Color(0.05f, 0.03f, 0.1f, 0.85f);
+    auto* popup = root->AddComponent<UnlockItemPopup>();
+    Transform* r = root->transform();
+
+    GameObject* gift = PanelParts::Box("giftGo", r, 0, 80, 160, 160);
+    gift->transform()->localScale = {2.6f, 2.6f, 1};
+    GameObject* box = PanelParts::Box("gift", gift->transform(), 0, 0, 160, 160);
+    PanelParts::Picture(box, "gift_box", Color::Hex(0xd9c7ff))->raycastTarget = false;
+    popup->giftGo = gift;
+
+    GameObject* group = GameObject::Create("iconGo", r, true);
+    static_cast<RectTransform*>(group->transform())->Stretch();
+    Transform* g = group->transform();
+    GameObject* glow = PanelParts::Box("glow", g, 0, 80, 640, 640);
+    Image* rays = PanelParts::Picture(glow, "star", Color::Hex(0xffe28a));
+    rays->color = Color(1, 0.88f, 0.45f, 0.6f);
+    rays->raycastTarget = false;
+    GameObject* holder = PanelParts::Box("iconHolder", g, 0, 80, 160, 160);
+    holder->transform()->localScale = {2.4f, 2.4f, 1};
+    GameObject* icon = PanelParts::Box("itemIcon", holder->transform(), 0, 0, 160, 160);
+    popup->itemIcon = PanelParts::Picture(icon, "gift_box", Color::Hex(0xd9c7ff));
+    popup->itemIcon->raycastTarget = false;
+    GameObject* heading = PanelParts::Box("heading", g, 0, 520, 900, 120);
+    PanelParts::Label("text", heading->transform(), "YOU GOT", 72, Color::Hex(0xffd54a));
+    GameObject* name = PanelParts::Box("nameItemTxt", g, 0, -330, 900, 110);
+    popup->nameItemTxt = PanelParts::Label("text", name->transform(), "", 80, Color::white());
+    group->SetActive(false);
+    popup->iconGo = group;
+
+    GameObject* burst = PanelParts::Box("vfxOpenGift", r, 0, 80, 10, 10);
+    auto* vfx = burst->AddComponent<ParticleBurst>();
+    vfx->sprite = Sprite::Find("UI", "particle");
+    vfx->count = 40;
+    vfx->lifetime = 1.6f;
+    vfx->speedMin = 2.5f;
+    vfx->speedMax = 6;
+    vfx->gravity = -3;
+    vfx->size = 0.3f;
+    vfx->scale = 160;
+    vfx->raycastTarget = false;
+    popup->vfxOpenGift = vfx;
+
+    root->SetActive(false);
+    return popup;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/behaviour.h"
+
+class TabBtn;
+
+// The tabs of the collection; one is selected at a time.
+class TabGroup : public Behaviour {
+public:
+    std::vector<TabBtn*> tabs;  // every tab below the group, in hierarchy order
+    TabBtn* tabSelected = nullptr;
+
+    // Resets every other tab; nothing when btn is selected already.
+    void OnTabSelected(TabBtn* btn);
+
+    void Awake() override;
+};
