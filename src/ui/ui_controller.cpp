@@ -23,13 +23,9 @@
 #include "platform/ui/text.h"
 #include "ui/base_panel.h"
 #include "ui/panels/home_screen_panel.h"
+#include "ui/panels/rate_us_popup.h"
 #include "ui/widgets/notifi_btn.h"
 
-// Later panels land on their own; until then their fields stay null.
-#if __has_include("ui/panels/rate_us_popup.h")
-#include "ui/panels/rate_us_popup.h"
-#define TIPTOE_HAS_RATE_US 1
-#endif
 
 namespace {
 std::string Decimal(float v) {
@@ -69,9 +65,7 @@ void UIController::OfferRateUs() {
     int level = dm->CurLevel();
     bool offer = level <= 5 ? (level == 2 || level == 5) : level % 10 == 0;
     if (!offer) return;
-#ifdef TIPTOE_HAS_RATE_US
     if (rateUsPopup) rateUsPopup->Show();
-#endif
 }
 
 void UIController::SetNotifiCollectionBtn() {

@@ -13,6 +13,7 @@
 #include "ui/widgets/daily_reward.h"
 #include "ui/widgets/notifi_btn.h"
 #include "ui_test_fixture.h"
+#include "ui/panels/start_unlock_daily_popup.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ TEST_F(DailyRewardTest, ADayChangeOnTheMenuEarnsARowThatOneAdvertisementClaims) 
     ASSERT_EQ(Data()->playerData.dayLoginCount, 3);
     ASSERT_NE(Data()->FindCollectionItem(10), nullptr);
     EXPECT_EQ(Data()->FindCollectionItem(10)->status, Status::HasUnlocked);
+    // The announcement of the item covers the menu first; this test claims from the list.
+    UIController::Instance()->startUnlockDailyPopup->Hide();
 
     popup->Show();
     Frame();
@@ -177,6 +180,7 @@ TEST_F(DailyRewardTest, ADayChangeOnTheMenuEarnsARowThatOneAdvertisementClaims) 
 TEST_F(DailyRewardTest, TheMenuButtonOpensTheList) {
     Catalogue(0);
     UIController* ui = LoadUi();
+    ui->startUnlockDailyPopup->Hide();  // the item due at once is announced over the menu first
     Click(ui->homeScreenPanel->dailyRewardBtn);
     EXPECT_TRUE(ui->dailyRewardPopup->IsShowing());
     EXPECT_EQ(ui->dailyRewardPopup->dailyRewards.size(), 4u);

@@ -7,22 +7,16 @@
 #include "platform/core/device_clock.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "ui/panels/daily_reward_popup.h"
+#include "ui/panels/setting_popup.h"
 #include "ui/panels/skin_panel.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/notifi_btn.h"
 
-// Later panels land on their own; until then their buttons do nothing beyond the tap.
-#if __has_include("ui/panels/daily_reward_popup.h")
-#include "ui/panels/daily_reward_popup.h"
-#define TIPTOE_HAS_DAILY 1
-#endif
+// The store lands on its own; until then its button does nothing beyond the tap.
 #if __has_include("ui/panels/store_panel.h")
 #include "ui/panels/store_panel.h"
 #define TIPTOE_HAS_STORE 1
-#endif
-#if __has_include("ui/panels/setting_popup.h")
-#include "ui/panels/setting_popup.h"
-#define TIPTOE_HAS_SETTING 1
 #endif
 
 namespace {
@@ -71,9 +65,7 @@ void HomeScreenPanel::Update() {
 
 void HomeScreenPanel::OnBtnDailyRewardClicked() {
     Tap();
-#ifdef TIPTOE_HAS_DAILY
     if (auto* p = UIController::Instance()->dailyRewardPopup) p->Show();
-#endif
 }
 
 void HomeScreenPanel::OnBtnCollectionClicked() {
@@ -90,9 +82,7 @@ void HomeScreenPanel::OnBtnShopClicked() {
 
 void HomeScreenPanel::OnBtnSettingClicked() {
     Tap();
-#ifdef TIPTOE_HAS_SETTING
     if (auto* p = UIController::Instance()->settingPopup) p->Show();
-#endif
 }
 
 void HomeScreenPanel::OnBtnStartClicked() {
