@@ -1,5 +1,5 @@
 // Solving every shipped level: the policy's run and the replay that proves its script.
-#include "app/planner.h"
+#include "tools/planner.h"
 
 #include <benchmark/benchmark.h>
 #include "figures.h"

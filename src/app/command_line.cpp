@@ -18,8 +18,7 @@ bool ToInt(const std::string& s, long long& out) {
 const char* CommandLine::Usage() {
     return "usage: tiptoe [--headless] [--seconds S] [--script FILE] [--trace FILE|-] [--data-dir DIR]\n"
            "              [--now YYYY-MM-DDTHH:MM:SS] [--seed N] [--ads complete|skip|unavailable|fail]\n"
-           "              [--ads-seconds S] [--screenshot FILE --at SECONDS] [--level N] [--gallery]\n"
-           "              [--solve N]\n";
+           "              [--ads-seconds S] [--screenshot FILE --at SECONDS] [--level N] [--gallery]\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
@@ -72,9 +71,6 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         } else if (a == "--level") {
             if (!value(v) || !ToInt(v, n) || n < 0 || n > 1000000) { if (error.empty()) error = "--level needs a level number"; return false; }
             out.level = int(n);
-        } else if (a == "--solve") {
-            if (!value(v) || !ToInt(v, n) || n < 0 || n > 1000000) { if (error.empty()) error = "--solve needs a level number"; return false; }
-            out.solve = int(n);
         } else {
             error = "unknown option " + a;
             return false;

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-// The game's command line: the run's options plus the game's own tools.
+// The game's command line: the run's options.
 struct CommandLine {
     RunConfig run;
     int level = -1;        // --level N: start with the record's level set to N
     bool gallery = false;  // --gallery: the look of the engine's widgets
-    int solve = -1;        // --solve N: print a winning script for level N
     bool help = false;
 
     // False with `error` set when an option is unknown or malformed.

@@ -1,5 +1,4 @@
 #include "app/command_line.h"
-#include "app/planner.h"
 #include "platform/backend/runner.h"
 #include "scenes/game_setup.h"
 #include <cstdio>
@@ -16,6 +15,5 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage());
         return 0;
     }
-    if (cmd.solve >= 0) return Planner::Main(cmd);
     return Runner::Run(cmd.run, GameSetup::Hooks(cmd));
 }

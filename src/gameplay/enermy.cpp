@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/item_type.h"
 #include "foundation/sound_controller.h"
+#include "gameplay/dog_scan.h"
 #include "gameplay/field_of_view.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
@@ -31,8 +32,6 @@
 namespace {
 constexpr float FOUND_TO_POPUP = 1;      // real seconds after "found" ends
 constexpr float SCAN_SOUND_DELAY = 0.75f;  // real seconds after "start_3"
-constexpr float TURN_TIME = 1;           // "start_3" before the cone moves
-constexpr size_t ENTRY_NUMBERS = 3;      // trigger, warning time, scan time or mode
 constexpr float RIGHT_EYE_SWEEP_START = -0.4f;
 constexpr float RIGHT_EYE_SLIDE = 0.4f;
 
@@ -53,14 +52,7 @@ FieldOfView* FirstCone() {
 }
 }  // namespace
 
-Enermy::Enermy()
-    : originPoses{{
-          {1.685f, 4.54f, -0.02f},  {1.65f, 4.83f, -0.02f},   {1.575f, 5.11f, -0.02f},  {1.45f, 5.375f, -0.02f},
-          {1.285f, 5.62f, -0.02f},  {1.08f, 5.82f, -0.02f},   {0.845f, 6.0f, -0.02f},   {0.575f, 6.11f, -0.02f},
-          {0.295f, 6.2f, -0.02f},   {0, 6.22f, -0.02f},       {-0.295f, 6.2f, -0.02f},  {-0.575f, 6.11f, -0.02f},
-          {-0.845f, 6.0f, -0.02f},  {-1.08f, 5.82f, -0.02f},  {-1.285f, 5.62f, -0.02f}, {-1.45f, 5.375f, -0.02f},
-          {-1.575f, 5.11f, -0.02f}, {-1.65f, 4.83f, -0.02f},  {-1.685f, 4.54f, -0.02f},
-      }} {}
+Enermy::Enermy() = default;
 
 void Enermy::Awake() {
     anim = GetComponent<SkeletonAnimation>();
@@ -125,23 +117,23 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
     GameplayController* gc = GameplayController::Instance();
 
     for (size_t i = 0; i < entries.size(); ++i) {
-        const std::vector<float>& entry = entries[i];
-        if (entry.size() < ENTRY_NUMBERS) {
+        DogScan scan;
+        if (!DogScan::Read(entries[i], scan)) {
             Log::Warning("scan entry " + std::to_string(i) + " of level " + std::to_string(levelNumber) + " has " +
-                         std::to_string(entry.size()) + " of the 3 numbers it needs; skipped");
+                         std::to_string(entries[i].size()) + " of the 3 numbers it needs; skipped");
             continue;
         }
-        const float trigger = entry[0] + distanceDetected + curDistanceTraveled;
+        const float trigger = scan.trigger + distanceDetected + curDistanceTraveled;
         if (DistanceRun() > trigger) continue;
         co_await WaitUntil([trigger] { return DistanceRun() >= trigger; });
         if (!self.Get()) co_return;
 
         SetAnimation("start_1", false);
-        co_await WaitSeconds(entry[1] - TURN_TIME);
+        co_await WaitSeconds(scan.TurnAfter());
         if (!self.Get()) co_return;
 
         SetAnimation("start_3", false);
-        if (entry[2] != 0)
+        if (scan.kind() != DogScan::Kind::Fake)
             Tweens::DelayedCall(
                 SCAN_SOUND_DELAY,
                 [this] { SoundController::Instance()->PlayObjectSound(audioSource, SoundController::SCAN, false); }, true,
@@ -150,24 +142,24 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
         gc->SetActiveFovs(true);
         float scanClock = 0;
 
-        if (entry[2] == 0) {
+        if (scan.kind() == DogScan::Kind::Fake) {
             SetAnimation("hide_2", false);
             gc->SetActiveFovs(false);
             continue;
         }
-        if (entry[2] < 0) {
-            co_await WaitSeconds(TURN_TIME);
+        if (scan.kind() == DogScan::Kind::Sweep) {
+            co_await WaitSeconds(DogScan::TURN_TIME);
             if (!self.Get()) co_return;
             co_await SweepSetUp();
             co_return;
         }
 
-        co_await WaitSeconds(TURN_TIME);
+        co_await WaitSeconds(DogScan::TURN_TIME);
         if (!self.Get()) co_return;
         SetAnimation("scan", false);
         isScanning = true;
         distanceDetected = 0;
-        while (scanClock < entry[2] && gc->CheckEnermyScan()) {
+        while (scanClock < scan.scan && gc->CheckEnermyScan()) {
             co_await WaitFixedStep();
             if (!self.Get()) co_return;
             // A frozen dog (the tutorial) does not use up its scan time.
@@ -177,7 +169,7 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
             }
             scanClock += Time::fixedDeltaTime;
             for (FieldOfView* cone : gc->fovs)
-                if (cone) cone->UpdateViewDistance(SCAN_GROWTH);
+                if (cone) cone->UpdateViewDistance(DogScan::SCAN_GROWTH);
             if (gc->hasDetected) {
                 isScanning = false;
                 co_return;
@@ -195,27 +187,22 @@ Sequence Enermy::SweepSetUp() {
     const Weak<Enermy> self(this);
     FieldOfView* cone = FirstCone();
     if (cone) {
-        cone->viewDistance = START_VIEW_DISTANCE;
-        cone->origin = minOriginPos;
-        cone->startingAngle = minAngleRotate;
-        if (cone->triangle) cone->triangle->SetRotation(minAngleRotate + MARKER_TURN);
+        cone->viewDistance = DogScan::START_VIEW_DISTANCE;
+        cone->origin = sweep_.minOriginPos;
+        cone->startingAngle = sweep_.minAngleRotate;
+        if (cone->triangle) cone->triangle->SetRotation(sweep_.minAngleRotate + MARKER_TURN);
     }
     if (rightEye) rightEye->localPosition = {RIGHT_EYE_SWEEP_START, 0, 0};
     SetAnimation("scan", false);
-    // The cone opens over a second of physics steps.
-    for (float t = 1; t > 0;) {
+    for (float t = DogSweep::OPEN_TIME; t > 0;) {
         co_await WaitFixedStep();
         if (!self.Get()) co_return;
-        if (cone) cone->UpdateViewDistance(SWEEP_GROWTH);
+        if (cone) cone->UpdateViewDistance(DogSweep::OPEN_GROWTH);
         t -= Time::fixedDeltaTime;
     }
     isScanning = true;
     scanLoop = true;
-    startOrigin = minOriginPos;
-    targetOrigin = maxOriginPos;
-    lerpTime = 0;
-    scanTime = 0;
-    rotateSpeed = (maxAngleRotate - minAngleRotate) / (fixedScanTime / Time::fixedDeltaTime);
+    sweep_.Begin(Time::fixedDeltaTime);
 }
 
 void Enermy::FixedUpdate() {
@@ -232,42 +219,16 @@ void Enermy::Sweep() {
         return;
     }
     const float step = Time::fixedDeltaTime;
-    if (scanCooldown) {
-        scanCooldownTime -= step;
-        if (scanCooldownTime < 0) {
-            scanCooldownTime = SCAN_COOLDOWN;
-            scanCooldown = false;
-        }
-        return;
-    }
     FieldOfView* cone = FirstCone();
-    if (!cone) return;
-    cone->startingAngle += rotateSpeed;
+    if (!cone && !sweep_.scanCooldown) return;
+    // A timed scan after the sweep began aims the cone anew; the sweep turns it from there.
+    if (cone) sweep_.angle = cone->startingAngle;
+    const float turn = sweep_.rotateSpeed;
+    if (!sweep_.Step(step)) return;
+    cone->startingAngle = sweep_.angle;
     if (cone->triangle) cone->triangle->SetRotation(cone->startingAngle + MARKER_TURN);
-
-    const int k = std::min(static_cast<int>(lerpTime / ORIGIN_SEGMENT_TIME), ORIGIN_POSES - 2);
-    const float f = std::clamp(std::fmod(lerpTime, ORIGIN_SEGMENT_TIME) / ORIGIN_SEGMENT_TIME, 0.f, 1.f);
-    cone->origin = originPoses[k] + (originPoses[k + 1] - originPoses[k]) * f;
-
-    scanTime += step;
-    lerpTime += step;
-    if (rightEye) rightEye->localPosition.x += rotateSpeed * step * RIGHT_EYE_SLIDE;
-
-    if (scanTime >= fixedScanTime) {
-        scanTime = 0;
-        scanCooldown = true;
-        rotateSpeed = -rotateSpeed;
-        lerpTime = 0;
-        if (targetOrigin == minOriginPos) {
-            startOrigin = minOriginPos;
-            targetOrigin = maxOriginPos;
-        } else if (targetOrigin == maxOriginPos) {
-            startOrigin = maxOriginPos;
-            targetOrigin = minOriginPos;
-        }
-        cone->origin = startOrigin;
-        for (Vector3& p : originPoses) p.x = -p.x;
-    }
+    cone->origin = sweep_.origin;
+    if (rightEye) rightEye->localPosition.x += turn * step * RIGHT_EYE_SLIDE;
 }
 
 void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type) {

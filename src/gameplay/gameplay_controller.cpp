@@ -4,6 +4,7 @@
 #include <string>
 #include "data/data_manager.h"
 #include "data/milestone.h"
+#include "data/milestone_ids.h"
 #include "foundation/smart_pool.h"
 #include "foundation/sound_controller.h"
 #include "gameplay/course_objects/auto_activation_object.h"
@@ -34,11 +35,7 @@
 
 namespace {
 constexpr float SPAWN_AHEAD = 6;
-constexpr int ROW_ID = 2;
-constexpr int HIDDEN_FOR_A_WHILE_ID = 403;
-constexpr int HIDDEN_TILL_END_ID = 405;
 constexpr float HIDDEN_SHOW_DISTANCE = 20;
-constexpr int FINISH_ID = 0;
 
 void Vibrate(int ms) {
     if (DataManager::Instance()->playerData.vibrations) Haptics::Vibrate(ms);
@@ -256,11 +253,11 @@ void GameplayController::MoveRelativeToThePlayer(float speed) {
 Sequence GameplayController::GenerateObstacle(Level level) {
     if (enermy) StartSequence(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0));
     co_await WalkMilestones(level, 0, true);
-    if (Template* t = FindTemplate(FINISH_ID)) {
+    if (Template* t = FindTemplate(MilestoneIds::FINISH)) {
         GameObject* go = Object::Instantiate(t, obstacleTrf);
         if (NPC* npc = go ? go->GetComponent<NPC>() : nullptr) npc->InitData(level.totalDistance);
     } else {
-        Log::Error("dont exist npc id " + std::to_string(FINISH_ID));
+        Log::Error("dont exist npc id " + std::to_string(MilestoneIds::FINISH));
     }
 }
 
@@ -270,10 +267,10 @@ Sequence GameplayController::WalkMilestones(Level level, float offset, bool useM
     };
     for (const Milestone& m : InDistanceOrder(level)) {
         float d = m.distance + offset;
-        if (m.id == HIDDEN_FOR_A_WHILE_ID || m.id == HIDDEN_TILL_END_ID) {
+        if (MilestoneIds::IsHiddenPicture(m.id)) {
             co_await WaitUntil(reached(d));
             if (HiddenObject* hidden = RunInterface::Hidden()) {
-                hidden->SetData(d, m.id, m.id == HIDDEN_FOR_A_WHILE_ID ? HIDDEN_SHOW_DISTANCE : level.totalDistance);
+                hidden->SetData(d, m.id, m.id == MilestoneIds::HIDDEN_FOR_A_WHILE ? HIDDEN_SHOW_DISTANCE : level.totalDistance);
                 hidden->OnAction();
             }
             ++placed_;
@@ -286,7 +283,7 @@ Sequence GameplayController::WalkMilestones(Level level, float offset, bool useM
         }
         bool obstacle = TemplateNpc(t)->type == NpcType::obstacle;
         co_await WaitUntil(reached(d - SPAWN_AHEAD));
-        int count = !obstacle && m.id == ROW_ID ? 3 : 1;
+        int count = MilestoneIds::Copies(m.id, obstacle);
         for (int i = 0; i < count; ++i) {
             GameObject* go = SmartPool::Instance()->Spawn(t, obstacleTrf);
             NPC* npc = go ? go->GetComponent<NPC>() : nullptr;
@@ -294,7 +291,7 @@ Sequence GameplayController::WalkMilestones(Level level, float offset, bool useM
             if (count == 1 && useMilestone)
                 npc->InitData(m);
             else
-                npc->InitData(d + 2.f * static_cast<float>(i));
+                npc->InitData(d + MilestoneIds::ROW_SPACING * static_cast<float>(i));
             objects.emplace_back(npc);
             ++placed_;
             if (obstacle)

@@ -1,12 +1,13 @@
 #pragma once
+#include "data/milestone_ids.h"
 
 // The course objects' templates, "Objects/..." in the resources, each named in level data by
 // the id of its NPC.
 class CourseTemplates {
 public:
-    static constexpr int FINISH_ID = 0;
+    static constexpr int FINISH_ID = MilestoneIds::FINISH;
     static constexpr int BOX_ID = 1;
-    static constexpr int COIN_ROW_ID = 2;  // the course lays it out as three, 2 apart
+    static constexpr int COIN_ROW_ID = MilestoneIds::COIN_ROW;  // laid out as a row
     static constexpr int COIN_ID = 3;
     static constexpr int GIFT_ID = 4;
     static constexpr int SPEED_PAD_ID = 5;

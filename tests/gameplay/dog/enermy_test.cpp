@@ -219,7 +219,7 @@ TEST_F(DogTest, SweepSwingsPausesAndSwingsBack) {
     EXPECT_NEAR(First("scan") - First("start_3"), 1, SLACK);
     // The set-up: the cone opens from the first corner over one second.
     EXPECT_FLOAT_EQ(Cone()->startingAngle, -110);
-    EXPECT_EQ(Cone()->origin, Dog()->minOriginPos);
+    EXPECT_EQ(Cone()->origin, Dog()->sweep().minOriginPos);
     EXPECT_NEAR(Cone()->triangle->rotation(), -45, 1e-4);
     EXPECT_FLOAT_EQ(Dog()->rightEye->localPosition.x, -0.4f);
     ASSERT_TRUE(StepUntil([&] { return Dog()->scanLoop; }));
@@ -242,7 +242,7 @@ TEST_F(DogTest, SweepSwingsPausesAndSwingsBack) {
         } else if (reachedTop >= 0 && leftTop < 0 && a < before) {
             leftTop = Time::time();
             originAtTop = Cone()->origin;
-            firstPoseAtTop = Dog()->originPoses[0].x;
+            firstPoseAtTop = Dog()->sweep().originPoses[0].x;
         } else if (leftTop >= 0 && a <= -109.5f) {
             backAtBottom = Time::time();
         }
@@ -255,9 +255,9 @@ TEST_F(DogTest, SweepSwingsPausesAndSwingsBack) {
     EXPECT_NEAR(backAtBottom - leftTop, 1.8, 0.05);
     EXPECT_NEAR(Cone()->triangle->rotation(), Cone()->startingAngle + 65, 1e-3);
     // The way back runs the mirrored arch from the other corner.
-    EXPECT_NEAR(originAtTop.x, Dog()->maxOriginPos.x, 1e-4);
+    EXPECT_NEAR(originAtTop.x, Dog()->sweep().maxOriginPos.x, 1e-4);
     EXPECT_FLOAT_EQ(firstPoseAtTop, -1.685f);
-    EXPECT_FLOAT_EQ(Dog()->originPoses[0].x, 1.685f) << "flipped back after the second sweep";
+    EXPECT_FLOAT_EQ(Dog()->sweep().originPoses[0].x, 1.685f) << "flipped back after the second sweep";
     EXPECT_NEAR(Dog()->rightEye->localPosition.x, -0.4f, 0.05f);
 }
 

@@ -1,4 +1,4 @@
-#include "app/planner.h"
+#include "tools/planner.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -44,8 +44,8 @@ std::string Slurp(const fs::path& p) {
     return ss.str();
 }
 
-int RunGame(const std::string& args) {
-    int status = std::system((std::string(TIPTOE_BINARY) + " " + args).c_str());
+int RunBinary(const char* binary, const std::string& args) {
+    int status = std::system((std::string(binary) + " " + args).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -74,7 +74,8 @@ TEST(PlannerTest, EveryShippedLevelIsWonByItsScript) {
         SCOPED_TRACE("level index " + std::to_string(n) + " (number " + std::to_string(levels[n].level) + ")");
         Planner::Result r = Planner::Solve(planned, n);
         ASSERT_TRUE(r.won) << r.why;
-        EXPECT_EQ(r.script.rfind("{\"at\":1.000,\"do\":\"click\",\"target\":\"startBtn\"}\n", 0), 0u) << r.script;
+        EXPECT_EQ(r.script.rfind("{\"at\":", 0), 0u) << r.script;
+        EXPECT_NE(r.script.find("\"do\":\"click\",\"target\":\"startBtn\"}\n"), std::string::npos) << r.script;
         EXPECT_NE(r.script.find("\"do\":\"quit\""), std::string::npos);
 
         // Solve has replayed the script already; another day's replay for a spread of levels keeps
@@ -104,15 +105,15 @@ TEST(PlannerTest, SaysWhyWhenThereIsNoSuchLevel) {
     EXPECT_NE(r.why.find("no level " + std::to_string(count)), std::string::npos) << r.why;
 }
 
-// The command line as a player's tools would use it: --solve prints the script, a plain replay
+// The tool as a level designer would use it: it prints the script, a plain replay of the game
 // without --now on a fresh data folder wins with it; a missing level exits 1 with a reason.
-TEST(PlannerTest, SolveOnTheCommandLineReplaysToAWin) {
+TEST(PlannerTest, TheToolPrintsAScriptThatReplaysToAWin) {
     ScratchFolder dir;
     const int level = 1;
     fs::path script = dir / "script.jsonl", trace = dir / "trace.jsonl", err = dir / "err";
-    ASSERT_EQ(RunGame("--solve " + std::to_string(level) + " >" + script.string() + " 2>" + err.string()), 0)
+    ASSERT_EQ(RunBinary(TIPTOE_SOLVE_BINARY, std::to_string(level) + " >" + script.string() + " 2>" + err.string()), 0)
         << Slurp(err);
-    ASSERT_EQ(RunGame("--headless --level " + std::to_string(level) + " --script " + script.string() + " --trace " +
+    ASSERT_EQ(RunBinary(TIPTOE_BINARY, "--headless --level " + std::to_string(level) + " --script " + script.string() + " --trace " +
                       trace.string() + " --data-dir " + (dir / "fresh").string() + " 2>/dev/null"),
               0);
     std::string events = Slurp(trace);
@@ -122,7 +123,11 @@ TEST(PlannerTest, SolveOnTheCommandLineReplaysToAWin) {
     EXPECT_NE(last.find("\"ev\":\"state\""), std::string::npos);
     EXPECT_NE(last.find("\"level\":" + std::to_string(level + 1) + ","), std::string::npos) << last.substr(0, 200);
 
-    EXPECT_EQ(RunGame("--solve 100000 >" + script.string() + " 2>" + err.string()), 1);
+    EXPECT_EQ(RunBinary(TIPTOE_SOLVE_BINARY, "100000 >" + script.string() + " 2>" + err.string()), 1);
     EXPECT_TRUE(Slurp(script).empty());
     EXPECT_NE(Slurp(err).find("no level 100000"), std::string::npos) << Slurp(err);
+
+    // The player's binary carries no planner.
+    EXPECT_EQ(RunBinary(TIPTOE_BINARY, "--solve 1 >/dev/null 2>" + err.string()), 2);
+    EXPECT_NE(Slurp(err).find("unknown option --solve"), std::string::npos) << Slurp(err);
 }

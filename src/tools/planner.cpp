@@ -1,4 +1,4 @@
-#include "app/planner.h"
+#include "tools/planner.h"
 
 #include <unistd.h>
 
@@ -17,12 +17,15 @@
 #include "data/data_manager.h"
 #include "data/level.h"
 #include "data/milestone.h"
+#include "data/milestone_ids.h"
 #include "gameplay/course_objects/auto_activation_object.h"
 #include "gameplay/course_objects/change_velocity_object.h"
 #include "gameplay/course_objects/npc.h"
 #include "gameplay/course_objects/obstacle_object.h"
 #include "gameplay/course_objects/slice_object.h"
 #include "gameplay/course_objects/slip_object.h"
+#include "gameplay/dog_scan.h"
+#include "gameplay/dog_sweep.h"
 #include "gameplay/enermy.h"
 #include "gameplay/field_of_view.h"
 #include "gameplay/gameplay_controller.h"
@@ -48,14 +51,10 @@ constexpr double START_AT = 1;  // when the start button is clicked, as a player
 constexpr double QUIT_AFTER_WIN = 0.5;
 constexpr double ACTION_LEAD = 0.005;  // a line is due in the frame it was decided in, not the one before
 constexpr const char* START_BUTTON = "startBtn";
-constexpr int HIDDEN_FOR_A_WHILE_ID = 403;
-constexpr int HIDDEN_TILL_END_ID = 405;
-constexpr int ROW_ID = 2;
 constexpr float GRID = 0.02f;         // resolution of the hiding-spot map along the street
 constexpr float SHRINK = 0.03f;       // what hides is taken a little smaller than it is
 constexpr float FAR = 100;            // a ray that never ends
-constexpr float TURN = 1;             // the dog's turn before its cone moves, seconds
-constexpr int SWEEP_OPEN_STEPS = 50;  // the sweep's cone opens over a second of physics steps
+const int SWEEP_OPEN_STEPS = static_cast<int>(std::lround(DogSweep::OPEN_TIME / STEP));
 constexpr float SEARCH_AHEAD = 25;    // how far ahead a hiding spot is looked for
 constexpr int SPEED_BONUS_STEPS = 3;  // a scan is taken to last this much longer than it does
 
@@ -122,15 +121,15 @@ Template* FindTemplate(int id) {
 std::vector<Piece> ReadCourse(const Level& level) {
     std::vector<Piece> out;
     for (const Milestone& m : level.Milestone()) {
-        if (m.id == HIDDEN_FOR_A_WHILE_ID || m.id == HIDDEN_TILL_END_ID) continue;
+        if (MilestoneIds::IsHiddenPicture(m.id)) continue;
         Template* t = FindTemplate(m.id);
         if (!t) continue;
         GameObject* proto = t->Prototype();
         NPC* npc = proto->GetComponent<NPC>();
-        int count = npc->type != NpcType::obstacle && m.id == ROW_ID ? 3 : 1;
+        int count = MilestoneIds::Copies(m.id, npc->type == NpcType::obstacle);
         std::vector<BoxCollider2D*> boxes = proto->GetComponentsInChildren<BoxCollider2D>(true);
         for (int i = 0; i < count; ++i) {
-            float d = m.distance + 2.f * static_cast<float>(i);
+            float d = m.distance + MilestoneIds::ROW_SPACING * static_cast<float>(i);
             auto add = [&](Piece::Kind kind, BoxCollider2D* box, float value) {
                 Piece p{kind, LocalBox(box, proto).Shifted(d), {}, value, m.distance, m.id};
                 out.push_back(p);
@@ -171,23 +170,23 @@ struct Tracker {
     enum class Phase { Wait, Warn, Sweep, Done };
     std::vector<std::vector<float>> entries;
     size_t e = 0;
+    DogScan scan;  // entry e
     Phase phase = Phase::Wait;
     double t0 = 0;      // the warning began
     double tOn = -1;    // the cone came on
     double tScan = -1;  // the scan began
     bool seen = false;
 
-    const std::vector<float>& entry() const { return entries[e]; }
     void Next(size_t i, float d) {
         for (e = i; e < entries.size(); ++e)
-            if (entries[e].size() >= 3 && !(d > entries[e][0])) break;
+            if (DogScan::Read(entries[e], scan) && !(d > scan.trigger)) break;
         phase = e < entries.size() ? Phase::Wait : Phase::Done;
         tOn = tScan = -1;
         seen = false;
     }
     void Update(double t, float d, bool coneOn, bool scanning) {
-        if (phase == Phase::Wait && d >= entry()[0]) {
-            phase = entry()[2] < 0 ? Phase::Sweep : Phase::Warn;
+        if (phase == Phase::Wait && d >= scan.trigger) {
+            phase = scan.kind() == DogScan::Kind::Sweep ? Phase::Sweep : Phase::Warn;
             t0 = t;
         }
         if (phase == Phase::Sweep) {
@@ -195,8 +194,8 @@ struct Tracker {
             return;
         }
         if (phase != Phase::Warn) return;
-        if (entry()[2] == 0) {
-            if (t + 1e-6 >= t0 + entry()[1] - TURN) Next(e + 1, d);
+        if (scan.kind() == DogScan::Kind::Fake) {
+            if (t + 1e-6 >= t0 + scan.TurnAfter()) Next(e + 1, d);
             return;
         }
         if (coneOn) {
@@ -208,51 +207,20 @@ struct Tracker {
         }
     }
     // A real scan is on its way or running.
-    bool Threat() const { return phase == Phase::Sweep || (phase == Phase::Warn && entry()[2] > 0); }
+    bool Threat() const { return phase == Phase::Sweep || (phase == Phase::Warn && scan.kind() == DogScan::Kind::Timed); }
 };
 
 // The first cone's states, one per physics step from now, as the dog will drive it.
 class Forecast {
 public:
+    // The dog's own sweep, stepped ahead on a copy.
     struct Sweep {
-        float angle = 0, rotateSpeed = 0, scanTime = 0, lerpTime = 0, cooldownTime = 0, fixedScanTime = 0;
-        bool cooldown = false;
-        std::array<Vector3, Enermy::ORIGIN_POSES> poses;
-        Vector3 startOrigin, targetOrigin, origin, minOrigin, maxOrigin;
+        DogSweep model;
         float length = 0;
 
         Cone Step(float fov) {
-            if (cooldown) {
-                cooldownTime -= STEP;
-                if (cooldownTime < 0) {
-                    cooldownTime = Enermy::SCAN_COOLDOWN;
-                    cooldown = false;
-                }
-            } else {
-                angle += rotateSpeed;
-                int k = std::min(static_cast<int>(lerpTime / Enermy::ORIGIN_SEGMENT_TIME), Enermy::ORIGIN_POSES - 2);
-                float f = std::clamp(std::fmod(lerpTime, Enermy::ORIGIN_SEGMENT_TIME) / Enermy::ORIGIN_SEGMENT_TIME,
-                                     0.f, 1.f);
-                origin = poses[k] + (poses[k + 1] - poses[k]) * f;
-                scanTime += STEP;
-                lerpTime += STEP;
-                if (scanTime >= fixedScanTime) {
-                    scanTime = 0;
-                    cooldown = true;
-                    rotateSpeed = -rotateSpeed;
-                    lerpTime = 0;
-                    if (targetOrigin == minOrigin) {
-                        startOrigin = minOrigin;
-                        targetOrigin = maxOrigin;
-                    } else if (targetOrigin == maxOrigin) {
-                        startOrigin = maxOrigin;
-                        targetOrigin = minOrigin;
-                    }
-                    origin = startOrigin;
-                    for (Vector3& p : poses) p.x = -p.x;
-                }
-            }
-            return {true, origin, angle, fov, length};
+            model.Step(STEP);
+            return {true, model.origin, model.angle, fov, length};
         }
     };
 
@@ -274,20 +242,20 @@ public:
         if (turn > 0) {
             --turn;
             Cone c = eye;
-            c.length = Enermy::START_VIEW_DISTANCE;
+            c.length = DogScan::START_VIEW_DISTANCE;
             return c;
         }
         if (!sweeping) {
             if (open <= 0) return {};
             --open;
-            length += Enermy::SCAN_GROWTH;
+            length += DogScan::SCAN_GROWTH;
             Cone c = eye;
             c.length = length;
             return c;
         }
         if (open > 0) {
             --open;
-            openCone.length += Enermy::SWEEP_GROWTH;
+            openCone.length += DogSweep::OPEN_GROWTH;
             return openCone;
         }
         return sweep.Step(eye.fov);
@@ -296,19 +264,11 @@ public:
 
 int StepsUntil(double when, double now) { return std::max(0, static_cast<int>(std::floor((when - now) / STEP))); }
 
+// The sweep as it will start, from the dog's corners and path as they stand.
 Forecast::Sweep FirstSweep(const Enermy* dog, float length) {
-    Forecast::Sweep s;
-    s.angle = dog->minAngleRotate;
-    s.rotateSpeed = (dog->maxAngleRotate - dog->minAngleRotate) / (dog->fixedScanTime / STEP);
-    s.fixedScanTime = dog->fixedScanTime;
-    s.cooldownTime = dog->scanCooldownTime;
-    s.poses = dog->originPoses;
-    s.minOrigin = dog->minOriginPos;
-    s.maxOrigin = dog->maxOriginPos;
-    s.startOrigin = dog->minOriginPos;
-    s.targetOrigin = dog->maxOriginPos;
-    s.origin = dog->minOriginPos;
-    s.length = length;
+    Forecast::Sweep s{dog->sweep(), length};
+    s.model.scanCooldown = false;
+    s.model.Begin(STEP);
     return s;
 }
 
@@ -462,11 +422,12 @@ private:
 
     const std::vector<Cone>& SweepCycle() {
         if (sweepCycle_.empty()) {
-            Cone open{true, dog_->minOriginPos, dog_->minAngleRotate, cone_->fov, FAR};
+            const DogSweep& dog = dog_->sweep();
+            Cone open{true, dog.minOriginPos, dog.minAngleRotate, cone_->fov, FAR};
             sweepCycle_.push_back(open);
             Forecast::Sweep s = FirstSweep(dog_, FAR);
             int steps =
-                2 * (static_cast<int>(s.fixedScanTime / STEP) + static_cast<int>(Enermy::SCAN_COOLDOWN / STEP) + 4);
+                2 * (static_cast<int>(s.model.fixedScanTime / STEP) + static_cast<int>(DogSweep::SCAN_COOLDOWN / STEP) + 4);
             for (int i = 0; i < steps; ++i) sweepCycle_.push_back(s.Step(cone_->fov));
         }
         return sweepCycle_;
@@ -505,54 +466,48 @@ private:
     Forecast MakeForecast(bool sweep) const {
         Forecast f;
         double now = Time::time();
-        const std::vector<float>& e = tracker_.entry();
+        const DogScan& e = tracker_.scan;
+        const DogSweep& dog = dog_->sweep();
         f.eye = TimedCone();
         bool on = GameplayController::Instance()->CheckEnermyScan();
         int early = knobs_.early;
-        int turnSteps = static_cast<int>(TURN / STEP);
+        int turnSteps = static_cast<int>(DogScan::TURN_TIME / STEP);
         if (!sweep) {
-            int scanSteps = static_cast<int>(std::ceil(e[2] / STEP)) + SPEED_BONUS_STEPS;
-            f.length = Enermy::START_VIEW_DISTANCE;
+            int scanSteps = static_cast<int>(std::ceil(e.scan / STEP)) + SPEED_BONUS_STEPS;
+            f.length = DogScan::START_VIEW_DISTANCE;
             if (!on) {
-                f.off = std::max(0, StepsUntil(tracker_.t0 + e[1] - TURN, now) - early);
+                f.off = std::max(0, StepsUntil(tracker_.t0 + e.warning - DogScan::TURN_TIME, now) - early);
                 f.turn = turnSteps;
                 f.open = scanSteps;
             } else if (!dog_->isScanning) {
-                f.turn = std::max(0, StepsUntil(tracker_.tOn + TURN, now) - early);
+                f.turn = std::max(0, StepsUntil(tracker_.tOn + DogScan::TURN_TIME, now) - early);
                 f.open = scanSteps;
             } else {
                 f.length = cone_->viewDistance;
-                f.open = StepsUntil(tracker_.tScan + e[2], now) + SPEED_BONUS_STEPS;
+                f.open = StepsUntil(tracker_.tScan + e.scan, now) + SPEED_BONUS_STEPS;
             }
             return f;
         }
         f.sweeping = true;
         if (dog_->scanLoop && dog_->isScanning) {
-            Forecast::Sweep& s = f.sweep;
-            s = FirstSweep(dog_, std::max(cone_->viewDistance, FAR));
-            s.angle = cone_->startingAngle;
-            s.rotateSpeed = dog_->rotateSpeed;
-            s.scanTime = dog_->scanTime;
-            s.lerpTime = dog_->lerpTime;
-            s.cooldown = dog_->scanCooldown;
-            s.cooldownTime = dog_->scanCooldownTime;
-            s.startOrigin = dog_->startOrigin;
-            s.targetOrigin = dog_->targetOrigin;
-            s.origin = cone_->origin;
+            // The sweep under way: the dog's own state, from the cone as it stands.
+            f.sweep = {dog, std::max(cone_->viewDistance, FAR)};
+            f.sweep.model.angle = cone_->startingAngle;
+            f.sweep.model.origin = cone_->origin;
             return f;
         }
         f.sweep = FirstSweep(dog_, FAR);
-        f.openCone = {true, dog_->minOriginPos, dog_->minAngleRotate, cone_->fov, Enermy::START_VIEW_DISTANCE};
-        if (on && cone_->origin == dog_->minOriginPos && cone_->startingAngle == dog_->minAngleRotate) {
+        f.openCone = {true, dog.minOriginPos, dog.minAngleRotate, cone_->fov, DogScan::START_VIEW_DISTANCE};
+        if (on && cone_->origin == dog.minOriginPos && cone_->startingAngle == dog.minAngleRotate) {
             int opened = static_cast<int>(
-                std::lround((cone_->viewDistance - Enermy::START_VIEW_DISTANCE) / Enermy::SWEEP_GROWTH));
+                std::lround((cone_->viewDistance - DogScan::START_VIEW_DISTANCE) / DogSweep::OPEN_GROWTH));
             f.openCone.length = cone_->viewDistance;
             f.open = std::max(0, SWEEP_OPEN_STEPS - opened);
         } else if (on) {
-            f.turn = std::max(0, StepsUntil(tracker_.tOn + TURN, now) - early);
+            f.turn = std::max(0, StepsUntil(tracker_.tOn + DogScan::TURN_TIME, now) - early);
             f.open = SWEEP_OPEN_STEPS;
         } else {
-            f.off = std::max(0, StepsUntil(tracker_.t0 + e[1] - TURN, now) - early);
+            f.off = std::max(0, StepsUntil(tracker_.t0 + e.warning - DogScan::TURN_TIME, now) - early);
             f.turn = turnSteps;
             f.open = SWEEP_OPEN_STEPS;
         }
@@ -630,7 +585,6 @@ RunConfig ConfigFor(const CommandLine& cmd, const std::string& dir) {
 CommandLine ForLevel(const CommandLine& cmd, int level) {
     CommandLine c = cmd;
     c.level = level;
-    c.solve = -1;
     c.gallery = false;
     return c;
 }
@@ -671,7 +625,7 @@ Outcome Play(const CommandLine& cmd, int levelIndex, Knobs knobs) {
     Policy policy(level, knobs);
     double limit = START_AT + 30 + 3 * level.totalDistance;
     for (const auto& e : level.EnermyData())
-        if (e.size() >= 3) limit += e[1] + std::max(0.f, e[2]);
+        if (DogScan s; DogScan::Read(e, s)) limit += s.warning + std::max(0.f, s.scan);
     bool clicked = false, down = false;
     int sinceClick = 0;
     Vector2 pos;
@@ -686,7 +640,8 @@ Outcome Play(const CommandLine& cmd, int levelIndex, Knobs knobs) {
                     pos = p;
                     s.SetPointer(true, pos);
                     clicked = true;
-                    out.script += Line(START_AT, "click", START_BUTTON);
+                    // Whenever the game shows it: a start that comes later keeps the times right.
+                    out.script += Line(std::max(START_AT, now - ACTION_LEAD), "click", START_BUTTON);
                 } else if (now > START_AT + 10) {
                     out.why = "the start button never appeared";
                     return out;
@@ -812,14 +767,4 @@ bool Planner::Replay(const CommandLine& cmd, int level, const std::string& scrip
     else if (after != level + 1)
         why = "left the record at level " + std::to_string(after);
     return won && !caught && after == level + 1;
-}
-
-int Planner::Main(const CommandLine& cmd) {
-    Result r = Solve(cmd, cmd.solve);
-    if (!r.won) {
-        std::fprintf(stderr, "tiptoe: no winning script for level %d: %s\n", cmd.solve, r.why.c_str());
-        return 1;
-    }
-    std::fputs(r.script.c_str(), stdout);
-    return 0;
 }

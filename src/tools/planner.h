@@ -20,6 +20,4 @@ public:
     // Plays `script` from a fresh record on level index `level`; true when the run was won and
     // the record's level moved on to level + 1. `why` says what happened otherwise.
     static bool Replay(const CommandLine& cmd, int level, const std::string& script, std::string& why);
-    // tiptoe --solve N: the script on standard output, or the reason on standard error and 1.
-    static int Main(const CommandLine& cmd);
 };

@@ -1,0 +1,9 @@
+#include "gameplay/dog_scan.h"
+
+bool DogScan::Read(const std::vector<float>& entry, DogScan& out) {
+    if (entry.size() < NUMBERS) return false;
+    out.trigger = entry[0];
+    out.warning = entry[1];
+    out.scan = entry[2];
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include "platform/core/vector3.h"
+
+// The dog's endless sweep as numbers: the cone's angle and origin, physics step by physics step.
+// The dog drives its cone from it and the planner forecasts the cone with a copy, so both move
+// the same way.
+class DogSweep {
+public:
+    static constexpr int ORIGIN_POSES = 19;
+    static constexpr float ORIGIN_SEGMENT_TIME = 0.1f;
+    static constexpr float SCAN_COOLDOWN = 2;
+    static constexpr float OPEN_TIME = 1;        // the cone opens before the first sweep
+    static constexpr float OPEN_GROWTH = 0.5f;   // view distance per physics step while it opens
+
+    float minAngleRotate = -110;
+    float maxAngleRotate = -20;
+    Vector3 minOriginPos{1.685f, 4.54f, -0.02f};
+    Vector3 maxOriginPos{-1.685f, 4.54f, -0.02f};
+    // The arch the origin follows, ORIGIN_SEGMENT_TIME a segment; mirrored after every sweep.
+    std::array<Vector3, ORIGIN_POSES> originPoses;
+    float fixedScanTime = 1.8f;
+
+    float angle = 0;        // the cone's starting angle
+    Vector3 origin;         // the cone's origin
+    float scanTime = 0;
+    float rotateSpeed = 0;  // degrees per physics step, signed
+    float scanCooldownTime = SCAN_COOLDOWN;
+    float lerpTime = 0;
+    bool scanCooldown = false;
+    Vector3 startOrigin;
+    Vector3 targetOrigin;
+
+    DogSweep();
+
+    // The first sweep's start, once the cone has opened; `step` is the physics step's length.
+    void Begin(float step);
+    // One physics step; false while pausing between sweeps (the cone stays where it is).
+    bool Step(float step);
+};

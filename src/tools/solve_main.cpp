@@ -1,0 +1,46 @@
+// tiptoe-solve: the level tools. `tiptoe-solve N` prints a script that wins level index N;
+// the game's run options (--now, --seed, --ads, --data-dir) set the runs it plays.
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "tools/planner.h"
+
+namespace {
+const char* USAGE =
+    "usage: tiptoe-solve N [run options]   print a script that wins level index N\n"
+    "run options are the game's own: --now, --seed, --ads, --ads-seconds, --data-dir\n";
+
+bool ToLevel(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0 && out <= 1000000;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        std::fputs(USAGE, args.empty() ? stderr : stdout);
+        return args.empty() ? 2 : 0;
+    }
+    int level = -1;
+    if (!ToLevel(args[0], level)) {
+        std::fprintf(stderr, "tiptoe-solve: %s is not a level number\n%s", args[0].c_str(), USAGE);
+        return 2;
+    }
+    CommandLine cmd;
+    std::string error;
+    if (!CommandLine::Parse({args.begin() + 1, args.end()}, cmd, error)) {
+        std::fprintf(stderr, "tiptoe-solve: %s\n%s", error.c_str(), USAGE);
+        return 2;
+    }
+    Planner::Result r = Planner::Solve(cmd, level);
+    if (!r.won) {
+        std::fprintf(stderr, "tiptoe-solve: no winning script for level %d: %s\n", level, r.why.c_str());
+        return 1;
+    }
+    std::fputs(r.script.c_str(), stdout);
+    return 0;
+}
