@@ -822,6 +822,178 @@ def draw_skeletons():
     cat_skeleton()
     dog_skeleton()
     coin_skeleton()
+    shop_keeper_skeleton()
+
+
+# ---------------------------------------------------------------- the shop keeper
+# A raccoon behind the store's counter, seen from the front; the counter hides its feet.
+RAC_FUR, RAC_DARK, RAC_LIGHT, RAC_APRON = "#9aa0ad", "#4a4658", "#eeebf2", "#3fae6a"
+
+
+def rac_tail():
+    b = path("M60 236 C20 200 10 120 30 60 C40 24 80 10 96 30 C110 50 96 120 92 170 C90 200 84 226 60 236 Z", RAC_FUR, ol())
+    for y0 in (60, 110, 160):
+        b += path(f"M{24 + (y0 - 60) * 0.05} {y0} C50 {y0 - 14} 80 {y0 - 14} {100 - (y0 - 60) * 0.06} {y0 - 2} "
+                  f"L{98 - (y0 - 60) * 0.06} {y0 + 22} C80 {y0 + 10} 50 {y0 + 10} {22 + (y0 - 60) * 0.04} {y0 + 26} Z", RAC_DARK)
+    return svg(120, 240, b)
+
+
+def rac_body():
+    b = path("M30 236 C14 150 30 40 110 24 C190 40 206 150 190 236 Z", RAC_FUR, ol())
+    b += ell(110, 150, 62, 70, RAC_LIGHT)
+    b += path("M52 90 L168 90 L178 236 L42 236 Z", RAC_APRON, ol())
+    b += path("M60 90 C60 60 80 44 96 40 M160 90 C160 60 140 44 124 40", "none", f'stroke="{RAC_APRON}" stroke-width="10" stroke-linecap="round"')
+    b += rect(82, 150, 56, 40, shade(RAC_APRON, -0.2), 8, ol(4)) + circ(110, 116, 9, "#ffd23f", ol(3))
+    return svg(220, 240, b)
+
+
+def rac_arm():
+    b = rect(14, 4, 42, 120, RAC_FUR, 21, ol()) + ell(35, 126, 26, 20, RAC_DARK, ol())
+    return svg(70, 150, b)
+
+
+def rac_head():
+    b = ""
+    for sx in (-1, 1):
+        cx = 120 + sx * 76
+        b += poly([(cx - 34, 70), (cx + sx * 14, 6), (cx + 34, 70)], RAC_FUR, ol())
+        b += poly([(cx - 18, 62), (cx + sx * 10, 24), (cx + 18, 62)], RAC_DARK)
+    b += ell(120, 112, 108, 84, RAC_FUR, ol())
+    b += ell(120, 150, 64, 44, RAC_LIGHT)
+    b += path("M22 100 C40 70 90 76 120 96 C150 76 200 70 218 100 C206 128 160 136 120 118 C80 136 34 128 22 100 Z", RAC_DARK)
+    b += ell(120, 142, 16, 11, INK) + ell(115, 138, 5, 3, "#8a8496")
+    b += path("M100 160 Q120 176 140 160", "none", ol(5))
+    b += ell(66, 150, 13, 8, "#ffb0c0", 'fill-opacity="0.7"') + ell(174, 150, 13, 8, "#ffb0c0", 'fill-opacity="0.7"')
+    return svg(240, 200, b)
+
+
+def rac_eyes(open_):
+    b = ""
+    for cx in (36, 104):
+        if open_:
+            b += circ(cx, 25, 19, "#ffffff", ol(4)) + circ(cx + 3, 27, 10, INK) + circ(cx + 6, 22, 4, "#ffffff")
+        else:
+            b += path(f"M{cx - 17} 22 Q{cx} 38 {cx + 17} 22", "none", 'stroke="#ffffff" stroke-width="8" stroke-linecap="round"')
+    return svg(140, 50, b)
+
+
+def rac_cap():
+    b = path("M22 64 C22 20 128 20 128 64 Z", "#ff5a5a", ol()) + rect(10, 58, 150 - 20, 16, "#c83a3a", 8, ol(5))
+    b += circ(75, 22, 9, "#ffd23f", ol(4))
+    return svg(150, 80, b)
+
+
+def rac_zzz():
+    z = lambda x, y, k: path(f"M{x} {y} L{x + 26 * k} {y} L{x} {y + 26 * k} L{x + 26 * k} {y + 26 * k}", "none",
+                             f'stroke="#ffffff" stroke-width="{fmt(7 * k)}" stroke-linecap="round" stroke-linejoin="round"')
+    return svg(90, 110, z(8, 70, 1.2) + z(44, 34, 0.9) + z(66, 8, 0.7))
+
+
+def draw_shop_keeper():
+    F = "Skeletons/shop_keeper/"
+    put(F + "tail.svg", rac_tail())
+    put(F + "body.svg", rac_body())
+    put(F + "arm.svg", rac_arm())
+    put(F + "head.svg", rac_head())
+    put(F + "eyes_open.svg", rac_eyes(True))
+    put(F + "eyes_closed.svg", rac_eyes(False))
+    put(F + "cap.svg", rac_cap())
+    put(F + "zzz.svg", rac_zzz())
+    put(F + "gift.svg", gift_svg())
+
+
+def gift_svg():
+    b = rect(20, 70, 120, 80, "#ff5a7a", 10, ol(6)) + rect(10, 46, 140, 32, "#ff7a94", 8, ol(6)) + rect(66, 46, 28, 104, "#ffd23f", 0, ol(4))
+    b += path("M80 46 C50 6 20 28 44 46 Z M80 46 C110 6 140 28 116 46 Z", "#ffd23f", ol(5))
+    return svg(160, 160, b)
+
+
+def shop_keeper_skeleton():
+    bones = [
+        {"name": "root"},
+        {"name": "body", "parent": "root", "x": 0, "y": 0},
+        {"name": "tail", "parent": "body", "x": -80, "y": 50, "rotation": 25},
+        {"name": "head", "parent": "body", "x": 0, "y": 250},
+        {"name": "eyes", "parent": "head", "x": 0, "y": 96},
+        {"name": "cap", "parent": "head", "x": 0, "y": 168},
+        {"name": "zzz", "parent": "head", "x": 120, "y": 150},
+        {"name": "arm_l", "parent": "body", "x": -98, "y": 196, "rotation": -12},
+        {"name": "arm_r", "parent": "body", "x": 98, "y": 196, "rotation": 12},
+        {"name": "gift", "parent": "root", "x": 0, "y": 120},
+    ]
+    slots = [
+        {"name": "tail", "bone": "tail", "attachment": "tail"},
+        {"name": "body", "bone": "body", "attachment": "body"},
+        {"name": "head", "bone": "head", "attachment": "head"},
+        {"name": "eyes", "bone": "eyes", "attachment": "eyes_open"},
+        {"name": "cap", "bone": "cap", "attachment": "cap"},
+        {"name": "zzz", "bone": "zzz"},
+        {"name": "gift", "bone": "gift"},
+        {"name": "arm_l", "bone": "arm_l", "attachment": "arm"},
+        {"name": "arm_r", "bone": "arm_r", "attachment": "arm"},
+    ]
+    arm = region("arm", 70, 150, 0, -62)
+    skins = {"default": {
+        "tail": {"tail": region("tail", 120, 240, -10, 110)},
+        "body": {"body": region("body", 220, 240, 0, 120)},
+        "head": {"head": region("head", 240, 200, 0, 80)},
+        "eyes": {"eyes_open": region("eyes_open", 140, 50), "eyes_closed": region("eyes_closed", 140, 50)},
+        "cap": {"cap": region("cap", 150, 80, 0, 20)},
+        "zzz": {"zzz": region("zzz", 90, 110, 0, 40)},
+        "gift": {"gift": region("gift", 150, 150)},
+        "arm_l": {"arm": arm}, "arm_r": {"arm": arm},
+    }}
+    R, T, S = "rotate", "translate", "scale"
+    anims = {}
+    # asleep behind the counter until a customer comes
+    anims["no start"] = {
+        "slots": {"eyes": {"attachment": att((0, "eyes_closed"))}, "zzz": {"attachment": att((0, "zzz"))},
+                  "gift": {"attachment": att((0, None))}},
+        "bones": {
+            "head": {R: keys(R, (0, -6), (1, -9), (2, -6)), T: keys(T, (0, 0, 242), (1, 0, 238), (2, 0, 242))},
+            "zzz": {T: keys(T, (0, 110, 130), (1, 130, 175), (1.01, 110, 130), (2, 130, 175)),
+                    S: keys(S, (0, 0.5, 0.5), (1, 1.1, 1.1), (1.01, 0.5, 0.5), (2, 1.1, 1.1))},
+            "body": {S: keys(S, (0, 1, 1), (1, 1.03, 1.02), (2, 1, 1))},
+            "arm_l": {R: keys(R, (0, -4), (2, -4))}, "arm_r": {R: keys(R, (0, 4), (2, 4))},
+            "tail": {R: keys(R, (0, 40), (2, 40))},
+        }}
+    # wakes up, hops and waves
+    anims["start"] = {
+        "slots": {"eyes": {"attachment": att((0, "eyes_closed"), (0.15, "eyes_open"))}, "zzz": {"attachment": att((0, None))}},
+        "bones": {
+            "root": {T: keys(T, (0, 0, 0), (0.25, 0, 26), (0.45, 0, 0), (1.2, 0, 0))},
+            "head": {R: keys(R, (0, -6), (0.25, 4), (0.6, 0), (1.2, 0)), T: keys(T, (0, 0, 242), (0.25, 0, 258), (0.5, 0, 250), (1.2, 0, 250))},
+            "arm_r": {R: keys(R, (0, 4), (0.35, 150), (0.55, 118), (0.75, 150), (0.95, 118), (1.2, 12))},
+            "arm_l": {R: keys(R, (0, -4), (0.3, -30), (0.6, -12), (1.2, -12))},
+            "tail": {R: keys(R, (0, 40), (0.3, 10), (0.6, 30), (1.2, 25))},
+        }}
+    anims["idle"] = {
+        "slots": {"eyes": {"attachment": att((0, "eyes_open"), (1.5, "eyes_closed"), (1.62, "eyes_open"))},
+                  "zzz": {"attachment": att((0, None))}, "gift": {"attachment": att((0, None))}},
+        "bones": {
+            "body": {S: keys(S, (0, 1, 1), (1, 1.02, 1.03), (2, 1, 1))},
+            "head": {R: keys(R, (0, 0), (0.5, 3), (1.5, -3), (2, 0)), T: keys(T, (0, 0, 250), (1, 0, 254), (2, 0, 250))},
+            "tail": {R: keys(R, (0, 25), (1, 36), (2, 25))},
+            "arm_l": {R: keys(R, (0, -12), (1, -16), (2, -12))},
+            "arm_r": {R: keys(R, (0, 12), (1, 16), (2, 12))},
+        }}
+    # reaches under the counter, brings up a gift and hands it over
+    anims["trade"] = {
+        "slots": {"eyes": {"attachment": att((0, "eyes_open"))}, "zzz": {"attachment": att((0, None))},
+                  "gift": {"attachment": att((0, None), (0.35, "gift"), (1.35, None))}},
+        "bones": {
+            "arm_l": {R: keys(R, (0, -12), (0.3, 8), (0.7, 50), (1.2, 50), (1.5, -12)),
+                      T: keys(T, (0, -98, 196), (0.3, -98, 160), (0.7, -98, 196), (1.5, -98, 196))},
+            "arm_r": {R: keys(R, (0, 12), (0.3, -8), (0.7, -50), (1.2, -50), (1.5, 12)),
+                      T: keys(T, (0, 98, 196), (0.3, 98, 160), (0.7, 98, 196), (1.5, 98, 196))},
+            "gift": {T: keys(T, (0, 0, -40), (0.35, 0, -40), (0.7, 0, 110), (1.1, 0, 150), (1.35, 0, 170)),
+                     S: keys(S, (0, 0.9, 0.9), (0.7, 1, 1), (1.1, 1.35, 1.35), (1.35, 1.5, 1.5))},
+            "body": {S: keys(S, (0, 1, 1), (0.3, 1.04, 0.94), (0.7, 1, 1.02), (1.5, 1, 1))},
+            "head": {R: keys(R, (0, 0), (0.3, -8), (0.7, 4), (1.1, 0), (1.5, 0)),
+                     T: keys(T, (0, 0, 250), (0.3, 0, 236), (0.7, 0, 252), (1.5, 0, 250))},
+        }}
+    write_json("Skeletons/shop_keeper/shop_keeper.json", {"bones": bones, "slots": slots, "skins": skins,
+                                                         "animations": anims, "start": {"animation": "idle", "loop": True}})
 
 
 # ---------------------------------------------------------------- course objects
@@ -1241,6 +1413,36 @@ def draw_ui():
         b += circ(cx, cy, 11, "#2b2233")
     put(U + "dice.svg", svg(160, 160, b))
 
+    # the store: a little shop interior, 1080x1920, floor line at y 960 (the cat's feet)
+    b = rect(0, 0, 1080, 1920, "#ffe3b8")
+    for x in range(0, 1080, 90):
+        b += rect(x, 0, 6, 960, "#f6d29e")
+    b += rect(0, 250, 1080, 24, "#b9783f", 0, ol(5))  # awning rail
+    for i in range(12):
+        b += path(f"M{i * 90} 274 L{i * 90 + 90} 274 L{i * 90 + 90} 330 Q{i * 90 + 45} 360 {i * 90} 330 Z",
+                  "#ff5a7a" if i % 2 == 0 else "#ffffff", ol(5))
+    rng = random.Random(16)
+    for sy in (640, 840):
+        b += rect(40, sy, 1000, 22, "#c98a4b", 6, ol(5))
+        x = 70
+        while x < 1000:
+            w = rng.choice((50, 60, 70))
+            h = rng.choice((60, 80, 100))
+            col = rng.choice(("#4fa8ff", "#ffc93f", "#8e5bff", "#3fcf6a", "#ff9e4f"))
+            if rng.random() < 0.4:
+                b += ell(x + w / 2, sy - h / 2, w / 2, h / 2, col, ol(4))
+            else:
+                b += rect(x, sy - h, w, h, col, 8, ol(4)) + rect(x + 8, sy - h + 10, w - 16, 10, shade(col, 0.4), 4)
+            x += w + rng.choice((14, 22, 30))
+    b += rect(0, 960, 1080, 960, "#c98a4b") + rect(0, 960, 1080, 14, "#9c6232")
+    for y in range(1040, 1920, 110):
+        b += line(0, y, 1080, y, "#b5773f", 5)
+    put(U + "store_bg.svg", svg(1080, 1920, b))
+    b = rect(6, 30, 468, 244, "#c98a4b", 18, ol(6)) + rect(0, 6, 480, 48, "#e8a862", 16, ol(6))
+    for x in (60, 180, 300, 420):
+        b += rect(x - 40, 80, 80, 160, "#b5773f", 12, ol(4))
+    b += circ(240, 160, 44, "#ffcf2f", ol(6)) + circ(240, 160, 28, "#ffe36e") + rect(232, 138, 16, 44, "#e0a800", 6)
+    put(U + "store_counter.svg", svg(480, 280, b))
     # shop icons, 160x160, one per catalogue name
     I = "IconShop/"
     frame = lambda col: rect(6, 6, 148, 148, col, 30, ol(5))

@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "scenes/animated_templates.h"
 #include "scenes/daily_reward_layout.h"
+#include "scenes/store_panel_layout.h"
 #include "scenes/fail_popup_layout.h"
 #include "scenes/rate_us_popup_layout.h"
 #include "scenes/reward_panel_layout.h"
@@ -30,6 +31,7 @@
 #include "ui/panels/daily_reward_popup.h"
 #include "ui/panels/home_screen_panel.h"
 #include "ui/panels/start_unlock_daily_popup.h"
+#include "ui/panels/store_panel.h"
 #include "ui/panels/topbar_panel.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/notifi_btn.h"
@@ -232,6 +234,8 @@ UIController* GameplayUi::Build() {
     ui->winPanel = WinPanelLayout::Build(canvas);
     ui->topbarPanel = BuildTopbar(canvas);
     ui->failPopup = FailPopupLayout::Build(canvas);
+    // Over the top bar: the store shows its own gold.
+    ui->storePanel = StorePanelLayout::Build(canvas);
     ui->dailyRewardPopup = DailyRewardLayout::Build(canvas);
     ui->settingPopup = SettingPopupLayout::Build(canvas);
     ui->rateUsPopup = RateUsPopupLayout::Build(canvas);

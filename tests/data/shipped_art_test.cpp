@@ -26,3 +26,24 @@ TEST(ShippedArt, EveryCatalogueItemHasAnIconAndASkin) {
         EXPECT_NE(skeleton->FindSkin(item.name), nullptr) << "no skin";
     }
 }
+
+// The store's scene plays these by name; a missing one would leave a figure frozen.
+TEST(ShippedArt, StoreFiguresHaveTheirAnimationsAndPictures) {
+    Log::SetQuiet(true);
+    Resources::SetRoot(TIPTOE_ASSET_DIR);
+    struct Case {
+        const char* skeleton;
+        std::vector<const char*> animations;
+    } cases[] = {{"shop_keeper", {"no start", "start", "idle", "trade"}}, {"cat", {"run", "stand"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skeleton);
+        std::string folder = std::string("Skeletons/") + c.skeleton;
+        auto data = SkeletonData::Load(folder + "/" + c.skeleton + ".json");
+        ASSERT_TRUE(data);
+        for (const char* a : c.animations) EXPECT_NE(data->FindAnimation(a), nullptr) << a;
+    }
+    std::set<std::string> pictures;
+    for (auto& f : Resources::ListFolder("Skeletons/shop_keeper", {".svg"})) pictures.insert(f.name);
+    for (const char* p : {"body", "head", "arm", "tail", "eyes_open", "eyes_closed", "cap", "zzz", "gift"})
+        EXPECT_TRUE(pictures.count(p)) << p;
+}

@@ -8,6 +8,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "services/ads_controller.h"
 #include "ui/panels/daily_reward_popup.h"
 #include "ui/panels/home_screen_panel.h"
 #include "ui/widgets/daily_reward.h"
@@ -57,8 +58,14 @@ protected:
         dm->playerData.dayLoginCount = dayLoginCount;
         dm->playerData.lastDayLogin = TODAY;  // no day change on the first frames
     }
+    // As in the game's scene, the advertisement is loaded before anyone asks for it.
+    static UIController* LoadWithAds() {
+        UIController* ui = LoadUi([] { GameObject::Create("AdsController")->AddComponent<AdsController>(); });
+        Frames(6);
+        return ui;
+    }
     void Open() {
-        popup = LoadUi()->dailyRewardPopup;
+        popup = LoadWithAds()->dailyRewardPopup;
         ASSERT_NE(popup, nullptr);
         popup->Show();
         Frame();
@@ -136,7 +143,7 @@ TEST_F(DailyRewardTest, EachRowShowsTheStateOfItsRecord) {
 TEST_F(DailyRewardTest, ADayChangeOnTheMenuEarnsARowThatOneAdvertisementClaims) {
     Catalogue(2);
     Own(20, Status::HasClaim);
-    popup = LoadUi()->dailyRewardPopup;
+    popup = LoadWithAds()->dailyRewardPopup;
     DeviceClock::AddSeconds(24 * 3600);
     Frames(2);  // the home screen counts the day; the rule records the lowest id due
     ASSERT_EQ(Data()->playerData.dayLoginCount, 3);

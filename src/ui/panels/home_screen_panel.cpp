@@ -10,14 +10,10 @@
 #include "ui/panels/daily_reward_popup.h"
 #include "ui/panels/setting_popup.h"
 #include "ui/panels/skin_panel.h"
+#include "ui/panels/store_panel.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/notifi_btn.h"
 
-// The store lands on its own; until then its button does nothing beyond the tap.
-#if __has_include("ui/panels/store_panel.h")
-#include "ui/panels/store_panel.h"
-#define TIPTOE_HAS_STORE 1
-#endif
 
 namespace {
 constexpr int64_t FREE_GOLD_WAIT = 300;  // seconds between two free gold rewards in the store
@@ -75,9 +71,7 @@ void HomeScreenPanel::OnBtnCollectionClicked() {
 
 void HomeScreenPanel::OnBtnShopClicked() {
     Tap();
-#ifdef TIPTOE_HAS_STORE
     if (auto* p = UIController::Instance()->storePanel) p->Show();
-#endif
 }
 
 void HomeScreenPanel::OnBtnSettingClicked() {

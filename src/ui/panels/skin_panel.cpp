@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/panels/home_screen_panel.h"
+#include "ui/panels/store_panel.h"
 #include "ui/panels/topbar_panel.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/item_ui.h"
@@ -234,4 +235,5 @@ void SkinPanel::OnBtnCloseClicked() {
 void SkinPanel::OnBtnBuyFromShopClicked() {
     Hide();
     Tap();
+    if (StorePanel* store = UIController::Instance()->storePanel) store->Show();
 }
