@@ -13,6 +13,7 @@
 #include "ui/panels/home_screen_panel.h"
 #include "ui/panels/skin_panel.h"
 #include "ui/panels/store_panel.h"
+#include "ui/panels/unlock_item_popup.h"
 #include "ui/widgets/notifi_btn.h"
 #include "ui_test_fixture.h"
 
@@ -124,7 +125,14 @@ TEST_F(StoreTest, ABuyTakesThePriceOnlyAfterTheTradeAndGivesAStoreItemUnworn) {
     EXPECT_EQ(store->goldTxt->text, "200");
     EXPECT_FALSE(store->purchaseBtn->interactable());  // 200 < 1000
     EXPECT_EQ(CountClip(SoundController::UNLOCK_CASE), 1);
+    // The gift popup presents it, without the item sound, and leaves it unworn.
+    UnlockItemPopup* gift = UIController::Instance()->unlockItemPopup;
+    EXPECT_TRUE(gift->IsShowing());
+    Seconds(6.5);
+    EXPECT_FALSE(gift->IsShowing());
     EXPECT_EQ(CountClip(SoundController::GET_ITEM), 0);
+    EXPECT_EQ(Data()->playerData.collections.back().status, Status::HasClaim);
+    EXPECT_EQ(Data()->playerData.PLAYER_SKIN, worn);
 }
 
 TEST_F(StoreTest, WithEveryStoreItemOwnedItIsSoldOutAndNoTapTakesGold) {
