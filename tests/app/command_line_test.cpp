@@ -1,3 +1,4 @@
+#include "game_process.h"
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
@@ -7,41 +8,8 @@
 #include <string>
 #include <sys/wait.h>
 
-namespace fs = std::filesystem;
-
 namespace {
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-// Runs the built game as a user would.
-Result RunGame(const std::string& args) {
-    fs::path dir = fs::temp_directory_path() / ("tiptoe-cli-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::string out = (dir / "out").string(), err = (dir / "err").string();
-    std::string cmd = std::string(TIPTOE_BINARY) + " " + args + " >" + out + " 2>" + err;
-    int status = std::system(cmd.c_str());
-    auto slurp = [](const std::string& p) {
-        std::ifstream in(p);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    };
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-}
-
-std::string WriteScript(const std::string& name, const std::string& text) {
-    fs::path p = fs::temp_directory_path() / ("tiptoe-script-" + std::to_string(::getpid()) + "-" + name);
-    std::ofstream(p) << text;
-    return p.string();
-}
-
-std::string DataDir(const std::string& name) {
-    fs::path p = fs::temp_directory_path() / ("tiptoe-data-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(p);
-    return p.string();
-}
+using Result = GameResult;
 }  // namespace
 
 TEST(CommandLine, UnknownOptionPrintsUsageAndExits2) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameplay/gameplay_controller.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/ui/image.h"
 
@@ -109,23 +110,28 @@ TEST_F(FailPopupTest, NoAdvertisementLeavesTheCountdownRunning) {
     EXPECT_EQ(SceneLoads(), 1);
 }
 
-TEST_F(FailPopupTest, CompletionDuringTheLastSecondStillContinuesAndCancelsTheReload) {
-    Services::LocalAds().SetMode("complete", 1.5);
+TEST_F(FailPopupTest, TheGameStandsStillBehindTheAdvertisementSoALongOneStillContinues) {
+    Services::LocalAds().SetMode("complete", 8);  // longer than the whole offer
     Load();
     fail->Show();
     Seconds(4);
     Click(fail->continueBtn);
-    Seconds(1.6);  // gave up at 5 s; the advertisement ends at about 5.55 s
+    ASSERT_TRUE(Services::LocalAds().showing());
+    Frame();
+    float ring = fail->cdTimeImg->fillAmount();
+    double before = Time::time();
+    Seconds(7.5);
+    EXPECT_TRUE(Services::LocalAds().showing());
+    EXPECT_LT(Time::time() - before, 0.05) << "game time stands still";
+    EXPECT_FLOAT_EQ(fail->cdTimeImg->fillAmount(), ring);
+    EXPECT_FALSE(Active(fail->failTitle));
+    Seconds(1);
+    EXPECT_FALSE(Services::LocalAds().showing());
     EXPECT_FALSE(fail->IsShowing());
     EXPECT_TRUE(GameplayController::Instance()->isContinue);
-    Seconds(2);
+    Seconds(3);
     EXPECT_EQ(SceneLoads(), 0);
-
-    // The next catch of the run opens it without buttons, and it runs out.
-    fail->Show();
-    EXPECT_FALSE(Active(fail->continueBtn));
-    Seconds(6.1);
-    EXPECT_EQ(SceneLoads(), 1);
+    EXPECT_EQ(IndexOf(Clips("sfx"), SoundController::LOSE), -1);
 }
 
 TEST_F(FailPopupTest, CompletionAfterThePopupWentIsIgnored) {
@@ -142,7 +148,7 @@ TEST_F(FailPopupTest, CompletionAfterThePopupWentIsIgnored) {
         Click(fail->continueBtn);
         ASSERT_TRUE(Services::LocalAds().showing());
         if (c.reload)
-            SceneManager::LoadScene("Gameplay");
+            SceneManager::LoadNow("Gameplay");  // nothing of the game runs while the advertisement shows
         else
             fail->Hide();
         Seconds(1.5);

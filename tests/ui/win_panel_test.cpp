@@ -142,7 +142,7 @@ TEST_F(WinPanelTest, SkippedAdvertisementPaysNothingAndKeepsBothClaims) {
     EXPECT_EQ(SceneLoads(), 1);
 }
 
-TEST_F(WinPanelTest, BonusCompletionAfterThePlainClaimReloadedIsIgnored) {
+TEST_F(WinPanelTest, BonusCompletionAfterThePlainClaimStartedPaysNothingMore) {
     adsSurviveLoads = true;
     Services::LocalAds().SetMode("complete", 4);
     Load();
@@ -151,7 +151,7 @@ TEST_F(WinPanelTest, BonusCompletionAfterThePlainClaimReloadedIsIgnored) {
     win->OnBtnClaimBonusBtnClicked();
     ASSERT_TRUE(Services::LocalAds().showing());
     win->OnBtnClaimClicked();
-    Seconds(3);
+    Seconds(4 + 3);
     EXPECT_EQ(SceneLoads(), 1);
     EXPECT_EQ(Gold(), 100 + 40);
     Seconds(2);

@@ -19,4 +19,6 @@ public:
     virtual void SetVolume(int channel, const AudioSample& s, float volume) = 0;
     // A looping voice plays on for `seconds`, then ends.
     virtual void EndAfter(int channel, const AudioSample& s, float seconds) = 0;
+    // Silences every voice while the game stands still; undoing it resumes only those it paused.
+    virtual void PauseAll(bool paused) = 0;
 };

@@ -51,3 +51,9 @@ void AudioSystem::AfterUpdate() {
     for (AudioSource* s : list)
         if (std::find(sounding_.begin(), sounding_.end(), s) != sounding_.end()) s->Advance(dt);
 }
+
+void AudioSystem::OnFreeze(bool frozen) {
+    if (frozen == frozen_) return;
+    frozen_ = frozen;
+    device_->PauseAll(frozen);
+}

@@ -17,6 +17,8 @@ public:
     ~AudioSystem() override;
     int Order() const override { return 300; }
     void AfterUpdate() override;
+    void OnFreeze(bool frozen) override;
+    bool frozen() const { return frozen_; }  // every voice held while the game stands still
 
     AudioDevice& device() { return *device_; }
     bool silent() const { return silent_; }
@@ -32,4 +34,5 @@ private:
     bool silent_ = true;
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::vector<AudioSource*> sounding_;
+    bool frozen_ = false;
 };

@@ -86,3 +86,18 @@ void SdlAudioDevice::SetVolume(int channel, const AudioSample& s, float volume) 
 void SdlAudioDevice::EndAfter(int channel, const AudioSample& s, float seconds) {
     if (Owns(channel, s)) Mix_ExpireChannel(channel, std::max(1, static_cast<int>(seconds * 1000)));
 }
+
+void SdlAudioDevice::PauseAll(bool paused) {
+    if (paused) {
+        // Voices the game paused itself stay its own to resume.
+        for (int c = 0; c < CHANNELS; ++c)
+            if (Mix_Playing(c) && !Mix_Paused(c)) {
+                Mix_Pause(c);
+                frozen_.push_back({c, Mix_GetChunk(c)});
+            }
+        return;
+    }
+    for (auto [c, chunk] : frozen_)
+        if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) Mix_Resume(c);
+    frozen_.clear();
+}

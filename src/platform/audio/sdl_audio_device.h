@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/audio/audio_device.h"
+#include <vector>
 
 // Output through SDL_mixer: every voice, music included, is a chunk on a mixer channel.
 class SdlAudioDevice : public AudioDevice {
@@ -16,8 +17,14 @@ public:
     void Stop(int channel, const AudioSample& s) override;
     void SetVolume(int channel, const AudioSample& s, float volume) override;
     void EndAfter(int channel, const AudioSample& s, float seconds) override;
+    void PauseAll(bool paused) override;
 
 private:
+    struct Held {
+        int channel;
+        const void* chunk;
+    };
+    std::vector<Held> frozen_;
     bool Owns(int channel, const AudioSample& s) const;
     bool open_ = false;
     bool initedSubsystem_ = false;

@@ -11,4 +11,5 @@ public:
     void Stop(int channel, const AudioSample& s) override {}
     void SetVolume(int channel, const AudioSample& s, float volume) override {}
     void EndAfter(int channel, const AudioSample& s, float seconds) override {}
+    void PauseAll(bool paused) override {}
 };

@@ -1,4 +1,5 @@
 #include "platform/backend/session.h"
+#include "platform/core/app_pause.h"
 #include "platform/core/application.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/engine.h"
@@ -70,9 +71,10 @@ bool Session::Start(std::string& error) {
 }
 
 void Session::SetPointer(bool down, Vector2 pos, bool tapped) {
-    down_ = down;
-    pos_ = pos;
-    tapped_ = tapped;
+    userDown_ = down;
+    userPos_ = pos;
+    userTapped_ = userTapped_ || tapped;
+    userSet_ = true;
 }
 
 bool Session::Click(const std::string& target) {
@@ -127,11 +129,13 @@ void Session::ApplyDue() {
 void Session::Frame(double dt, double realDt) {
     if (finished_ || !started_) return;
     // A click is down for one frame and up the next, whether a script line or a caller made it.
+    bool releasing = false;
     if (releaseAfterClick_ && clickDelivered_) {
         down_ = false;
         releaseAfterClick_ = 0;
         clickDelivered_ = false;
-    } else if (!releaseAfterClick_) {
+        releasing = true;
+    } else if (!releaseAfterClick_ && !AppPause::paused()) {  // the script waits while the game stands still
         ApplyDue();
         if (finished_) return;
     }
@@ -139,8 +143,13 @@ void Session::Frame(double dt, double realDt) {
         down_ = false;
         holdUntil_ = -1;
     }
-    Input::BeginFrame(down_, pos_, tapped_);
+    // The script's pointer and the player's (a window's mouse) act together; a click is pressed
+    // and released where its button is, wherever the mouse is.
+    bool clicking = releaseAfterClick_ || releasing;
+    Vector2 at = clicking || !userSet_ ? pos_ : userPos_;
+    Input::BeginFrame(down_ || userDown_, at, tapped_ || userTapped_);
     tapped_ = false;
+    userTapped_ = false;
     if (releaseAfterClick_) clickDelivered_ = true;
     bool shotDue = !cfg_.screenshotPath.empty() && !shotTaken_ && Time::time() + dt + EPS >= cfg_.screenshotAt;
     Engine::renderEnabled = !cfg_.headless || shotDue;

@@ -33,10 +33,11 @@ public:
     int exitCode() const { return exitCode_; }
     void Finish();
 
-    // Pointer for this and later frames (windowed runs and tests).
+    // The player's own pointer for this and later frames (a window's mouse, a driver's finger);
+    // it acts together with the script's presses and clicks.
     // `tapped`: it also went down since the last frame (a quick tap may be up again already).
     void SetPointer(bool down, Vector2 pos, bool tapped = false);
-    bool pointerDown() const { return down_; }
+    bool pointerDown() const { return down_ || userDown_; }
     // Presses and releases the first active interactable button whose path ends with `target`.
     bool Click(const std::string& target);
     void Dump();
@@ -60,9 +61,13 @@ private:
     double holdUntil_ = -1;
     int releaseAfterClick_ = 0;
     bool clickDelivered_ = false;  // the click's press has reached a frame
-    bool down_ = false;
+    bool down_ = false;  // the script's pointer
     Vector2 pos_;
     bool tapped_ = false;
+    bool userDown_ = false;
+    Vector2 userPos_;
+    bool userTapped_ = false;
+    bool userSet_ = false;
     bool finished_ = false;
     bool started_ = false;
     bool shotTaken_ = false;

@@ -1,4 +1,5 @@
 #include "platform/core/engine.h"
+#include "platform/core/app_pause.h"
 #include "platform/core/application.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine_system.h"
@@ -185,6 +186,7 @@ void Engine::Boot() {
     Time::Reset();
     Input::Reset();
     Application::Reset();
+    AppPause::Reset();
     s.fixedAccumulator = 0;
 }
 
@@ -247,6 +249,12 @@ template <class F> void ForSystems(F&& f) {
 
 void Engine::Frame(double dt, double realDt) {
     auto& s = S();
+    if (AppPause::paused()) {
+        float real = float(realDt);
+        if (!AppPause::away()) ForSystems([real](EngineSystem& sys) { sys.WhileFrozen(real); });
+        if (renderEnabled) ForSystems([](EngineSystem& sys) { sys.Render(); });
+        return;
+    }
     Time::BeginFrame(dt, realDt);
 
     // Fixed steps; a long frame catches up a few steps and drops the rest.
@@ -284,6 +292,10 @@ void Engine::Frame(double dt, double realDt) {
 
 void Engine::SendApplicationPause(bool paused) {
     ForLive([&](Behaviour* b) { b->OnApplicationPause(paused); });
+}
+
+void Engine::SetFrozen(bool frozen) {
+    ForSystems([frozen](EngineSystem& sys) { sys.OnFreeze(frozen); });
 }
 
 void Engine::SendApplicationQuit() {

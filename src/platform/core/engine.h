@@ -16,7 +16,8 @@ public:
     static bool Booted();
 
     // One frame of `dt` game seconds (and `realDt` seconds of real time): fixed steps, Start,
-    // Update, sequences, systems, LateUpdate, render, end of frame.
+    // Update, sequences, systems, LateUpdate, render, end of frame. While AppPause holds the
+    // game, no time passes: only the advertisement's services tick, and the still picture is drawn.
     static void Frame(double dt, double realDt);
     static bool renderEnabled;  // headless runs draw only when asked
 
@@ -45,6 +46,8 @@ public:
     static bool Constructing();
 
     static void SendApplicationPause(bool paused);
+    // Tells the systems the game stands still or goes on (AppPause decides).
+    static void SetFrozen(bool frozen);
     static void SendApplicationQuit();
 
     // Internal to the core.

@@ -11,4 +11,8 @@ public:
     virtual void AfterUpdate() {}  // after Update and the frame sequences, before LateUpdate
     virtual void Render() {}
     virtual void EndOfFrame() {}   // before destroyed objects are removed
+    // The game stopped or started standing still (AppPause).
+    virtual void OnFreeze(bool frozen) {}
+    // Instead of all phases but Render while an advertisement holds the game still.
+    virtual void WhileFrozen(float realDt) {}
 };

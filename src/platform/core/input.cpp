@@ -3,6 +3,7 @@
 namespace {
 bool held = false, pressed = false, released = false;
 Vector2 position;
+uint8_t keysWaiting = 0, keysThisFrame = 0;
 }  // namespace
 
 bool Input::PointerPressed() { return pressed; }
@@ -16,5 +17,13 @@ void Input::BeginFrame(bool down, Vector2 pos, bool tapped) {
     released = (!down && held) || tap;
     held = down;
     position = pos;
+    keysThisFrame = keysWaiting;
+    keysWaiting = 0;
 }
-void Input::Reset() { held = pressed = released = false; position = {}; }
+bool Input::KeyPressed(Key k) { return (keysThisFrame & uint8_t(k)) != 0; }
+void Input::PressKey(Key k) { keysWaiting |= uint8_t(k); }
+void Input::Reset() {
+    held = pressed = released = false;
+    position = {};
+    keysWaiting = keysThisFrame = 0;
+}

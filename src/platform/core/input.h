@@ -1,10 +1,13 @@
 #pragma once
 #include "platform/core/vector2.h"
+#include <cstdint>
 
 // The primary pointer: left mouse button, first touch or the space bar. Positions are in screen
 // pixels from the top-left corner.
 class Input {
 public:
+    enum class Key : uint8_t { Space = 1, Enter = 2, Escape = 4 };
+
     static bool PointerPressed();   // went down this frame
     static bool PointerHeld();
     static bool PointerReleased();  // went up this frame
@@ -14,5 +17,9 @@ public:
     // since the last frame, so a tap that began and ended between two frames is pressed and
     // released in this one.
     static void BeginFrame(bool down, Vector2 pos, bool tapped = false);
+
+    // A key that went down since the last frame (the keyboard's few commands).
+    static bool KeyPressed(Key k);
+    static void PressKey(Key k);  // backends; counts in the next frame
     static void Reset();
 };

@@ -1,4 +1,6 @@
 #include "platform/services/local_ad_service.h"
+#include "platform/core/app_pause.h"
+#include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
@@ -19,7 +21,10 @@ void TraceAd(const char* action, const std::string& unit, const std::string& mes
 }  // namespace
 
 LocalAdService::LocalAdService() { ServiceSystem::Attach(this); }
-LocalAdService::~LocalAdService() { ServiceSystem::Detach(this); }
+LocalAdService::~LocalAdService() {
+    ServiceSystem::Detach(this);
+    if (show_ && Engine::Booted()) AppPause::Hold(PauseCause::Advertisement, false);
+}
 
 void LocalAdService::Initialize(std::function<void()> onInitialized) {
     ServiceSystem::Ensure();
@@ -60,6 +65,8 @@ void LocalAdService::Show(AdShowCallbacks cb) {
     s.callbacks = std::move(cb);
     show_ = std::move(s);
     TraceAd("show", unit);
+    // As on a phone: the full-screen advertisement takes the game away until it closes.
+    AppPause::Hold(PauseCause::Advertisement, true);
 }
 
 void LocalAdService::CloseEarly() {
@@ -69,6 +76,7 @@ void LocalAdService::CloseEarly() {
 void LocalAdService::Close(bool rewarded) {
     Showing s = std::move(*show_);
     show_.reset();
+    AppPause::Hold(PauseCause::Advertisement, false);
     if (rewarded) {
         // The impression only counts once watched to the end.
         if (auto f = s.callbacks.onPaid) MainThreadQueue::Post([f] { f(VALUE_MICROS, CURRENCY); });

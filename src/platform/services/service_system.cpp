@@ -14,10 +14,15 @@ std::vector<ServiceFrameClient*>& Clients() {
 }
 }  // namespace
 
-void ServiceSystem::EarlyUpdate() {
+void ServiceSystem::EarlyUpdate() { Tick(Time::unscaledDeltaTime()); }
+
+// An advertisement on screen counts down and hands over its callbacks while the game stands still.
+void ServiceSystem::WhileFrozen(float realDt) { Tick(realDt); }
+
+void ServiceSystem::Tick(float realDt) {
     auto clients = Clients();  // a tick may detach
     for (auto* c : clients)
-        if (std::find(Clients().begin(), Clients().end(), c) != Clients().end()) c->ServiceTick(Time::unscaledDeltaTime());
+        if (std::find(Clients().begin(), Clients().end(), c) != Clients().end()) c->ServiceTick(realDt);
     MainThreadQueue::Drain();
 }
 

@@ -10,6 +10,7 @@ public:
     static constexpr int ORDER = 300;
     int Order() const override { return ORDER; }
     void EarlyUpdate() override;
+    void WhileFrozen(float realDt) override;
     void Render() override;
 
     // Creates the system in a booted engine; services call it whenever they start something.
@@ -17,4 +18,7 @@ public:
     // Clients outlive engine boots (tests boot many times), so they are kept here, not per system.
     static void Attach(ServiceFrameClient* c);
     static void Detach(ServiceFrameClient* c);
+
+private:
+    void Tick(float realDt);
 };

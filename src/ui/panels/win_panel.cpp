@@ -155,6 +155,8 @@ void WinPanel::OnBtnClaimBonusBtnClicked() {
 }
 
 void WinPanel::ClaimGold(Button* from, int32_t amount) {
+    if (paying_) return;
+    paying_ = true;
     if (claimBtn) claimBtn->SetInteractable(false);
     if (claimBonusBtn) claimBonusBtn->SetInteractable(false);
     UIController* ui = UIController::Instance();

@@ -36,4 +36,5 @@ public:
 private:
     Sequence IProcessSkin();
     void ClaimGold(Button* from, int32_t amount);
+    bool paying_ = false;  // one claim per win, however its advertisement ends
 };

@@ -1,0 +1,23 @@
+#include "platform/core/app_pause.h"
+#include "platform/core/engine.h"
+
+namespace {
+uint8_t causes = 0;
+}
+
+void AppPause::Hold(PauseCause cause, bool held) {
+    bool was = causes != 0;
+    if (held)
+        causes |= uint8_t(cause);
+    else
+        causes &= uint8_t(~uint8_t(cause));
+    bool now = causes != 0;
+    if (was == now) return;
+    Engine::SetFrozen(now);
+    Engine::SendApplicationPause(now);
+}
+
+bool AppPause::paused() { return causes != 0; }
+bool AppPause::held(PauseCause cause) { return (causes & uint8_t(cause)) != 0; }
+bool AppPause::away() { return (causes & ~uint8_t(PauseCause::Advertisement)) != 0; }
+void AppPause::Reset() { causes = 0; }

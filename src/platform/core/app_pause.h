@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+// What can take the game away from the player. Each cause is held and let go on its own.
+enum class PauseCause : uint8_t {
+    Advertisement = 1,  // a full-screen advertisement covers the game
+    FocusLost = 2,      // the window is not focused
+    Minimised = 4,
+    Background = 8,     // the app was sent to the background (phones)
+};
+
+// The game stands still while any cause is held: frames run no game time, no real-time delayed
+// calls, no sounds. The pause notification goes out when the first cause is held and the
+// resume when the last is let go. Only an advertisement keeps the services ticking (its own
+// count-down and close button).
+class AppPause {
+public:
+    static void Hold(PauseCause cause, bool held);
+    static bool paused();
+    static bool held(PauseCause cause);
+    // Paused by something other than an advertisement: nothing at all needs frames.
+    static bool away();
+    static void Reset();  // nothing held, no notification (a new boot)
+};
