@@ -115,6 +115,9 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
     // Hosted by the controller, so it can outlive this dog; every wait checks it is still here.
     const Weak<Enermy> self(this);
     GameplayController* gc = GameplayController::Instance();
+    // After a win nothing of the schedule runs: a warning under way must not scan the cat on the
+    // win panel.
+    auto over = [&self, gc] { return !self.Get() || gc->hasFinish; };
 
     for (size_t i = 0; i < entries.size(); ++i) {
         DogScan scan;
@@ -126,11 +129,11 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
         const float trigger = scan.trigger + distanceDetected + curDistanceTraveled;
         if (DistanceRun() > trigger) continue;
         co_await WaitUntil([trigger] { return DistanceRun() >= trigger; });
-        if (!self.Get()) co_return;
+        if (over()) co_return;
 
         SetAnimation("start_1", false);
         co_await WaitSeconds(scan.TurnAfter());
-        if (!self.Get()) co_return;
+        if (over()) co_return;
 
         SetAnimation("start_3", false);
         if (scan.kind() != DogScan::Kind::Fake)
@@ -149,23 +152,23 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
         }
         if (scan.kind() == DogScan::Kind::Sweep) {
             co_await WaitSeconds(DogScan::TURN_TIME);
-            if (!self.Get()) co_return;
+            if (over()) co_return;
             co_await SweepSetUp();
             co_return;
         }
 
         co_await WaitSeconds(DogScan::TURN_TIME);
-        if (!self.Get()) co_return;
+        if (over()) co_return;
         SetAnimation("scan", false);
         isScanning = true;
         distanceDetected = 0;
         while (scanClock < scan.scan && gc->CheckEnermyScan()) {
             co_await WaitFixedStep();
-            if (!self.Get()) co_return;
+            if (over()) co_return;
             // A frozen dog (the tutorial) does not use up its scan time.
             if (AnimTimeScale() == 0) {
                 co_await WaitUntil([self] { return !self.Get() || self.Get()->AnimTimeScale() == 1; });
-                if (!self.Get()) co_return;
+                if (over()) co_return;
             }
             scanClock += Time::fixedDeltaTime;
             for (FieldOfView* cone : gc->fovs)
@@ -196,7 +199,7 @@ Sequence Enermy::SweepSetUp() {
     SetAnimation("scan", false);
     for (float t = DogSweep::OPEN_TIME; t > 0;) {
         co_await WaitFixedStep();
-        if (!self.Get()) co_return;
+        if (!self.Get() || GameplayController::Instance()->hasFinish) co_return;
         if (cone) cone->UpdateViewDistance(DogSweep::OPEN_GROWTH);
         t -= Time::fixedDeltaTime;
     }

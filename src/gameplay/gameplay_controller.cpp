@@ -130,7 +130,7 @@ void GameplayController::OnStartGame() {
 }
 
 void GameplayController::OnEnermyDetectedPlayer() {
-    if (hasDetected) return;
+    if (hasDetected || hasFinish) return;  // nothing catches a cat that has won
     hasDetected = true;
     isPlaying = false;
     if (enermy) enermy->SetAnimation("found", false);
@@ -268,11 +268,9 @@ Sequence GameplayController::WalkMilestones(Level level, float offset, bool useM
     for (const Milestone& m : InDistanceOrder(level)) {
         float d = m.distance + offset;
         if (MilestoneIds::IsHiddenPicture(m.id)) {
-            co_await WaitUntil(reached(d));
-            if (HiddenObject* hidden = RunInterface::Hidden()) {
-                hidden->SetData(d, m.id, m.id == MilestoneIds::HIDDEN_FOR_A_WHILE ? HIDDEN_SHOW_DISTANCE : level.totalDistance);
-                hidden->OnAction();
-            }
+            // Waits on its own: the objects after it still come in six units ahead of the cat.
+            StartSequence(ShowHiddenAt(d, m.id,
+                                       m.id == MilestoneIds::HIDDEN_FOR_A_WHILE ? HIDDEN_SHOW_DISTANCE : level.totalDistance));
             ++placed_;
             continue;
         }
@@ -297,6 +295,14 @@ Sequence GameplayController::WalkMilestones(Level level, float offset, bool useM
             if (obstacle)
                 if (auto* autoObj = go->GetComponent<AutoActivationObject>()) StartSequence(autoObj->OnActive());
         }
+    }
+}
+
+Sequence GameplayController::ShowHiddenAt(float distance, int id, float showDistance) {
+    co_await WaitUntil([this, distance] { return playerController && playerController->DistanceTraveled() >= distance; });
+    if (HiddenObject* hidden = RunInterface::Hidden()) {
+        hidden->SetData(distance, id, showDistance);
+        hidden->OnAction();
     }
 }
 

@@ -63,6 +63,7 @@ private:
     // Walks milestones in distance order, each shifted by `offset`; with `useMilestone` the
     // spawned objects get the milestone itself, otherwise its shifted distance.
     Sequence WalkMilestones(Level level, float offset, bool useMilestone);
+    Sequence ShowHiddenAt(float distance, int id, float showDistance);
     int BackgroundIndex() const;
     float RoadUnit() const;
     void PlaceDecoration(SpriteRenderer* deco, float worldX, float worldZ, int background);

@@ -56,4 +56,20 @@ TEST_F(HiddenObjectTest, TillTheEndStaysUntilTheWinTakesItOut) {
     ASSERT_TRUE(RunUntil([] { return !Hidden()->gameObject()->activeSelf(); }, 120));
 }
 
+TEST_F(HiddenObjectTest, ObjectsAfterAHiddenPictureStillComeSixUnitsAhead) {
+    for (const char* hidden : {"10_403", "10_405"}) {
+        SCOPED_TRACE(hidden);
+        levels = {MakeLevel(2, {hidden, "12_1", "13_3"}, 40)};
+        Load();
+        StartRun();
+        ASSERT_TRUE(RunUntil([] { return !Gc()->objects.empty(); }));
+        EXPECT_LT(Distance(), 6.2f) << "the box at 12 comes in at 6, not after the picture at 10";
+        ASSERT_TRUE(RunUntil([] { return Gc()->objects.size() == 2; }));
+        EXPECT_LT(Distance(), 7.2f);
+        EXPECT_FALSE(Hidden()->gameObject()->activeSelf());
+        ASSERT_TRUE(RunUntil([] { return Hidden()->gameObject()->activeSelf(); }));
+        EXPECT_LT(Distance(), 10.1f);
+    }
+}
+
 }  // namespace

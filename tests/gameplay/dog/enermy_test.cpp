@@ -352,3 +352,24 @@ TEST_F(DogTest, SkinAndAccessoryAreWornTogetherAndStored) {
     EXPECT_EQ(imageOf("hat", "hat_back"), "");
     EXPECT_EQ(record.ENERMY_HEAD, "icon_boss_3");
 }
+
+TEST_F(DogTest, AWarningRunningAtTheWinNeverScansTheCatOnTheWinPanel) {
+    Level l = MakeLevel(2, {}, 10);
+    l.enermyDataString = {"8_2_3"};
+    levels = {l};
+    Load();
+    StartRun();
+    ASSERT_TRUE(StepUntil([&] { return Has("start_1"); }));
+    ASSERT_TRUE(StepUntil([&] { return Gc()->hasFinish; })) << "the cat crosses the finish during the warning";
+    Trace::ClearCaptured();
+    bool coneSeen = false;
+    for (int i = 0; i < 8 * 60; ++i) {
+        Frame();
+        coneSeen = coneSeen || Cone()->gameObject()->activeSelf();
+    }
+    EXPECT_FALSE(coneSeen);
+    EXPECT_FALSE(Gc()->hasDetected);
+    EXPECT_FALSE(UIController::Instance()->failPopup->IsShowing());
+    EXPECT_TRUE(Trace::Events("caught").empty());
+    for (auto& e : Trace::Events("analytics")) EXPECT_NE(e["event"], "level_lose");
+}
