@@ -1,13 +1,12 @@
 #pragma once
 #include "platform/backend/run_config.h"
+#include "scenes/game_options.h"
 #include <string>
 #include <vector>
 
-// The game's command line: the run's options.
-struct CommandLine {
+// The game's command line: the run's options and how the game starts (--level N, --gallery).
+struct CommandLine : GameOptions {
     RunConfig run;
-    int level = -1;        // --level N: start with the record's level set to N
-    bool gallery = false;  // --gallery: the look of the engine's widgets
     bool help = false;
 
     // False with `error` set when an option is unknown or malformed.

@@ -9,6 +9,7 @@
 #include "gameplay/field_of_view.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
+#include "gameplay/run_interface.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_data.h"
@@ -26,8 +27,6 @@
 #include "platform/render/skeleton_animation.h"
 #include "platform/tween/tweens.h"
 #include "services/firebase_controller.h"
-#include "ui/panels/fail_popup.h"
-#include "ui/ui_controller.h"
 
 namespace {
 constexpr float FOUND_TO_POPUP = 1;      // real seconds after "found" ends
@@ -90,7 +89,7 @@ void Enermy::OnAnimationComplete(const TrackEntry& entry) {
         Tweens::DelayedCall(
             FOUND_TO_POPUP,
             [] {
-                if (FailPopup* popup = UIController::Instance()->failPopup) popup->Show();
+                RunInterface::ShowFailPopup();
                 if (PlayerController* cat = GameplayController::Instance()->playerController) cat->SetActiveCollider(true);
                 FirebaseController::Instance()->TrackEvent("level_lose", "level",
                                                            std::to_string(DataManager::Instance()->playerData.level));

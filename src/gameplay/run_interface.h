@@ -1,18 +1,33 @@
 #pragma once
-#include <string>
-#include <vector>
+#include <functional>
+
+#include "platform/core/notification.h"
+#include "platform/core/object_handle.h"
 
 class HiddenObject;
 
-// The few panels the run reaches through the UI controller, in one place: until the interface is
-// in the scene every call here does nothing (and reports nothing showing).
+// What a run tells the interface and asks of it. Gameplay sits below the panels and cannot see
+// them: it raises these notices and asks these questions, and the scene connects them to the
+// panels it builds. Unconnected, a notice goes unheard and a question answers "nothing there".
 class RunInterface {
 public:
-    static void PopStartIcon();  // pop in, and out again half a second later
-    static void ShowTutorial();
+    static inline Notification<> onStartIcon;      // pop the start badge in, and out again
+    static inline Notification<> onShowTutorial;
+    static inline Notification<> onShowWinPanel;
+    static inline Notification<> onShowFailPopup;  // the dog has found the cat
+
+    // Answers stay while their owner object lives.
+    static void AnswerTutorialShowing(std::function<bool()> answer, ObjectHandle owner);
+    static void AnswerHiddenObject(std::function<HiddenObject*()> answer, ObjectHandle owner);
+
+    static void PopStartIcon() { onStartIcon.Raise(); }
+    static void ShowTutorial() { onShowTutorial.Raise(); }
+    static void ShowWinPanel() { onShowWinPanel.Raise(); }
+    static void ShowFailPopup() { onShowFailPopup.Raise(); }
     static bool TutorialShowing();
-    static void ShowWinPanel();
+    // The interface's hidden picture, or nullptr.
     static HiddenObject* Hidden();
-    // Names of the panels showing now.
-    static std::vector<std::string> ShowingPanels();
+
+    // Drops every subscriber and answer (between tests).
+    static void Disconnect();
 };

@@ -1,16 +1,17 @@
 #include "scenes/game_setup.h"
-#include "app/command_line.h"
 #include "data/data_manager.h"
 #include "foundation/sound_controller.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
-#include "gameplay/run_interface.h"
+#include "platform/core/object.h"
 #include "platform/core/prefs.h"
 #include "platform/core/scene_manager.h"
 #include "scenes/animated_templates.h"
 #include "scenes/course_templates.h"
 #include "scenes/gallery_scene.h"
+#include "scenes/game_options.h"
 #include "scenes/gameplay_scene.h"
+#include "ui/ui_controller.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -31,10 +32,10 @@ Json Record() {
 }
 }  // namespace
 
-GameHooks GameSetup::Hooks(const CommandLine& cmd) {
+GameHooks GameSetup::Hooks(const GameOptions& options) {
     GameHooks h;
-    int level = cmd.level;
-    if (cmd.gallery) {
+    int level = options.level;
+    if (options.gallery) {
         h.boot = [] {
             GalleryScene::Register();
             SceneManager::LoadNow("Gallery");
@@ -56,7 +57,9 @@ GameHooks GameSetup::Hooks(const CommandLine& cmd) {
         s["isPlaying"] = gc && gc->isPlaying;
         s["hasDetected"] = gc && gc->hasDetected;
         s["hasFinish"] = gc && gc->hasFinish;
-        s["panels"] = RunInterface::ShowingPanels();
+        // The interface of this scene, if it has one; never made for the dump.
+        bool ui = UIController::HasInstance() || Object::FindInScene<UIController>();
+        s["panels"] = ui ? UIController::Instance()->ShowingPanelNames() : std::vector<std::string>{};
         return s;
     };
     return h;

@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/backend/session.h"
 
-struct CommandLine;
+struct GameOptions;
 
 // Everything the game plugs into the engine: scenes, templates, the first scene, the state dump.
 class GameSetup {
 public:
-    static GameHooks Hooks(const CommandLine& cmd);
+    static GameHooks Hooks(const GameOptions& options);
 };

@@ -21,6 +21,7 @@
 #include "scenes/daily_reward_layout.h"
 #include "scenes/store_panel_layout.h"
 #include "scenes/fail_popup_layout.h"
+#include "scenes/interface_wiring.h"
 #include "scenes/rate_us_popup_layout.h"
 #include "scenes/reward_panel_layout.h"
 #include "scenes/setting_popup_layout.h"
@@ -36,7 +37,6 @@
 #include "ui/ui_controller.h"
 #include "ui/widgets/notifi_btn.h"
 #include "ui/widgets/safe_area.h"
-
 
 namespace {
 constexpr const char* UI_FOLDER = "UI";
@@ -247,6 +247,7 @@ UIController* GameplayUi::Build() {
     ui->startIcon = BuildStartIcon(canvas);
     BuildLevelShortcut(canvas, ui);
     ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);
+    InterfaceWiring::Connect(ui);
     Engine::EndConstruction();
     return ui;
 }
