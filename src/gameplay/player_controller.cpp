@@ -88,7 +88,8 @@ void PlayerController::SetAnimation(const std::string& name, bool loop, bool cle
 }
 
 void PlayerController::SetSkin(const std::string& skinName) {
-    if (anim && anim->skeleton()) anim->skeleton()->SetSkin(skinName);
+    if (anim && anim->skeleton() && anim->skeleton()->SetSkin(skinName))
+        Trace::Emit("skin", {{"object", gameObject()->name}, {"skins", std::vector<std::string>{skinName}}});
     DataManager::Instance()->playerData.PLAYER_SKIN = skinName;
 }
 

@@ -100,6 +100,8 @@ TabBtn* Tab(const std::string& name, Transform* row, float x, ItemType type, con
     GameObject* go = PanelParts::Box(name, row, x, 0, 320, 128);
     PanelParts::Picture(go, "tab", Color::Hex(0xc9b8ea));
     auto* tab = go->AddComponent<TabBtn>();
+    // Found by path like any button (scripts); the tab, added first, takes the click itself.
+    go->AddComponent<Button>();
     tab->tabType = type;
     tab->tabIdleImg = Sprite::Find("UI", "tab");
     tab->tabActiveImg = Sprite::Find("UI", "tab_active");
@@ -249,8 +251,8 @@ SkinPanel* SkinPanelLayout::Build(Transform* parent) {
     PanelParts::Picture(next, "arrow_right", Color::Hex(0xffc93f));
     swiper->nextBtn = next->AddComponent<Button>();
 
-    panel->rdBtn = RoundButton("rdBtn", m, -380, 110, "dice", "Random");
-    panel->noneBtn = RoundButton("noneBtn", m, 380, 110, "", "None");
+    panel->rdBtn = RoundButton("rdBtn", m, -380, 150, "dice", "Random");
+    panel->noneBtn = RoundButton("noneBtn", m, 380, 150, "", "None");
     if (auto* icon = panel->noneBtn->transform()->GetChild(0)->gameObject()->GetComponent<Image>())
         icon->sprite = Sprite::Find("IconShop", "default");
     panel->noneBtn->gameObject()->SetActive(false);
