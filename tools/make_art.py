@@ -119,6 +119,17 @@ CAT_SKINS = [
     ("cat_8", "#4b4656", "#2f2b3a", "#e03b3b", "#ffe14d", "ninja"),
     ("cat_9", "#f59a3c", "#9aa7b8", "#ffffff", "#6cc24a", "astro"),
     ("cat_10", "#f7c531", "#e09a12", "#fff4b8", "#ff7a2f", "gold"),
+    ("cat_11", "#8a8f99", "#5d626c", "#c9ccd2", "#ffb347", "stripes"),
+    ("cat_12", "#c8b4e8", "#8f74c2", "#f1e9ff", "#5ec4ff", "points"),
+    ("cat_13", "#9fe3c4", "#62c29a", "#e8fff5", "#ff6fa3", "tux"),
+    ("cat_14", "#8a5a3c", "#f0c27a", "#e9cfae", "#9be15d", "calico"),
+    ("cat_15", "#ffc2a1", "#f29a72", "#fff1e8", "#4fa8ff", "ginger"),
+    ("cat_16", "#ff9ed2", "#ff6fb5", "#ffe3f2", "#6a4cff", "plain"),
+    ("cat_17", "#2a2733", "#17151d", "#3e3a4a", "#ff4d4d", "plain"),
+    ("cat_18", "#8fc9ff", "#4f93d8", "#e6f4ff", "#ffd23f", "stripes"),
+    ("cat_19", "#6b4a8a", "#3e2a52", "#2fd18b", "#ffe14d", "ninja"),
+    ("cat_20", "#c9c9cf", "#6e7a8a", "#ffffff", "#4fa8ff", "astro"),
+    ("cat_21", "#fff07a", "#d9c232", "#fffbe0", "#4fa8ff", "tux"),
 ]
 PINK = "#ff9eb0"
 
@@ -260,6 +271,10 @@ DOG_SKINS = [
     ("boss_4", "#f7a8cc", "#ffd6e8", "#f18bbb", "#2b2233", "poodle"),
     ("boss_5", "#aebdcc", "#dfe8f1", "#7f8fa3", "#3ff0ff", "robo"),
     ("boss_6", "#f2c66d", "#fff0c9", "#d99a3b", "#2b2233", "royal"),
+    ("boss_7", "#3b3440", "#6b6585", "#26232e", "#ffd23f", "rex"),
+    ("boss_8", "#f3e6d6", "#ffffff", "#7a4f35", "#2b2233", "spotty"),
+    ("boss_9", "#b9e5ff", "#e6f6ff", "#8fd0f5", "#2b2233", "poodle"),
+    ("boss_10", "#e0773a", "#fff4e6", "#b85420", "#7ad35a", "husky"),
 ]
 HEAD_W, HEAD_H = 150, 130   # head pictures; the head bone sits at their centre
 EAR_W, EAR_H = 60, 110      # ear pictures; the ear bone sits at their centre
@@ -494,6 +509,40 @@ def dog_acc(kind, view):
         for x, y in ((10, 26), (50, 16), (90, 26)):
             b += circ(x, y, 5, "#fff4b8", ol(3))
         return svg(100, 84, b)
+    if kind == "acc_6":  # top hat
+        b += ell(50, 74, 44, 8, "#2f2b3a", ol())
+        b += rect(26, 20, 48, 54, "#2f2b3a", 6, ol())
+        b += rect(26, 56, 48, 10, "#e23b3b", 0, ol(3))
+        b += rect(32, 26, 8, 26, "#55506a", 4)
+        return svg(100, 84, b)
+    if kind == "acc_7":  # flower
+        for i in range(6):
+            a = 2 * math.pi * i / 6
+            b += circ(50 + 20 * math.cos(a), 42 + 20 * math.sin(a), 14, "#ff8fc7", ol(4))
+        b += circ(50, 42, 14, "#ffd23f", ol(4)) + circ(45, 37, 4, "#fff4b8")
+        b += path("M50 62 L50 82", "none", 'stroke="#3fa34d" stroke-width="7" stroke-linecap="round"')
+        return svg(100, 84, b)
+    if kind == "acc_8":  # horned helmet
+        b += path("M20 52 C6 44 4 20 12 8 C16 26 24 34 32 40 Z", "#fff4e0", ol())
+        b += path("M80 52 C94 44 96 20 88 8 C84 26 76 34 68 40 Z", "#fff4e0", ol())
+        b += path("M18 76 C18 32 82 32 82 76 Z", "#aeb8c6", ol())
+        b += rect(16, 66, 68, 12, "#8a6a3a", 4, ol(4))
+        for x in (30, 50, 70):
+            b += circ(x, 72, 3.5, "#ffd23f", ol(2))
+        b += path("M50 36 L50 66", "none", 'stroke="#8d97a8" stroke-width="6"')
+        return svg(100, 84, b)
+    if kind == "acc_9":  # striped scarf on the neck
+        w = "none"
+        if view == "back":
+            b += path("M10 24 Q60 42 110 24", w, f'stroke="{INK}" stroke-width="18" stroke-linecap="round"')
+            b += path("M10 24 Q60 42 110 24", w, 'stroke="#3fa8ff" stroke-width="11" stroke-linecap="round" stroke-dasharray="12 10"')
+            return svg(120, 50, b)
+        b += path("M12 14 Q60 34 108 14", w, f'stroke="{INK}" stroke-width="20" stroke-linecap="round"')
+        b += path("M12 14 Q60 34 108 14", w, 'stroke="#3fa8ff" stroke-width="13" stroke-linecap="round"')
+        b += path("M12 14 Q60 34 108 14", w, 'stroke="#ffffff" stroke-width="13" stroke-dasharray="10 12"')
+        b += rect(70, 20, 16, 28, "#3fa8ff", 4, ol(4))
+        b += line(72, 38, 84, 38, "#ffffff", 5)
+        return svg(120, 50, b)
     if kind == "acc_3":  # sunglasses: a face picture the size of the head
         sx = -24 if view == "side" else 0
         cx, cy = 75 + sx, 58
@@ -518,6 +567,10 @@ def dog_acc(kind, view):
     return None
 
 
+HAT_ACCS = ("acc_1", "acc_4", "acc_5", "acc_6", "acc_7", "acc_8")  # on the head; acc_1 has its own back
+NECK_ACCS = ("acc_2", "acc_9")
+
+
 def draw_dog():
     for s in DOG_SKINS:
         n = s[0]
@@ -529,13 +582,14 @@ def draw_dog():
         put(f"Skeletons/dog/ear_r_{n}.svg", dog_ear(s, 1))
         put(f"Skeletons/dog/foot_{n}.svg", dog_foot(s))
         put(f"Skeletons/dog/tail_{n}.svg", dog_tail(s))
-    for a in ("acc_1", "acc_4", "acc_5"):
+    for a in HAT_ACCS:
         put(f"Skeletons/dog/hat_{a}.svg", dog_acc(a, "front"))
     put("Skeletons/dog/hat_back_acc_1.svg", dog_acc("acc_1", "back"))
     for v in ("back", "side", "front"):
         put(f"Skeletons/dog/face_{v}_acc_3.svg", dog_acc("acc_3", v))
-    for v in ("back", "front"):
-        put(f"Skeletons/dog/neck_{v}_acc_2.svg", dog_acc("acc_2", v))
+    for a in NECK_ACCS:
+        for v in ("back", "front"):
+            put(f"Skeletons/dog/neck_{v}_{a}.svg", dog_acc(a, v))
 
 
 # ---------------------------------------------------------------- skeletons
@@ -695,10 +749,11 @@ def dog_skeleton():
         }
     hat = lambda img: region(img, 100, 84, 0, 42)
     skins["acc_1"] = {"hat": {"hat": hat("hat_acc_1"), "hat_back": hat("hat_back_acc_1")}}
-    skins["acc_2"] = {"neck": {f"neck_{v}": region(f"neck_{v}_acc_2", 120, 50) for v in ("back", "front")}}
+    for a in NECK_ACCS:
+        skins[a] = {"neck": {f"neck_{v}": region(f"neck_{v}_{a}", 120, 50) for v in ("back", "front")}}
     skins["acc_3"] = {"face": {f"face_{v}": region(f"face_{v}_acc_3", HEAD_W, HEAD_H) for v in ("back", "side", "front")}}
-    skins["acc_4"] = {"hat": {"hat": hat("hat_acc_4"), "hat_back": hat("hat_acc_4")}}
-    skins["acc_5"] = {"hat": {"hat": hat("hat_acc_5"), "hat_back": hat("hat_acc_5")}}
+    for a in HAT_ACCS[1:]:
+        skins[a] = {"hat": {"hat": hat(f"hat_{a}"), "hat_back": hat(f"hat_{a}")}}
     R, T, S = "rotate", "translate", "scale"
 
     def view(v, t=0):
@@ -1459,9 +1514,10 @@ def draw_ui():
         put(I + f"{n}.svg", svg(160, 160, b[:len(frame('#d6ecff'))] + body + b[len(frame('#d6ecff')):]))
     put(I + "default.svg", svg(160, 160, frame("#eeeeee") + circ(80, 80, 44, "none", 'stroke="#c83a3a" stroke-width="14"')
                                 + line(50, 110, 110, 50, "#c83a3a", 14)))
-    for a in ("acc_1", "acc_4", "acc_5"):
+    for a in HAT_ACCS:
         put(I + f"{a}.svg", svg(160, 160, frame("#f1e4ff") + place(dog_acc(a, "front"), "a", 80 - 50 * 1.3, 80 - 44 * 1.3, 1.3)))
-    put(I + "acc_2.svg", svg(160, 160, frame("#f1e4ff") + place(dog_acc("acc_2", "front"), "a", 80 - 60 * 1.1, 80 - 25 * 1.1, 1.1)))
+    for a in NECK_ACCS:
+        put(I + f"{a}.svg", svg(160, 160, frame("#f1e4ff") + place(dog_acc(a, "front"), "a", 80 - 60 * 1.1, 80 - 25 * 1.1, 1.1)))
     put(I + "acc_3.svg", svg(160, 160, frame("#f1e4ff") + place(dog_acc("acc_3", "front"), "a", 80 - 75 * 1.2, 80 - 50 * 1.2, 1.2)))
 
 

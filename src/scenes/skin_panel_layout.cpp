@@ -106,9 +106,9 @@ TabBtn* Tab(const std::string& name, Transform* row, float x, ItemType type, con
     tab->tabIdleImg = Sprite::Find("UI", "tab");
     tab->tabActiveImg = Sprite::Find("UI", "tab_active");
     GameObject* icon = PanelParts::Box("icon", go->transform(), 0, -4, 104, 104);
-    Image* img = PanelParts::Picture(icon, "", Color::Hex(0xffe9c7));
+    Image* img = icon->AddComponent<Image>();
     img->sprite = Sprite::Find("IconShop", iconName);
-    if (img->sprite) img->color = Color::white();
+    if (!img->sprite) img->color = Color::Hex(0xffe9c7);
     img->raycastTarget = false;
     img->preserveAspect = true;
     GameObject* mark = Mark("notifiIcon", go->transform(), 130, 40, 48, 48, "notify_dot", Color::Hex(0xff3b4f))->gameObject();
@@ -117,13 +117,14 @@ TabBtn* Tab(const std::string& name, Transform* row, float x, ItemType type, con
     return tab;
 }
 
-Button* RoundButton(const std::string& name, Transform* parent, float x, float y, const std::string& sprite,
-                    const std::string& caption) {
+Button* RoundButton(const std::string& name, Transform* parent, float x, float y, const std::string& folder,
+                    const std::string& sprite, const std::string& caption) {
     GameObject* go = FromBottom(name, parent, x, y, 130, 130);
     PanelParts::Picture(go, "btn_round", Color::Hex(0x4fa8ff));
     auto* btn = go->AddComponent<Button>();
     GameObject* icon = PanelParts::Box("icon", go->transform(), 0, 4, 84, 84);
-    Image* img = PanelParts::Picture(icon, sprite, Color::white());
+    Image* img = icon->AddComponent<Image>();
+    img->sprite = Sprite::Find(folder, sprite);
     img->raycastTarget = false;
     img->preserveAspect = true;
     GameObject* label = PanelParts::Box("caption", go->transform(), 0, -90, 240, 50);
@@ -251,10 +252,9 @@ SkinPanel* SkinPanelLayout::Build(Transform* parent) {
     PanelParts::Picture(next, "arrow_right", Color::Hex(0xffc93f));
     swiper->nextBtn = next->AddComponent<Button>();
 
-    panel->rdBtn = RoundButton("rdBtn", m, -380, 150, "dice", "Random");
-    panel->noneBtn = RoundButton("noneBtn", m, 380, 150, "", "None");
-    if (auto* icon = panel->noneBtn->transform()->GetChild(0)->gameObject()->GetComponent<Image>())
-        icon->sprite = Sprite::Find("IconShop", "default");
+    panel->rdBtn = RoundButton("rdBtn", m, -380, 150, "UI", "dice", "Random");
+    // The dog's bare look is the catalogue's own "no accessory" icon.
+    panel->noneBtn = RoundButton("noneBtn", m, 380, 150, "IconShop", "default", "None");
     panel->noneBtn->gameObject()->SetActive(false);
 
     BuildInfoView(panel, c);

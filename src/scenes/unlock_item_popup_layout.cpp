@@ -17,7 +17,7 @@ UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
     Transform* r = root->transform();
 
     GameObject* gift = PanelParts::Box("giftGo", r, 0, 80, 160, 160);
-    gift->transform()->localScale = {2.6f, 2.6f, 1};
+    gift->transform()->localScale = {3.2f, 3.2f, 1};
     GameObject* box = PanelParts::Box("gift", gift->transform(), 0, 0, 160, 160);
     PanelParts::Picture(box, "gift_box", Color::Hex(0xd9c7ff))->raycastTarget = false;
     popup->giftGo = gift;
@@ -27,7 +27,7 @@ UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
     Transform* g = group->transform();
     GameObject* glow = PanelParts::Box("glow", g, 0, 80, 640, 640);
     Image* rays = PanelParts::Picture(glow, "star", Color::Hex(0xffe28a));
-    rays->color = Color(1, 0.88f, 0.45f, 0.6f);
+    rays->color = Color(1, 0.92f, 0.5f, 0.95f);
     rays->raycastTarget = false;
     GameObject* holder = PanelParts::Box("iconHolder", g, 0, 80, 160, 160);
     holder->transform()->localScale = {2.4f, 2.4f, 1};
@@ -46,8 +46,8 @@ UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
     vfx->sprite = Sprite::Find("UI", "particle");
     vfx->count = 40;
     vfx->lifetime = 1.6f;
-    vfx->speedMin = 2.5f;
-    vfx->speedMax = 6;
+    vfx->speedMin = 2;
+    vfx->speedMax = 4.5f;
     vfx->gravity = -3;
     vfx->size = 0.3f;
     vfx->scale = 160;

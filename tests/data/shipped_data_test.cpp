@@ -97,9 +97,15 @@ TEST(ShippedDataTest, ItemCatalogueCoversEveryWayToEarnAnItem) {
         ++perType[item.type];
         counts[item.unlocktype].push_back(item.count);
     }
-    EXPECT_GE(perType[ItemType::PlayerSkin], 8);
+    // Enough to page through: two pages of cat skins, and every way to earn an item in every tab.
+    EXPECT_GE(items.size(), 40u);
+    EXPECT_GE(perType[ItemType::PlayerSkin], 20);
     EXPECT_GE(perType[ItemType::EnermySkin], 6);
     EXPECT_GE(perType[ItemType::EnermyAcc], 6);
+    for (ItemType t : {ItemType::PlayerSkin, ItemType::EnermyAcc, ItemType::EnermySkin})
+        for (ItemUnlockType u : {ItemUnlockType::Level, ItemUnlockType::DailyLogin, ItemUnlockType::Shop, ItemUnlockType::Bonus})
+            EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const ItemData& i) { return i.type == t && i.unlocktype == u; }))
+                << "type " << int(t) << " unlock " << int(u);
 
     // The record's default skins must be owned from the start.
     for (auto [name, type] : {std::pair{"cat_1", ItemType::PlayerSkin}, std::pair{"boss_1", ItemType::EnermySkin},
