@@ -16,6 +16,7 @@
 #include "ui/panels/home_screen_panel.h"
 #include "ui/panels/reward_panel.h"
 #include "ui/panels/skin_panel.h"
+#include "ui/panels/store_panel.h"
 #include "ui/panels/topbar_panel.h"
 #include "ui/panels/unlock_item_popup.h"
 #include "ui/widgets/item_ui.h"
@@ -132,13 +133,13 @@ TEST_F(CollectionTest, ALockedCellTellsHowItIsWonAndCloseStepsBack) {
     EXPECT_NEAR(Camera::main()->transform()->position().y, panel->restCameraY, 1e-3);
 }
 
-TEST_F(CollectionTest, TheStoreButtonClosesTheCollection) {
+TEST_F(CollectionTest, TheStoreButtonClosesTheCollectionAndOpensTheStore) {
     Boot();
     SkinPanel* panel = Open();
     ASSERT_TRUE(Click("SkinPanel//cat_7"));
     ASSERT_TRUE(Click("SkinPanel//buyFromShopBtn"));
     EXPECT_FALSE(panel->IsShowing());
-    EXPECT_TRUE(Ui()->homeScreenPanel->IsShowing());
+    EXPECT_TRUE(Ui()->storePanel->IsShowing());
 }
 
 TEST_F(CollectionTest, AClaimFromACellEndsWithTheItemWornAndSelected) {
