@@ -2,7 +2,6 @@
 // street, cat, dog, cone and interface (budget 4 ms), and the time from start to the first drawn
 // frame (budget 150 ms).
 #include "app/command_line.h"
-#include "platform/backend/platform_wiring.h"
 #include "platform/backend/session.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
@@ -66,7 +65,6 @@ BENCHMARK(BM_RunningFrameDrawn)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     Log::SetQuiet(true);
-    PlatformWiring::Connect();
     return figures::Main(argc, argv, [](const figures::Run& r) {
         if (r.benchmark_name().find("RunningFrameDrawn") != std::string::npos)
             std::printf("running level frame drawn (street, cat, dog, cone, interface): %.2f ms  (budget %.0f ms)\n",

@@ -203,7 +203,7 @@ void DataManager::ApplyLevelUnlockRule() {
 
 void DataManager::UpdateLevelUnlockItem() {
     ApplyLevelUnlockRule();
-    if (uiHooks.setNotifiCollectionBtn) uiHooks.setNotifiCollectionBtn();
+    onLevelItemsUpdated.Raise();
 }
 
 const ItemData* DataManager::ApplyDailyLoginRule() {
@@ -222,8 +222,8 @@ const ItemData* DataManager::ApplyDailyLoginRule() {
 
 void DataManager::UpdateDailyRewardItem() {
     const ItemData* unlocked = ApplyDailyLoginRule();
-    if (unlocked && uiHooks.showDailyUnlock) uiHooks.showDailyUnlock(*unlocked);
-    if (uiHooks.setNotifiDailyBtn) uiHooks.setNotifiDailyBtn();
+    if (unlocked) onDailyItemUnlocked.Raise(*unlocked);
+    onDailyItemsUpdated.Raise();
 }
 
 bool DataManager::CheckHaveEnoughGoldToBuyShop() const {

@@ -12,6 +12,7 @@
 #include "data/shop_data.h"
 #include "data/wind_reward_data.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/notification.h"
 
 class AudioClip;
 class Sprite;
@@ -26,14 +27,11 @@ public:
 
     static constexpr const char* PLAYER_DATA_KEY = "PlayerData";
 
-    // The data layer cannot see the panels; the scene setup fills these so the item rules can
-    // refresh the interface. Unset hooks are skipped.
-    struct UiHooks {
-        std::function<void()> setNotifiCollectionBtn;
-        std::function<void(const ItemData&)> showDailyUnlock;
-        std::function<void()> setNotifiDailyBtn;
-    };
-    static inline UiHooks uiHooks;
+    // News of the item rules for the interface, which this layer cannot see: the interface
+    // subscribes (naming its object, so a scene's panels drop out with the scene).
+    static inline Notification<> onLevelItemsUpdated;                // after the level-unlock rule
+    static inline Notification<const ItemData&> onDailyItemUnlocked;  // the one item a login day unlocked
+    static inline Notification<> onDailyItemsUpdated;                // after every run of the daily rule
 
     // Registers the template "DataManager" (an object holding this component).
     static void RegisterTemplate();

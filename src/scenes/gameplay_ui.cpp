@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "data/data_manager.h"
 #include "platform/core/color.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -200,28 +199,10 @@ void BuildLevelShortcut(Transform* canvas, UIController* ui) {
     ui->setLvBtn->onClick.AddListener([ui] { ui->OnBtnSetLvClicked(); });
 }
 
-// The interface this scene has, without making a controller where there is none.
-UIController* LiveUi() {
-    if (UIController::HasInstance()) return UIController::Instance();
-    return Object::FindInScene<UIController>() ? UIController::Instance() : nullptr;
-}
-
-void InstallDataHooks() {
-    DataManager::uiHooks.setNotifiCollectionBtn = [] {
-        if (UIController* ui = LiveUi()) ui->SetNotifiCollectionBtn();
-    };
-    DataManager::uiHooks.setNotifiDailyBtn = [] {
-        if (UIController* ui = LiveUi(); ui && ui->homeScreenPanel) ui->homeScreenPanel->SetNotifiDailyBtn();
-    };
-    DataManager::uiHooks.showDailyUnlock = [](const ItemData& item) {
-        if (UIController* ui = LiveUi(); ui && ui->startUnlockDailyPopup) ui->startUnlockDailyPopup->Show(item);
-    };
-}
 }  // namespace
 
 UIController* GameplayUi::Build() {
     RegisterGoldTemplate();
-    InstallDataHooks();
     Engine::BeginConstruction();
     GameObject* root = GameObject::Create("Canvas", nullptr, true);
     root->AddComponent<Canvas>();

@@ -636,7 +636,7 @@ Outcome Play(const CommandLine& cmd, int levelIndex, Knobs knobs) {
             if (now + 1e-9 >= START_AT) {
                 Vector2 p;
                 // Down for one frame and up the next, as a script's click is.
-                if (Session::findButton && Session::findButton(START_BUTTON, p)) {
+                if (s.FindButton(START_BUTTON, p)) {
                     pos = p;
                     s.SetPointer(true, pos);
                     clicked = true;
@@ -697,7 +697,6 @@ public:
 
 Planner::Result Planner::Solve(const CommandLine& cmd, int level) {
     QuietLog quiet;
-    PlatformWiring::Connect();
     PlatformWiring::InitAudio(true);
     Result r;
     // From the plain policy to ever more careful ones.
@@ -726,7 +725,6 @@ Planner::Result Planner::Solve(const CommandLine& cmd, int level) {
 
 bool Planner::Replay(const CommandLine& cmd, int level, const std::string& script, std::string& why) {
     QuietLog quiet;
-    PlatformWiring::Connect();
     ScratchDir dir(cmd.run.dataDir);
     std::string file = dir.path() + "/replay.jsonl";
     std::error_code ec;

@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/object_handle.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/sequence.h"
@@ -24,6 +25,7 @@
 #include "ui/base_panel.h"
 #include "ui/panels/home_screen_panel.h"
 #include "ui/panels/rate_us_popup.h"
+#include "ui/panels/start_unlock_daily_popup.h"
 #include "ui/widgets/notifi_btn.h"
 
 
@@ -51,6 +53,19 @@ void UIController::Awake() {
     if (levelInput) {
         if (Transform* holder = levelInput->transform()->parent()) holder->gameObject()->SetActive(false);
     }
+    // Before any Start: the home screen's and this controller's first steps run the item rules.
+    const ObjectHandle owner = gameObject()->handle();
+    DataManager::onLevelItemsUpdated.Add([this] { SetNotifiCollectionBtn(); }, owner);
+    DataManager::onDailyItemUnlocked.Add(
+        [this](const ItemData& item) {
+            if (startUnlockDailyPopup) startUnlockDailyPopup->Show(item);
+        },
+        owner);
+    DataManager::onDailyItemsUpdated.Add(
+        [this] {
+            if (homeScreenPanel) homeScreenPanel->SetNotifiDailyBtn();
+        },
+        owner);
 }
 
 void UIController::Start() {

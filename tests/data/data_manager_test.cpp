@@ -71,7 +71,9 @@ protected:
         Engine::Shutdown();
         Resources::ClearTemplates();
         Resources::SetRoot(TIPTOE_ASSET_DIR);
-        DataManager::uiHooks = {};
+        DataManager::onLevelItemsUpdated.Clear();
+        DataManager::onDailyItemUnlocked.Clear();
+        DataManager::onDailyItemsUpdated.Clear();
         DeviceClock::UseSystem();
         Trace::SetCapture(false);
         if (!assetDir.empty()) fs::remove_all(assetDir);
@@ -236,7 +238,7 @@ TEST_F(DataManagerTest, LevelRuleUnlocksItemsBelowTheLevelOnly) {
     dm->playerData.collections = {Entry(2, Status::HasUsed)};
     dm->playerData.level = 3;
     int refreshed = 0;
-    DataManager::uiHooks.setNotifiCollectionBtn = [&] { ++refreshed; };
+    DataManager::onLevelItemsUpdated.Add([&] { ++refreshed; });
 
     dm->UpdateLevelUnlockItem();
 
@@ -257,7 +259,7 @@ TEST_F(DataManagerTest, LevelRuleAtLevelZeroWearsTheStartingItems) {
     DataManager* dm = DataManager::Instance();
     dm->itemDatas = {Item(1, ItemUnlockType::Level, 0), Item(2, ItemUnlockType::Level, 1)};
     dm->playerData.collections.clear();
-    dm->UpdateLevelUnlockItem();  // no hooks set: nothing to refresh
+    dm->UpdateLevelUnlockItem();  // nobody subscribed: nothing to refresh
     ASSERT_EQ(dm->playerData.collections.size(), 1u);
     EXPECT_EQ(dm->playerData.collections[0].id, 1);
     EXPECT_EQ(dm->playerData.collections[0].status, Status::HasUsed);
@@ -271,8 +273,8 @@ TEST_F(DataManagerTest, DailyRuleUnlocksOneDueItemPerCallLowestIdFirst) {
     dm->playerData.dayLoginCount = 1;
     std::vector<int> shown;
     int marks = 0;
-    DataManager::uiHooks.showDailyUnlock = [&](const ItemData& item) { shown.push_back(item.id); };
-    DataManager::uiHooks.setNotifiDailyBtn = [&] { ++marks; };
+    DataManager::onDailyItemUnlocked.Add([&](const ItemData& item) { shown.push_back(item.id); });
+    DataManager::onDailyItemsUpdated.Add([&] { ++marks; });
 
     dm->UpdateDailyRewardItem();
     dm->UpdateDailyRewardItem();

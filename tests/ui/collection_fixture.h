@@ -8,7 +8,6 @@
 #include "data/data_manager.h"
 #include "data/player_data.h"
 #include "data/save_data_item.h"
-#include "platform/backend/platform_wiring.h"
 #include "platform/backend/session.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
@@ -33,7 +32,6 @@ protected:
         Trace::SetCapture(true);
         Trace::ClearCaptured();
         Services::Reset();
-        PlatformWiring::Connect();
     }
     void TearDown() override {
         if (session) session->Finish();

@@ -49,11 +49,7 @@ TEST_F(UiTest, StoreMarkComesOnOnceFiveMinutesHavePassedSinceTheFreeGold) {
 TEST_F(UiTest, ADayChangeWhileTheMenuIsOpenCountsOneLoginDay) {
     HomeScreenPanel* home = LoadUi()->homeScreenPanel;
     int rules = 0;
-    auto inner = DataManager::uiHooks.setNotifiDailyBtn;
-    DataManager::uiHooks.setNotifiDailyBtn = [&, inner] {
-        ++rules;
-        if (inner) inner();
-    };
+    DataManager::onDailyItemsUpdated.Add([&] { ++rules; });
     int count = Data()->playerData.dayLoginCount;
     Frames(3);
     EXPECT_EQ(rules, 0);

@@ -50,7 +50,9 @@ protected:
     void TearDown() override {
         Engine::Shutdown();
         Resources::ClearTemplates();
-        DataManager::uiHooks = {};
+        DataManager::onLevelItemsUpdated.Clear();
+        DataManager::onDailyItemUnlocked.Clear();
+        DataManager::onDailyItemsUpdated.Clear();
         DeviceClock::UseSystem();
         Trace::SetCapture(false);
         Input::Reset();

@@ -1,26 +1,27 @@
 #include "platform/backend/platform_wiring.h"
-#include "platform/backend/session.h"
+#include "platform/backend/backend_ports.h"
 #include "platform/audio/audio.h"
 #include "platform/render/graphics.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/ad_service.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_input.h"
 #include <SDL.h>
 
-void PlatformWiring::Connect() {
-    Session::savePng = [](const std::string& path) { return Graphics::SavePng(path); };
-    Session::setAdsMode = [](const std::string& mode, double seconds) { Services::LocalAds().SetMode(mode, seconds); };
-    Session::findButton = [](const std::string& target, Vector2& at) {
+BackendPorts PlatformWiring::Ports() {
+    BackendPorts p;
+    p.savePng = [](const std::string& path) { return Graphics::SavePng(path); };
+    p.setAdsMode = [](const std::string& mode, double seconds) { Services::LocalAds().SetMode(mode, seconds); };
+    p.findButton = [](const std::string& target, Vector2& at) {
         Button* b = Ui::FindButton(target);
         if (!b) return false;
         at = Ui::ClickPoint(b);
         return true;
     };
-    EventSystem::inputBlocked = [] { return Services::Ads().OverlayShowing(); };
+    p.inputBlocked = [] { return Services::Ads().OverlayShowing(); };
+    return p;
 }
 void PlatformWiring::InitAudio(bool silent) { Audio::Init(silent); }
 void PlatformWiring::ShutdownAudio() { Audio::Shutdown(); }

@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
 
+struct BackendPorts;
+
 // Connects the backend to the engine's modules: clicks by path, advertisement outcome,
 // screenshots, audio device, controllers and keyboard text.
 class PlatformWiring {
 public:
-    static void Connect();
+    // The session's ports to the engine's own modules.
+    static BackendPorts Ports();
     static void InitAudio(bool silent);
     static void ShutdownAudio();
     static void OpenControllers();

@@ -9,7 +9,6 @@
 #include <cstdio>
 
 int Runner::Run(const RunConfig& cfg, const GameHooks& hooks) {
-    PlatformWiring::Connect();
     return cfg.headless ? RunHeadless(cfg, hooks) : RunWindow(cfg, hooks);
 }
 

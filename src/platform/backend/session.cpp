@@ -12,12 +12,9 @@
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
 #include "platform/render/world_render_system.h"
+#include "platform/ui/event_system.h"
 #include <SDL.h>
 #include <filesystem>
-
-std::function<bool(const std::string&, Vector2&)> Session::findButton;
-std::function<void(const std::string&, double)> Session::setAdsMode;
-std::function<bool(const std::string&)> Session::savePng;
 
 namespace {
 constexpr double EPS = 1e-9;
@@ -32,8 +29,8 @@ std::string DefaultDataDir() {
 }
 }  // namespace
 
-Session::Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> store)
-    : cfg_(std::move(cfg)), hooks_(std::move(hooks)) {
+Session::Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> store, BackendPorts ports)
+    : cfg_(std::move(cfg)), hooks_(std::move(hooks)), ports_(std::move(ports)) {
     std::string dir = cfg_.dataDir.empty() ? DefaultDataDir() : cfg_.dataDir;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     std::error_code ec;
@@ -64,7 +61,8 @@ bool Session::Start(std::string& error) {
     else
         DeviceClock::UseSystem();
     pos_ = {Screen::width() / 2.f, Screen::height() / 2.f};
-    if (setAdsMode) setAdsMode(cfg_.adsMode, cfg_.adsSeconds);
+    Engine::System<EventSystem>().inputBlocked = ports_.inputBlocked;
+    if (ports_.setAdsMode) ports_.setAdsMode(cfg_.adsMode, cfg_.adsSeconds);
     started_ = true;
     if (hooks_.boot) hooks_.boot();
     return true;
@@ -77,9 +75,13 @@ void Session::SetPointer(bool down, Vector2 pos, bool tapped) {
     userSet_ = true;
 }
 
+bool Session::FindButton(const std::string& target, Vector2& screenPoint) const {
+    return ports_.findButton && ports_.findButton(target, screenPoint);
+}
+
 bool Session::Click(const std::string& target) {
     Vector2 p;
-    if (!findButton || !findButton(target, p)) return false;
+    if (!FindButton(target, p)) return false;
     pos_ = p;
     down_ = true;
     releaseAfterClick_ = 1;
@@ -120,7 +122,7 @@ void Session::ApplyDue() {
         else if (a.what == "pause") Pause(true);
         else if (a.what == "resume") Pause(false);
         else if (a.what == "clock") DeviceClock::AddSeconds(a.addSeconds);
-        else if (a.what == "ads") { if (setAdsMode) setAdsMode(a.mode, cfg_.adsSeconds); }
+        else if (a.what == "ads") { if (ports_.setAdsMode) ports_.setAdsMode(a.mode, cfg_.adsSeconds); }
         else if (a.what == "dump") Dump();
         else if (a.what == "quit") { Finish(); return; }
     }
@@ -156,7 +158,7 @@ void Session::Frame(double dt, double realDt) {
     Engine::Frame(dt, realDt);
     if (shotDue) {
         shotTaken_ = true;
-        if (!savePng || !savePng(cfg_.screenshotPath)) {
+        if (!ports_.savePng || !ports_.savePng(cfg_.screenshotPath)) {
             Log::Error("could not save the screenshot " + cfg_.screenshotPath);
             exitCode_ = 1;
         }

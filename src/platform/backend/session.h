@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/backend/backend_ports.h"
+#include "platform/backend/platform_wiring.h"
 #include "platform/backend/run_config.h"
 #include "platform/backend/script.h"
 #include "platform/core/key_value_store.h"
@@ -22,7 +24,9 @@ struct GameHooks {
 // drive the game through it.
 class Session {
 public:
-    Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> store = nullptr);
+    // Without ports of its own the session drives the engine's modules.
+    Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> store = nullptr,
+            BackendPorts ports = PlatformWiring::Ports());
     ~Session();
 
     // False with a message when the run cannot start (bad script, unwritable trace...).
@@ -43,18 +47,15 @@ public:
     void Dump();
     void Pause(bool paused);
 
-    // Where a button's centre is on the screen, by path suffix (the interface module's lookup).
-    static std::function<bool(const std::string& target, Vector2& screenPoint)> findButton;
-    // The run's advertisement outcome (the services module's setter).
-    static std::function<void(const std::string& mode, double seconds)> setAdsMode;
-    // Saves the current frame as PNG (the render module's).
-    static std::function<bool(const std::string& path)> savePng;
+    // Where the button a click with `target` would press is on the screen; false when none is.
+    bool FindButton(const std::string& target, Vector2& screenPoint) const;
     const RunConfig& config() const { return cfg_; }
 
 private:
     void ApplyDue();
     RunConfig cfg_;
     GameHooks hooks_;
+    BackendPorts ports_;
     std::vector<ScriptAction> script_;
     size_t next_ = 0;
     double clickWaitStart_ = -1;

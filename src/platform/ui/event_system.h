@@ -19,7 +19,8 @@ public:
     static constexpr float DRAG_THRESHOLD = 20;
 
     // While this says so (an advertisement covers the screen), the interface gets no pointer.
-    static inline std::function<bool()> inputBlocked;
+    // Set by the session that drives the run.
+    std::function<bool()> inputBlocked;
 
     int Order() const override { return 100; }
     void EarlyUpdate() override;

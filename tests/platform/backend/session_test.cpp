@@ -1,4 +1,3 @@
-#include "platform/backend/platform_wiring.h"
 #include "platform/backend/session.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,7 +40,6 @@ RunConfig Headless() {
 
 TEST(Session, ClickMadeBetweenFramesPressesThenReleases) {
     Log::SetQuiet(true);
-    PlatformWiring::Connect();
     clicks = 0;
     Session s(Headless(), OneButton(), std::make_unique<MemoryStore>());
     std::string err;
@@ -59,7 +58,6 @@ TEST(Session, ClickMadeBetweenFramesPressesThenReleases) {
 
 TEST(Session, RunsForItsSecondsHeadlessAndInAWindowOnlyWhenAsked) {
     Log::SetQuiet(true);
-    PlatformWiring::Connect();
     struct Case {
         bool headless, secondsGiven, ends;
     };
@@ -84,4 +82,58 @@ TEST(Session, RunsForItsSecondsHeadlessAndInAWindowOnlyWhenAsked) {
             s.Finish();
         }
     }
+}
+
+TEST(Session, DrivesThePortsItIsHandedAndNoOthers) {
+    Log::SetQuiet(true);
+    std::vector<std::string> asked;
+    BackendPorts ports;
+    ports.findButton = [&](const std::string& target, Vector2& at) {
+        asked.push_back("find " + target);
+        Button* b = Ui::FindButton(target);
+        if (b) at = Ui::ClickPoint(b);
+        return b != nullptr;
+    };
+    ports.setAdsMode = [&](const std::string& mode, double seconds) {
+        asked.push_back("ads " + mode + " " + std::to_string(int(seconds)));
+    };
+    ports.savePng = [&](const std::string& path) {
+        asked.push_back("png " + path);
+        return true;
+    };
+    bool blocked = true;
+    ports.inputBlocked = [&] { return blocked; };
+    RunConfig cfg = Headless();
+    cfg.adsMode = "skip";
+    cfg.adsSeconds = 3;
+    cfg.screenshotPath = "shot.png";
+    cfg.screenshotAt = 0.05;
+    cfg.secondsGiven = true;
+    cfg.seconds = 0.2;
+    clicks = 0;
+    Session s(cfg, OneButton(), std::make_unique<MemoryStore>(), ports);
+    std::string err;
+    ASSERT_TRUE(s.Start(err)) << err;
+    s.Frame(1.0 / 60, 1.0 / 60);
+    EXPECT_FALSE(s.Click("missingBtn"));
+    // While the port says the screen is covered the interface hears nothing; then it does.
+    for (bool covered : {true, false}) {
+        blocked = covered;
+        ASSERT_TRUE(s.Click("okBtn"));
+        s.Frame(1.0 / 60, 1.0 / 60);
+        s.Frame(1.0 / 60, 1.0 / 60);
+        EXPECT_EQ(clicks, covered ? 0 : 1);
+    }
+    while (!s.finished()) s.Frame(1.0 / 60, 1.0 / 60);
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"ads skip 3", "find missingBtn", "find okBtn", "png shot.png", "find okBtn"}));
+    EXPECT_EQ(s.exitCode(), 0);
+
+    // Without ports a click finds nothing and a screenshot is an error, not a crash.
+    clicks = 0;
+    Session bare(cfg, OneButton(), std::make_unique<MemoryStore>(), BackendPorts{});
+    ASSERT_TRUE(bare.Start(err)) << err;
+    EXPECT_FALSE(bare.Click("okBtn"));
+    while (!bare.finished()) bare.Frame(1.0 / 60, 1.0 / 60);
+    EXPECT_EQ(bare.exitCode(), 1);
 }
