@@ -11,7 +11,6 @@
 #include "app/command_line.h"
 #include "data/data_manager.h"
 #include "data/item_data.h"
-#include "platform/backend/platform_wiring.h"
 #include "platform/backend/session.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
@@ -100,7 +99,6 @@ BENCHMARK(BM_FrameWithCollectionOpen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     Log::SetQuiet(true);
-    PlatformWiring::Connect();
     return figures::Main(argc, argv, [](const figures::Run& r) {
         const std::string& n = r.benchmark_name();
         double ms = figures::Seconds(r) * 1000;
