@@ -96,7 +96,7 @@ void DataManager::SetLevelForTrying(int level) {
 
 void DataManager::Save() {
     Prefs::SetString(PLAYER_DATA_KEY, playerData.Dump());
-    if (!Prefs::Save()) Log::Error("the player record could not be written to the store");
+    Prefs::Save();  // a store that cannot write says so itself, once
     Trace::Emit("save", {{"key", PLAYER_DATA_KEY}});
 }
 

@@ -48,6 +48,20 @@ bool ReadWhole(const nlohmann::json& obj, const char* key, T& field, std::string
     return Fail(key, expected, error);
 }
 
+template <class T>
+bool ReadRanged(const nlohmann::json& obj, const char* key, T& field, T lo, T hi, std::string& error,
+                const char* expected) {
+    T value = field;
+    if (!ReadWhole(obj, key, value, error, expected)) return false;
+    if (value < lo || value > hi) {
+        error = std::string("key \"") + key + "\": " + std::to_string(value) + " is outside " + std::to_string(lo) +
+                " to " + std::to_string(hi);
+        return false;
+    }
+    field = value;
+    return true;
+}
+
 }  // namespace
 
 bool JsonField::Read(const nlohmann::json& obj, const char* key, int& field, std::string& error) {
@@ -56,6 +70,16 @@ bool JsonField::Read(const nlohmann::json& obj, const char* key, int& field, std
 
 bool JsonField::Read(const nlohmann::json& obj, const char* key, std::int64_t& field, std::string& error) {
     return ReadWhole(obj, key, field, error, "a 64-bit whole number");
+}
+
+bool JsonField::ReadInRange(const nlohmann::json& obj, const char* key, int& field, int lo, int hi,
+                            std::string& error) {
+    return ReadRanged(obj, key, field, lo, hi, error, "a 32-bit whole number");
+}
+
+bool JsonField::ReadInRange(const nlohmann::json& obj, const char* key, std::int64_t& field, std::int64_t lo,
+                            std::int64_t hi, std::string& error) {
+    return ReadRanged(obj, key, field, lo, hi, error, "a 64-bit whole number");
 }
 
 bool JsonField::Read(const nlohmann::json& obj, const char* key, float& field, std::string& error) {

@@ -17,6 +17,11 @@ public:
     // A null element ends the list there; the strings before it are kept.
     static bool Read(const nlohmann::json& obj, const char* key, std::vector<std::string>& field, std::string& error);
 
+    // As Read, and outside lo..hi is an error too: numbers the game adds to stay far from overflow.
+    static bool ReadInRange(const nlohmann::json& obj, const char* key, int& field, int lo, int hi, std::string& error);
+    static bool ReadInRange(const nlohmann::json& obj, const char* key, std::int64_t& field, std::int64_t lo,
+                            std::int64_t hi, std::string& error);
+
     template <class E>
     static bool ReadEnum(const nlohmann::json& obj, const char* key, E& field, std::string& error) {
         int number = static_cast<int>(field);

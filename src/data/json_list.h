@@ -32,12 +32,13 @@ public:
         return true;
     }
 
-    // The parser's message names the byte, line and column of a syntax error.
+    // The parser's message names the byte, line and column of a syntax error. A number past
+    // the double range is an error too, not an abort.
     static bool ParseText(const std::string& text, nlohmann::json& root, std::string& error) {
         try {
             root = nlohmann::json::parse(text);
             return true;
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
             error = e.what();
             return false;
         }

@@ -50,12 +50,13 @@ std::string PlayerData::Dump() const { return ToJson().dump(); }
 
 bool PlayerData::ReadJson(const nlohmann::json& j, std::string& error) {
     if (!JsonField::ExpectObject(j, error)) return false;
-    bool ok = JsonField::Read(j, "gold", gold, error) && JsonField::Read(j, "level", level, error) &&
+    bool ok = JsonField::ReadInRange(j, "gold", gold, -MAX_GOLD, MAX_GOLD, error) &&
+              JsonField::ReadInRange(j, "level", level, -MAX_COUNT, MAX_COUNT, error) &&
               JsonField::Read(j, "vibrations", vibrations, error) &&
-              JsonField::Read(j, "dayLoginCount", dayLoginCount, error) &&
+              JsonField::ReadInRange(j, "dayLoginCount", dayLoginCount, -MAX_COUNT, MAX_COUNT, error) &&
               JsonField::Read(j, "lastDayLogin", lastDayLogin, error) &&
               JsonField::Read(j, "buyShopCount", buyShopCount, error) &&
-              JsonField::Read(j, "timeCdWatchAds", timeCdWatchAds, error) &&
+              JsonField::ReadInRange(j, "timeCdWatchAds", timeCdWatchAds, -MAX_UNIX_SECONDS, MAX_UNIX_SECONDS, error) &&
               JsonField::Read(j, "PLAYER_SKIN", PLAYER_SKIN, error) &&
               JsonField::Read(j, "ENERMY_ACC", ENERMY_ACC, error) &&
               JsonField::Read(j, "ENERMY_HEAD", ENERMY_HEAD, error) && JsonField::Read(j, "sound", sound, error) &&

@@ -12,6 +12,11 @@ class PlayerData {
 public:
     PlayerData();
 
+    // What reading accepts for the numbers the game adds to: far past real play, far from overflow.
+    static constexpr int MAX_GOLD = 1'000'000'000;
+    static constexpr int MAX_COUNT = 1'000'000;  // level, dayLoginCount
+    static constexpr std::int64_t MAX_UNIX_SECONDS = 10'000'000'000'000;  // timeCdWatchAds
+
     // Every field in declaration order; Dump() is the compact stored text.
     nlohmann::ordered_json ToJson() const;
     std::string Dump() const;

@@ -1,4 +1,5 @@
 #include "platform/backend/script.h"
+#include "platform/core/device_clock.h"
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -45,7 +46,13 @@ bool Script::Parse(const std::string& text, std::vector<ScriptAction>& out, std:
         } else if (a.what == "clock") {
             if (!j.contains("add_seconds") || !j["add_seconds"].is_number_integer())
                 return Fail(error, line, "clock needs a whole number \"add_seconds\"");
-            a.addSeconds = j["add_seconds"].get<int64_t>();
+            const auto& add = j["add_seconds"];
+            bool tooFar = add.is_number_unsigned() ? add.get<uint64_t>() > uint64_t(DeviceClock::MAX_JUMP)
+                                                   : add.get<int64_t>() < -DeviceClock::MAX_JUMP || add.get<int64_t>() > DeviceClock::MAX_JUMP;
+            if (tooFar)
+                return Fail(error, line, "clock \"add_seconds\" must be within " + std::to_string(DeviceClock::MAX_JUMP) +
+                                             " seconds either way");
+            a.addSeconds = add.get<int64_t>();
         } else if (a.what == "ads") {
             if (!j.contains("mode") || !j["mode"].is_string() || !modes.count(j["mode"].get<std::string>()))
                 return Fail(error, line, "ads needs \"mode\": complete, skip, unavailable or fail");

@@ -1,5 +1,6 @@
 #include "platform/core/atomic_file.h"
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,12 +19,47 @@ bool WriteAll(int fd, const std::string& s) {
     }
     return true;
 }
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+void SyncFolder(const std::string& dir) {
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+std::string AsideName(const std::string& path, int n) {
+    std::string base = path + ".unreadable";
+    return n ? base + "." + std::to_string(n) : base;
+}
+
+// Gives `from` the name `to` unless `to` exists; a hard link cannot replace anything.
+// EEXIST when the name is taken.
+bool LinkNoReplace(const std::string& from, const std::string& to) {
+    return ::link(from.c_str(), to.c_str()) == 0;
+}
+
+// Writes `text` to a fresh temporary file next to `path`, synced. Returns its name or empty.
+std::string WriteTemporary(const std::string& path, const std::string& text) {
+    std::string tmp = path + ".aside.tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return {};
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (ok) return tmp;
+    ::unlink(tmp.c_str());
+    return {};
+}
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, const std::string& text, std::string& error,
                        bool (*beforeRename)()) {
-    auto slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    std::string dir = FolderOf(path);
     std::string tmp = path + ".tmp";
     auto fail = [&](const char* what) {
         error = std::string(what) + " " + tmp + ": " + std::strerror(errno);
@@ -39,7 +75,12 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
         errno = e;
         return fail("cannot write");
     }
-    ::close(fd);
+    if (::close(fd) != 0) {
+        int e = errno;
+        ::unlink(tmp.c_str());
+        errno = e;
+        return fail("cannot write");
+    }
     if (beforeRename && !beforeRename()) {
         error = "stopped before the rename";
         return false;
@@ -50,21 +91,40 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
         errno = e;
         return fail("cannot rename");
     }
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    SyncFolder(dir);
     return true;
 }
 
 std::string AtomicFile::SetAside(const std::string& path) {
-    std::string base = path + ".unreadable";
-    for (int n = 0; n < 1000; ++n) {
-        std::string aside = n ? base + "." + std::to_string(n) : base;
-        struct stat st;
-        if (::stat(aside.c_str(), &st) == 0) continue;
-        return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+    for (int n = 0; n < ASIDE_NAMES; ++n) {
+        std::string aside = AsideName(path, n);
+        if (LinkNoReplace(path, aside)) {
+            // Both names hold the bytes now; only then does the old name go.
+            if (::unlink(path.c_str()) != 0) {
+                ::unlink(aside.c_str());
+                return {};
+            }
+            SyncFolder(FolderOf(path));
+            return aside;
+        }
+        if (errno != EEXIST) break;
     }
     return {};
+}
+
+std::string AtomicFile::KeepCopy(const std::string& path, const std::string& text) {
+    std::string tmp = WriteTemporary(path, text);
+    if (tmp.empty()) return {};
+    std::string kept;
+    for (int n = 0; n < ASIDE_NAMES; ++n) {
+        std::string aside = AsideName(path, n);
+        if (LinkNoReplace(tmp, aside)) {
+            kept = aside;
+            break;
+        }
+        if (errno != EEXIST) break;
+    }
+    ::unlink(tmp.c_str());
+    if (!kept.empty()) SyncFolder(FolderOf(path));
+    return kept;
 }

@@ -10,7 +10,13 @@ public:
     // false stops there, as a crash would.
     static bool Write(const std::string& path, const std::string& text, std::string& error,
                       bool (*beforeRename)() = nullptr);
-    // Moves an unreadable file out of the way under `path.unreadable` (then `.unreadable.1`, ...,
-    // so an earlier one kept aside is never overwritten). Returns the new name, empty on failure.
+    // Moves an unreadable file out of the way under `path.unreadable` (then `.unreadable.1`, ...);
+    // an earlier file kept aside is never replaced, even by a racing writer. Returns the new name,
+    // empty when it could not be moved (then the file is where it was).
     static std::string SetAside(const std::string& path);
+    // Keeps `text` (the file's bytes) under the first free name of the same series, leaving the
+    // file itself in place. Returns the name, empty when no copy could be made.
+    static std::string KeepCopy(const std::string& path, const std::string& text);
+    // How many names the series tries before giving up.
+    static constexpr int ASIDE_NAMES = 1000;
 };

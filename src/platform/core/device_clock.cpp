@@ -1,5 +1,6 @@
 #include "platform/core/device_clock.h"
 #include "platform/core/time.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -62,4 +63,7 @@ void DeviceClock::UseFixed(int64_t start) {
     realAtStart = Time::realtimeSinceStartup();
     added = 0;
 }
-void DeviceClock::AddSeconds(int64_t s) { added += s; }
+void DeviceClock::AddSeconds(int64_t s) {
+    s = std::clamp(s, -MAX_OFFSET, MAX_OFFSET);
+    added = std::clamp(added + s, -MAX_OFFSET, MAX_OFFSET);
+}

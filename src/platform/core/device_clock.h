@@ -19,5 +19,9 @@ public:
 
     static void UseSystem();
     static void UseFixed(int64_t startUnix);  // then advances with real time since the call
+    // Moves the clock; the total moved stays within MAX_OFFSET either way, so the time read
+    // back can always be added to.
     static void AddSeconds(int64_t s);
+    static constexpr int64_t MAX_JUMP = 100'000'000'000;      // one step: about 3,000 years
+    static constexpr int64_t MAX_OFFSET = 1'000'000'000'000;  // all steps together
 };

@@ -3,21 +3,30 @@
 #include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include <nlohmann/json.hpp>
-#include <cstdio>
 
 bool (*FileStore::beforeRename)() = nullptr;
-
 
 FileStore::FileStore(std::string dir) : dir_(std::move(dir)) {
     if (!dir_.empty() && dir_.back() != '/') dir_ += '/';
     path_ = dir_ + "prefs.json";
+    JsonFile file(path_, "store file");
     nlohmann::json j;
-    if (!JsonFile::ReadObject(path_, "store file", j)) return;
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.value().is_string()) values_[it.key()] = it.value().get<std::string>();
+    JsonFile::State state = file.Read(j);
+    locked_ = state == JsonFile::State::Locked;
+    if (state != JsonFile::State::Read) return;
+    std::string foreign;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.value().is_string())
+            values_[it.key()] = it.value().get<std::string>();
+        else
+            foreign += (foreign.empty() ? "\"" : ", \"") + it.key() + "\"";
+    }
+    // The next save would drop what is not a string: keep the file as it was first.
+    if (!foreign.empty() && !file.KeepCopy("not a string under " + foreign)) locked_ = true;
 }
 
 bool FileStore::Save() {
+    if (locked_) return false;  // said once when the file was read
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (auto& [k, v] : values_) j[k] = v;
     std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -4,13 +4,14 @@
 
 // prefs.json in the data folder: one JSON object of strings, replaced atomically on Save
 // (temporary file, fsync, rename, fsync of the folder). A folder that cannot be written is
-// reported once and the values live on in memory.
+// reported once and the values live on in memory. A file that cannot be read is set aside; one
+// that cannot even be kept aside is never written over.
 class FileStore : public MemoryStore {
 public:
     explicit FileStore(std::string dir);
     bool Save() override;
     const std::string& path() const { return path_; }
-    bool writable() const { return !failedReported_; }
+    bool writable() const { return !failedReported_ && !locked_; }
 
     // Tests: called between writing the temporary file and the rename; returning false aborts
     // the save there, as a crash would.
@@ -19,4 +20,5 @@ public:
 private:
     std::string dir_, path_;
     bool failedReported_ = false;
+    bool locked_ = false;  // the file on disk holds what we could not read nor keep aside
 };

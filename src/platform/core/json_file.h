@@ -2,10 +2,30 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-// Reads a JSON object kept in a file of the data folder.
+// A JSON object kept in a file of the data folder, read once at start. What cannot be read is
+// kept byte for byte: set aside under a free name, or left where it is when that fails; then
+// the owner must never write the file (it plays from memory).
 class JsonFile {
 public:
-    // False when there is no file, or when it is not a JSON object: then it is set aside (never
-    // overwritten by the next save) and one error line names `what`, the file and where it went.
-    static bool ReadObject(const std::string& path, const std::string& what, nlohmann::json& out);
+    enum class State {
+        Absent,    // no file yet: start empty, save freely
+        Read,      // an object
+        SetAside,  // not a JSON object; moved aside, start empty, save freely
+        Locked,    // there, but it could not be read or moved aside: never write it
+    };
+
+    // `what` names the file in messages ("store file").
+    JsonFile(std::string path, std::string what);
+
+    // One error line for SetAside and Locked.
+    State Read(nlohmann::json& out);
+    // After a Read: part of the object could not be used. Keeps a copy of the file's bytes
+    // aside, with one error line saying why and where. False when no copy could be made: the
+    // file must then not be written.
+    bool KeepCopy(const std::string& why);
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_, what_, text_;
 };

@@ -43,6 +43,8 @@ void LocalAnalyticsService::Record(const std::string& name, const std::string* p
     if (auto slash = p.rfind('/'); slash != std::string::npos && slash > 0) ::mkdir(p.substr(0, slash).c_str(), 0755);
     std::ofstream out(p, std::ios::app);
     if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    // The line only reaches the disk at the flush; a full disk says so there, not before.
+    if (out) out.flush();
     if (!out) {
         if (!failedReported_) Log::Error("cannot write analytics to " + p + " (" + std::strerror(errno) + ")");
         failedReported_ = true;

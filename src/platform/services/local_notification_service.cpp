@@ -7,6 +7,7 @@
 #include "platform/core/trace.h"
 #include <nlohmann/json.hpp>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 
 namespace {
@@ -31,45 +32,76 @@ std::string LocalNotificationService::path() const {
 void LocalNotificationService::EnsureLoaded() const {
     if (loaded_) return;
     loaded_ = true;
-    std::string p = path();
+    JsonFile file(path(), "notification schedule");
     nlohmann::json j;
-    if (!JsonFile::ReadObject(p, "notification schedule", j)) return;
-    auto str = [](const nlohmann::json& o, const char* k) {
-        auto it = o.find(k);
-        return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+    JsonFile::State state = file.Read(j);
+    locked_ = state == JsonFile::State::Locked;
+    if (state != JsonFile::State::Read) return;
+
+    // What does not fit is left out, and the file is kept aside before the next save drops it.
+    std::string unusable;
+    auto bad = [&](const std::string& why) {
+        if (unusable.empty()) unusable = why;
     };
-    auto integer = [](const nlohmann::json& o, const char* k, int64_t fallback) {
+    auto str = [&](const nlohmann::json& o, const char* k) {
         auto it = o.find(k);
-        return it != o.end() && it->is_number_integer() ? it->get<int64_t>() : fallback;
+        if (it == o.end()) return std::string();
+        if (it->is_string()) return it->get<std::string>();
+        bad(std::string("\"") + k + "\" is not a string");
+        return std::string();
     };
+    // Whole numbers within lo..hi, so that ids can be counted on and times added to.
+    auto whole = [&](const nlohmann::json& o, const char* k, int64_t lo, int64_t hi, int64_t fallback, bool needed) {
+        auto it = o.find(k);
+        if (it == o.end() && !needed) return std::optional<int64_t>(fallback);
+        if (it != o.end() && it->is_number_integer() && !(it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(hi))) {
+            int64_t v = it->get<int64_t>();
+            if (v >= lo && v <= hi) return std::optional<int64_t>(v);
+        }
+        bad(std::string("\"") + k + "\" is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        return std::optional<int64_t>();
+    };
+    for (const char* list : {"channels", "pending"}) {
+        auto it = j.find(list);
+        if (it != j.end() && !it->is_array()) bad(std::string("\"") + list + "\" is not a list");
+    }
     if (auto c = j.find("channels"); c != j.end() && c->is_array())
         for (auto& o : *c) {
-            if (!o.is_object()) continue;
+            if (!o.is_object()) {
+                bad("a channel is not an object");
+                continue;
+            }
+            auto imp = whole(o, "importance", 0, 4, 3, false);
+            if (!imp) continue;
             NotificationChannel ch{str(o, "id"), str(o, "name"), str(o, "description")};
-            int imp = int(integer(o, "importance", 3));
-            ch.importance = NotificationImportance(std::clamp(imp, 0, 4));
+            ch.importance = NotificationImportance(*imp);
             channels_.push_back(std::move(ch));
         }
     if (auto pe = j.find("pending"); pe != j.end() && pe->is_array())
         for (auto& o : *pe) {
-            if (!o.is_object() || !o.contains("fire") || !o["fire"].is_number_integer()) {
-                Log::Warning("notification schedule " + p + ": an entry without a fire time was ignored");
+            if (!o.is_object()) {
+                bad("an entry is not an object");
                 continue;
             }
+            auto fire = whole(o, "fire", -MAX_FIRE, MAX_FIRE, 0, true);
+            auto id = whole(o, "id", 0, MAX_ID, 0, false);
+            if (!fire || !id) continue;
             ScheduledNotification n;
-            n.id = int(integer(o, "id", 0));
+            n.id = int(*id);
             n.channelId = str(o, "channel");
             n.title = str(o, "title");
             n.body = str(o, "body");
-            n.fireUnixSeconds = o["fire"].get<int64_t>();
+            n.fireUnixSeconds = *fire;
             n.smallIcon = str(o, "smallIcon");
             n.largeIcon = str(o, "largeIcon");
             nextId_ = std::max(nextId_, n.id + 1);
             pending_.push_back(std::move(n));
         }
+    if (!unusable.empty() && !file.KeepCopy(unusable)) locked_ = true;
 }
 
 void LocalNotificationService::Save() {
+    if (locked_) return;  // said once when the file was read
     Json j = Json::object();
     j["channels"] = Json::array();
     for (auto& c : channels_)

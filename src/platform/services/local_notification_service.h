@@ -6,6 +6,9 @@
 class LocalNotificationService : public NotificationService {
 public:
     static constexpr const char* FILE_NAME = "notifications.json";
+    // What a stored schedule may hold: far past real use, far from overflow.
+    static constexpr int64_t MAX_FIRE = 1'000'000'000'000;
+    static constexpr int64_t MAX_ID = 1'000'000'000;
     // Empty: the application's data folder, read at first use.
     explicit LocalNotificationService(std::string dataDir = {});
 
@@ -27,4 +30,5 @@ private:
     mutable std::vector<ScheduledNotification> pending_;
     mutable int nextId_ = 1;
     bool failedReported_ = false;
+    mutable bool locked_ = false;  // the file holds what could not be read nor kept aside
 };
