@@ -374,6 +374,7 @@ TEST_F(DataManagerTest, BrokenOrMissingTextAssetIsOneLineAndAnEmptyList) {
     UseAssetCopy();
     WriteAsset("LevelData.json", "[\n  {\"level\": 1, \"object\": [],}\n]");
     WriteAsset("ShopData.json", R"([{"price": 100, "ad": 20}, {"price": "cheap"}])");
+    WriteAsset("ItemData.json", R"([{"id": 1, "count": 1e400}])");  // past the double range
     fs::remove(assetDir + "/WinRewardData.json");
 
     DataManager* dm = DataManager::Instance();
@@ -381,7 +382,8 @@ TEST_F(DataManagerTest, BrokenOrMissingTextAssetIsOneLineAndAnEmptyList) {
     EXPECT_TRUE(dm->levels.empty());
     EXPECT_TRUE(dm->shopDatas.empty());
     EXPECT_TRUE(dm->windRewardDatas.empty());
-    EXPECT_FALSE(dm->itemDatas.empty());
+    EXPECT_TRUE(dm->itemDatas.empty());
+    EXPECT_EQ(Log::CountContaining("ItemData"), 1);
     EXPECT_EQ(Log::CountContaining("LevelData"), 1);
     EXPECT_TRUE(Log::Contains("line 2"));
     EXPECT_EQ(Log::CountContaining("ShopData"), 1);

@@ -145,6 +145,16 @@ TEST_F(ConfigTest, AnalyticsAppendsJsonLinesAndTracesEachEvent) {
     EXPECT_EQ(ev[1].value("value", 0), 25);
 }
 
+TEST_F(ConfigTest, AnalyticsOnAFullDiskIsOneErrorAndStillTraced) {
+    // Opening and buffering succeed on a full disk; the loss shows only when the line is flushed.
+    std::filesystem::create_symlink("/dev/full", dir / "analytics.jsonl");
+    LocalAnalyticsService analytics;
+    analytics.LogEvent("a");
+    analytics.LogEvent("b");
+    EXPECT_EQ(Log::CountContaining("cannot write analytics"), 1);
+    EXPECT_EQ(Trace::Events("analytics").size(), 2u);
+}
+
 TEST_F(ConfigTest, AnalyticsIntoAnUnwritableFolderIsOneErrorAndStillTraced) {
     Write(dir / "blocker", "a file where the folder should be");
     LocalAnalyticsService analytics((dir / "blocker" / "data").string());

@@ -4,6 +4,7 @@
 #include "platform/services/url.h"
 #include "services_fixture.h"
 #include <fstream>
+#include <sstream>
 
 namespace {
 using NotificationsTest = ServicesTest;
@@ -53,16 +54,66 @@ TEST_F(NotificationsTest, ScheduleIsWrittenAndReadBackByASecondInstance) {
     EXPECT_EQ(ev[1].value("fire", ""), "2026-12-23T19:00:00");
 }
 
-TEST_F(NotificationsTest, UnreadableScheduleIsSetAsideNotOverwritten) {
-    std::ofstream(dir / "notifications.json") << "{ not json";
-    LocalNotificationService n;
-    EXPECT_TRUE(n.Pending().empty());
-    EXPECT_TRUE(Log::Contains("notifications.json"));
-    n.Schedule("channel_id", "t", "b", 100, "", "");
-    std::ifstream aside(dir / "notifications.json.unreadable");
-    std::string kept((std::istreambuf_iterator<char>(aside)), {});
-    EXPECT_EQ(kept, "{ not json");
-    EXPECT_EQ(LocalNotificationService().Pending().size(), 1u);
+// The same bad files as the store: what cannot be used is kept byte for byte (aside, or left in
+// place and never written over), with one error line, and scheduling goes on.
+TEST_F(NotificationsTest, ScheduleFileThatCannotBeUsedIsKeptByteForByte) {
+    namespace fs = std::filesystem;
+    auto slurp = [](const fs::path& f) { return (std::stringstream() << std::ifstream(f).rdbuf()).str(); };
+    const std::string entry = R"({"id":3,"channel":"c","title":"Kept","body":"b","fire":100})";
+    struct Case {
+        const char* name;
+        std::string text;         // the file's bytes; empty: a folder stands in its place
+        bool takeEveryName;       // every set-aside name already used
+        const char* keptAs;       // where the bytes are afterwards
+        size_t pendingRead;       // entries read back from it
+        bool saves;               // whether scheduling may write the file
+    } cases[] = {
+        {"not JSON", "{ not json", false, "notifications.json.unreadable", 0, true},
+        {"an array", "[1]", false, "notifications.json.unreadable", 0, true},
+        {"number past the double range", R"({"pending":[{"fire":1e400}]})", false, "notifications.json.unreadable", 0, true},
+        {"entry without a fire time", "{\"pending\":[" + entry + R"(,{"id":4,"title":"x"}]})", false,
+         "notifications.json.unreadable", 1, true},
+        {"id at the 32-bit maximum", R"({"pending":[{"id":2147483647,"fire":5}]})", false,
+         "notifications.json.unreadable", 0, true},
+        {"importance out of range", R"({"channels":[{"id":"c","importance":99}]})", false,
+         "notifications.json.unreadable", 0, true},
+        {"cannot be read", "", false, "notifications.json/inside", 0, false},
+        {"every set-aside name taken", "{ not json", true, "notifications.json", 0, false},
+        {"entry unusable and every name taken", "{\"pending\":[" + entry + R"(,{"fire":"soon"}]})", true,
+         "notifications.json", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::path file = dir / "notifications.json";
+        if (c.text.empty()) {
+            fs::create_directories(file);
+            std::ofstream(file / "inside") << "kept";
+        } else {
+            std::ofstream(file) << c.text;
+        }
+        if (c.takeEveryName)
+            for (int n = 0; n < 1000; ++n)
+                std::ofstream(dir / (n ? "notifications.json.unreadable." + std::to_string(n) : "notifications.json.unreadable")) << "old";
+        const std::string before = c.text.empty() ? "kept" : c.text;
+        int errors = Log::ErrorCount();
+        {
+            LocalNotificationService n;
+            EXPECT_EQ(n.Pending().size(), c.pendingRead);
+            n.Schedule("c", "t", "b", 100, "", "");
+            n.Schedule("c", "t2", "b", 200, "", "");
+            EXPECT_EQ(n.Pending().size(), c.pendingRead + 2) << "scheduling goes on in memory";
+        }
+        EXPECT_EQ(Log::ErrorCount(), errors + 1);
+        EXPECT_EQ(slurp(dir / c.keptAs), before);
+        if (c.saves) {
+            EXPECT_EQ(LocalNotificationService().Pending().size(), c.pendingRead + 2);
+        }
+        if (c.takeEveryName) {
+            EXPECT_EQ(slurp(dir / "notifications.json.unreadable.999"), "old");
+        }
+    }
 }
 
 TEST_F(NotificationsTest, HapticsAndUrlAreTracedAndNeverOpenAnythingHeadless) {
