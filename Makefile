@@ -1,8 +1,9 @@
 # make play: install what is missing, build the release game and start it.
-# make test: install, build and run every test in the dev and asan builds.
+# make test: install, build and run every test in the dev and asan builds, and each fuzz target briefly.
+# make fuzz: each fuzz target for FUZZ_SECONDS (default 600), FUZZ_JOBS at a time.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build deps dev asan release bench clean
+.PHONY: play test build deps dev asan release bench clean fuzz fuzz-build
 
 deps:
 	@bash scripts/install-deps
@@ -24,9 +25,18 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
-test: dev asan
+fuzz-build: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+
+test: dev asan fuzz-build
 	ctest --preset dev
 	ctest --preset asan
+	scripts/fuzz --runs 2000
+
+FUZZ_SECONDS ?= 600
+fuzz: fuzz-build
+	scripts/fuzz --seconds $(FUZZ_SECONDS)
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done

@@ -36,6 +36,9 @@ FetchStatus LocalRemoteConfigService::ReadFile(std::map<std::string, std::string
     } catch (const nlohmann::json::parse_error& e) {
         lastError_ = "remote configuration " + source + " is not valid JSON (at byte " + std::to_string(e.byte) + ")";
         return FetchStatus::Failure;
+    } catch (const nlohmann::json::exception& e) {  // a number past the double range
+        lastError_ = "remote configuration " + source + " is not readable JSON (" + e.what() + ")";
+        return FetchStatus::Failure;
     }
     if (!j.is_object()) {
         lastError_ = "remote configuration " + source + " must be a JSON object of keys and values";
