@@ -118,7 +118,8 @@ Check Inspect(const fs::path& dir) {
         return c;
     }
     auto raw = nlohmann::json::parse(recordText);
-    for (auto it = PlayerData().ToJson().begin(); it != PlayerData().ToJson().end(); ++it) {
+    const nlohmann::ordered_json keys = PlayerData().ToJson();
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
         if (!raw.contains(it.key())) {
             c.ok = false;
             c.why = "record without \"" + it.key() + "\"";
