@@ -83,7 +83,6 @@ BENCHMARK(BM_StoreFrameDrawn)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     Log::SetQuiet(true);
-    PlatformWiring::Connect();
     return figures::Main(argc, argv, [](const figures::Run& r) {
         if (r.benchmark_name().find("StoreOpening") != std::string::npos)
             std::printf("store opening (labels, scene, skeletons started): %.3f ms  (budget %.0f ms)\n",

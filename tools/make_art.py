@@ -967,13 +967,13 @@ def shop_keeper_skeleton():
     bones = [
         {"name": "root"},
         {"name": "body", "parent": "root", "x": 0, "y": 0},
-        {"name": "tail", "parent": "body", "x": -80, "y": 50, "rotation": 25},
+        {"name": "tail", "parent": "body", "x": -80, "y": 50},
         {"name": "head", "parent": "body", "x": 0, "y": 250},
         {"name": "eyes", "parent": "head", "x": 0, "y": 96},
         {"name": "cap", "parent": "head", "x": 0, "y": 168},
         {"name": "zzz", "parent": "head", "x": 120, "y": 150},
-        {"name": "arm_l", "parent": "body", "x": -98, "y": 196, "rotation": -12},
-        {"name": "arm_r", "parent": "body", "x": 98, "y": 196, "rotation": 12},
+        {"name": "arm_l", "parent": "body", "x": -98, "y": 196},
+        {"name": "arm_r", "parent": "body", "x": 98, "y": 196},
         {"name": "gift", "parent": "root", "x": 0, "y": 120},
     ]
     slots = [
@@ -1009,8 +1009,8 @@ def shop_keeper_skeleton():
             "zzz": {T: keys(T, (0, 110, 130), (1, 130, 175), (1.01, 110, 130), (2, 130, 175)),
                     S: keys(S, (0, 0.5, 0.5), (1, 1.1, 1.1), (1.01, 0.5, 0.5), (2, 1.1, 1.1))},
             "body": {S: keys(S, (0, 1, 1), (1, 1.03, 1.02), (2, 1, 1))},
-            "arm_l": {R: keys(R, (0, -4), (2, -4))}, "arm_r": {R: keys(R, (0, 4), (2, 4))},
-            "tail": {R: keys(R, (0, 40), (2, 40))},
+            "arm_l": {R: keys(R, (0, 0), (2, 0))}, "arm_r": {R: keys(R, (0, 0), (2, 0))},
+            "tail": {R: keys(R, (0, 0), (2, 0))},
         }}
     # wakes up, hops and waves
     anims["start"] = {
@@ -1018,28 +1018,29 @@ def shop_keeper_skeleton():
         "bones": {
             "root": {T: keys(T, (0, 0, 0), (0.25, 0, 26), (0.45, 0, 0), (1.2, 0, 0))},
             "head": {R: keys(R, (0, -6), (0.25, 4), (0.6, 0), (1.2, 0)), T: keys(T, (0, 0, 242), (0.25, 0, 258), (0.5, 0, 250), (1.2, 0, 250))},
-            "arm_r": {R: keys(R, (0, 4), (0.35, 150), (0.55, 118), (0.75, 150), (0.95, 118), (1.2, 12))},
-            "arm_l": {R: keys(R, (0, -4), (0.3, -30), (0.6, -12), (1.2, -12))},
-            "tail": {R: keys(R, (0, 40), (0.3, 10), (0.6, 30), (1.2, 25))},
+            "arm_r": {R: keys(R, (0, 0), (0.35, 150), (0.55, 118), (0.75, 150), (0.95, 118), (1.2, 0))},
+            "arm_l": {R: keys(R, (0, 0), (0.3, -30), (0.6, -12), (1.2, 0))},
+            "tail": {R: keys(R, (0, 0), (0.3, -20), (0.6, 10), (1.2, 0))},
         }}
+    # idle keeps every part upright: upright pictures are plain copies for the interface to draw
     anims["idle"] = {
         "slots": {"eyes": {"attachment": att((0, "eyes_open"), (1.5, "eyes_closed"), (1.62, "eyes_open"))},
                   "zzz": {"attachment": att((0, None))}, "gift": {"attachment": att((0, None))}},
         "bones": {
             "body": {S: keys(S, (0, 1, 1), (1, 1.02, 1.03), (2, 1, 1))},
-            "head": {R: keys(R, (0, 0), (0.5, 3), (1.5, -3), (2, 0)), T: keys(T, (0, 0, 250), (1, 0, 254), (2, 0, 250))},
-            "tail": {R: keys(R, (0, 25), (1, 36), (2, 25))},
-            "arm_l": {R: keys(R, (0, -12), (1, -16), (2, -12))},
-            "arm_r": {R: keys(R, (0, 12), (1, 16), (2, 12))},
+            "head": {R: keys(R, (0, 0), (2, 0)), T: keys(T, (0, 0, 250), (0.5, 3, 253), (1, 0, 254), (1.5, -3, 253), (2, 0, 250))},
+            "tail": {R: keys(R, (0, 0), (2, 0)), T: keys(T, (0, -80, 50), (1, -88, 54), (2, -80, 50))},
+            "arm_l": {R: keys(R, (0, 0), (2, 0)), T: keys(T, (0, -98, 196), (1, -98, 192), (2, -98, 196))},
+            "arm_r": {R: keys(R, (0, 0), (2, 0)), T: keys(T, (0, 98, 196), (1, 98, 192), (2, 98, 196))},
         }}
     # reaches under the counter, brings up a gift and hands it over
     anims["trade"] = {
         "slots": {"eyes": {"attachment": att((0, "eyes_open"))}, "zzz": {"attachment": att((0, None))},
                   "gift": {"attachment": att((0, None), (0.35, "gift"), (1.35, None))}},
         "bones": {
-            "arm_l": {R: keys(R, (0, -12), (0.3, 8), (0.7, 50), (1.2, 50), (1.5, -12)),
+            "arm_l": {R: keys(R, (0, 0), (0.3, 8), (0.7, 50), (1.2, 50), (1.5, 0)),
                       T: keys(T, (0, -98, 196), (0.3, -98, 160), (0.7, -98, 196), (1.5, -98, 196))},
-            "arm_r": {R: keys(R, (0, 12), (0.3, -8), (0.7, -50), (1.2, -50), (1.5, 12)),
+            "arm_r": {R: keys(R, (0, 0), (0.3, -8), (0.7, -50), (1.2, -50), (1.5, 0)),
                       T: keys(T, (0, 98, 196), (0.3, 98, 160), (0.7, 98, 196), (1.5, 98, 196))},
             "gift": {T: keys(T, (0, 0, -40), (0.35, 0, -40), (0.7, 0, 110), (1.1, 0, 150), (1.35, 0, 170)),
                      S: keys(S, (0, 0.9, 0.9), (0.7, 1, 1), (1.1, 1.35, 1.35), (1.35, 1.5, 1.5))},

@@ -16,6 +16,7 @@
 #include "app/command_line.h"
 #include "data/data_manager.h"
 #include "gameplay/gameplay_controller.h"
+#include "platform/backend/backend_ports.h"
 #include "platform/backend/platform_wiring.h"
 #include "platform/backend/session.h"
 #include "platform/core/log.h"
@@ -68,7 +69,6 @@ protected:
 
     void SetUp() override {
         Log::SetQuiet(true);
-        PlatformWiring::Connect();
         fs::remove_all(dir);
     }
     void TearDown() override {
@@ -159,7 +159,7 @@ TEST_F(StoreWeek, StoredGoldIsEveryPaymentMinusEveryPurchaseAndNoItemGoesBack) {
         const WinningRun& run = runs[d];
         while ((Time::frameCount() - run.clickFrame) % 6 != 0) s->Frame(DT, DT);
         Vector2 at;
-        ASSERT_TRUE(Session::findButton("HomeScreenPanel/startBtn", at));
+        ASSERT_TRUE(PlatformWiring::Ports().findButton("HomeScreenPanel/startBtn", at));
         ASSERT_TRUE(s->Click("HomeScreenPanel/startBtn"));
         const int64_t clicked = Time::frameCount();
         size_t next = 0;
