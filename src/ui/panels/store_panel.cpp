@@ -115,6 +115,8 @@ void StorePanel::Show() {
         Tweens::AnchorPosX(rt, CAT_TO_X, CAT_RUN_SECONDS)->SetEase(Ease::Linear)->OnComplete([self] {
             StorePanel* p = self.Get();
             if (!p) return;
+            // "stand" keys only the body, head and tail; the legs would keep their last stride.
+            if (p->character && p->character->valid()) p->character->skeleton().SetBonesToSetupPose();
             PlayAnim(p->character, "stand", true);
             PlayAnim(p->anim, "start", false);
         });
