@@ -26,6 +26,7 @@ constexpr double LATER_BUDGET_MS = 1;
 constexpr double FRAME_BUDGET_MS = 4;
 constexpr size_t ITEMS = 40;
 constexpr double DT = 1.0 / 60;
+size_t itemCount = 0;
 
 RunConfig Config(bool drawn) {
     RunConfig cfg;
@@ -48,6 +49,7 @@ std::unique_ptr<Session> Game(bool drawn) {
         copy.id = 10000 + int(i);
         items.push_back(copy);
     }
+    itemCount = items.size();
     return s;
 }
 
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
         const std::string& n = r.benchmark_name();
         double ms = figures::Seconds(r) * 1000;
         if (n.find("FirstOpening") != std::string::npos)
-            std::printf("first opening of the collection, 40 items: %.2f ms  (budget %.0f ms)\n", ms, FIRST_BUDGET_MS);
+            std::printf("first opening of the collection, %zu items: %.2f ms  (budget %.0f ms)\n", itemCount, ms,
+                        FIRST_BUDGET_MS);
         else if (n.find("LaterOpening") != std::string::npos)
             std::printf("later opening of the collection: %.3f ms  (budget %.0f ms)\n", ms, LATER_BUDGET_MS);
         else

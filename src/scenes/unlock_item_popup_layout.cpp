@@ -16,9 +16,10 @@ UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
     auto* popup = root->AddComponent<UnlockItemPopup>();
     Transform* r = root->transform();
 
+    // The popup pulses giftGo around scale 1; the picture inside carries the size.
     GameObject* gift = PanelParts::Box("giftGo", r, 0, 80, 160, 160);
-    gift->transform()->localScale = {3.2f, 3.2f, 1};
     GameObject* box = PanelParts::Box("gift", gift->transform(), 0, 0, 160, 160);
+    box->transform()->localScale = {3.2f, 3.2f, 1};
     PanelParts::Picture(box, "gift_box", Color::Hex(0xd9c7ff))->raycastTarget = false;
     popup->giftGo = gift;
 

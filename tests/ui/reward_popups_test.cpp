@@ -49,6 +49,7 @@ std::string Record(int level, bool firstGift) {
 
 TEST_F(CollectionGame, AWinReachingTheLevelItemOffersItAndTheFirstClaimIsFree) {
     Boot(Record(3, true));
+    Trace::ClearCaptured();
     Ui()->winPanel->Show();
     Seconds(3.6);  // badge, bar, hand-over
     RewardPanel* reward = Ui()->rewardPanel;
@@ -80,6 +81,7 @@ TEST_F(CollectionGame, AWinReachingTheLevelItemOffersItAndTheFirstClaimIsFree) {
     // Catalogue flavour: owned, not worn.
     EXPECT_EQ(StatusOf(LEVEL_ITEM), Status::HasClaim);
     EXPECT_EQ(Data()->playerData.ENERMY_HEAD, "boss_1");
+    EXPECT_TRUE(Trace::Events("save").empty()) << "the record waits for a pause or the quit";
 }
 
 TEST_F(CollectionGame, LaterClaimsNeedACompletedAdvertisement) {

@@ -208,6 +208,13 @@ TEST_F(CollectionTest, AFirstWearClearsTheTabMarkAndTheNoneButtonOnlyShowsForAcc
     ASSERT_TRUE(Click("SkinPanel//cat_1"));
     EXPECT_EQ(StatusOf(Catalogue("cat_1")->id), Status::HasUsed);
     EXPECT_FALSE(Active(cats->notifiIcon));
+    // The random choice wears an owned one and leaves the selection alone.
+    Trace::ClearCaptured();
+    ASSERT_TRUE(Click("SkinPanel//rdBtn"));
+    ASSERT_EQ(Trace::Events("skin").size(), 1u);
+    const std::string worn = Data()->playerData.PLAYER_SKIN;
+    EXPECT_TRUE(worn == "cat_1" || worn == "cat_2") << worn;
+    EXPECT_EQ(panel->curItemClicked, Cell("cat_1"));
     ASSERT_TRUE(Click("SkinPanel//accTab"));
     EXPECT_TRUE(Active(panel->noneBtn));
     ASSERT_TRUE(Click("SkinPanel//noneBtn"));
