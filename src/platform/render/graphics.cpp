@@ -147,6 +147,9 @@ void Graphics::DrawGeometry(const Texture* tex, const Vertex2D* verts, int count
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // a straight copy may have left it off
+    } else {
+        // Untextured geometry takes the draw blend mode, which an opaque fill may have left off.
+        SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(gRenderer, t, scratch.data(), count, indexCount > 0 ? indices : nullptr, indexCount > 0 ? indexCount : 0);
 }
@@ -220,6 +223,7 @@ void Graphics::DrawSpriteQuad(const Sprite* s, const Vector2 c[4], Color tint) {
         static const int QUAD[6] = {0, 1, 2, 0, 2, 3};
         SDL_SetTextureColorMod(tex->sdl(), 255, 255, 255);
         SDL_SetTextureAlphaMod(tex->sdl(), 255);
+        SDL_SetTextureBlendMode(tex->sdl(), SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(gRenderer, tex->sdl(), q, 4, QUAD, 6);
         return;
     }
@@ -313,6 +317,7 @@ void Graphics::FillTriangles(const Vector2* pts, int count, const int* idx, int 
         scratch.resize(size_t(count));
         SDL_Color k = ToSdl(c);
         for (int i = 0; i < count; ++i) scratch[size_t(i)] = SDL_Vertex{{pts[i].x, pts[i].y}, k, {0, 0}};
+        SDL_SetRenderDrawBlendMode(gRenderer, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(gRenderer, nullptr, scratch.data(), count, idx, indexCount);
         return;
     }
