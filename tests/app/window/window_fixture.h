@@ -30,7 +30,6 @@ protected:
               ("tiptoe-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        PlatformWiring::Connect();
     }
     // A failed test leaves its pictures for a look.
     void TearDown() override {
