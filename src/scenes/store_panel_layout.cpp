@@ -93,8 +93,9 @@ StorePanel* StorePanelLayout::Build(Transform* parent) {
     brt->SetAnchors({0, 0}, {0, 0});
     brt->anchoredPosition = {540, 700};
     Still(PanelParts::Picture(PanelParts::Box("coin", buy->transform(), -170, 4, 100, 100), "gold_icon", Color::Hex(0xffcf2f)));
-    GameObject* price = PanelParts::Box("priceTxt", buy->transform(), 60, 4, 380, 150);
-    store->priceTxt = PanelParts::Label("text", price->transform(), "0", 70, WHITE);
+    // Wide enough for SOLD OUT beside the coin.
+    GameObject* price = PanelParts::Box("priceTxt", buy->transform(), 75, 4, 360, 150);
+    store->priceTxt = PanelParts::Label("text", price->transform(), "0", 60, WHITE);
     store->purchaseBtn = buy;
 
     // The free gold: mark first (the button's child 0), then the ad badge, the amount and its coin.
