@@ -78,7 +78,10 @@ void SkinPanel::Show() {
 
 void SkinPanel::Hide() {
     BasePanel::Hide();
-    if (Camera* cam = Camera::main()) Tweens::MoveY(cam->transform(), restCameraY, CAMERA_BACK_TIME);
+    if (Camera* cam = Camera::main()) {
+        Tweens::Kill(cam->transform());
+        Tweens::MoveY(cam->transform(), restCameraY, CAMERA_BACK_TIME);
+    }
     UIController* ui = UIController::Instance();
     ui->SetNotifiCollectionBtn();
     if (ui->homeScreenPanel) ui->homeScreenPanel->Show();

@@ -22,6 +22,7 @@ using Status = SaveDataItem::ItemStatus;
 }
 
 void UnlockItemPopup::Show(ItemUI* itemUI) {
+    if (!itemUI) return;
     BasePanel::Show();
     StartSequence(OnShow(itemUI));
 }

@@ -41,7 +41,11 @@ void TabBtn::OnPointerClick(PointerEventData*) {
         const bool cat = tabType == ItemType::PlayerSkin;
         Transform* who = cat ? (gc->playerController ? gc->playerController->transform() : nullptr)
                              : (gc->enermy ? gc->enermy->transform() : nullptr);
-        if (who) Tweens::MoveY(cam->transform(), who->position().y - (cat ? CAT_CAMERA_DROP : DOG_CAMERA_DROP), CAMERA_TIME);
+        if (who) {
+            // A quick second tab takes over from the first one's tween instead of fighting it.
+            Tweens::Kill(cam->transform());
+            Tweens::MoveY(cam->transform(), who->position().y - (cat ? CAT_CAMERA_DROP : DOG_CAMERA_DROP), CAMERA_TIME);
+        }
     }
     if (panel) panel->SetActiveNoneBtn(tabType == ItemType::EnermyAcc);
 }
