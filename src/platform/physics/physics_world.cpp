@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     std::vector<RayBox> rayBoxes;  // one per entry, same order
     std::unordered_map<uint64_t, Collider2D*> live;
     std::map<Key, Pair> pairs;
+    // Each collider's partners in `pairs`, so that removing one costs its own contacts only.
+    std::unordered_map<uint64_t, std::unordered_set<uint64_t>> partners;
+    // Behaviours of each object told in this dispatch, looked up once rather than once a pair.
+    std::unordered_map<const GameObject*, std::vector<Behaviour*>> listeners;
     std::vector<Event> events;
     uint64_t nextId = 1;
     bool stale = true;   // transforms may have moved since the last sync
@@ -218,14 +223,32 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
 
     // Tells every behaviour of `self`'s object about the contact with `other`. Callbacks may switch
     // colliders off or destroy objects, so each call checks again that both sides still stand.
-    static void Deliver(const Weak<Collider2D>& self, const Weak<Collider2D>& other, Contact kind,
-                        const Impl* stillLive) {
-        Collider2D* s = self.Get();
-        if (!s) return;
-        GameObject* go = s->gameObject();
+    static std::vector<Behaviour*> BehavioursOf(const GameObject* go) {
         std::vector<Behaviour*> targets;
         for (auto& comp : go->components())
             if (auto* b = dynamic_cast<Behaviour*>(comp.get())) targets.push_back(b);
+        return targets;
+    }
+
+    // `cache` (the per-step dispatch) keeps each object's behaviour list for the rest of the step.
+    static void Deliver(const Weak<Collider2D>& self, const Weak<Collider2D>& other, Contact kind,
+                        const Impl* stillLive,
+                        std::unordered_map<const GameObject*, std::vector<Behaviour*>>* cache = nullptr) {
+        Collider2D* s = self.Get();
+        if (!s) return;
+        GameObject* go = s->gameObject();
+        std::vector<Behaviour*> fresh;
+        const std::vector<Behaviour*>* list = &fresh;
+        if (cache) {
+            auto [it, added] = cache->try_emplace(go);
+            if (added) it->second = BehavioursOf(go);
+            list = &it->second;
+        } else {
+            fresh = BehavioursOf(go);
+        }
+        // Cached lists stay put while the cache grows (its nodes never move) and are cleared only
+        // after the dispatch.
+        const std::vector<Behaviour*>& targets = *list;
         for (Behaviour* b : targets) {
             Collider2D* me = self.Get();
             Collider2D* o = other.Get();
@@ -255,7 +278,20 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         Contact kind = entered ? Contact::Stay : Contact::Enter;
         entered = true;
         Weak<Collider2D> me = sideA ? p.a : p.b, other = sideA ? p.b : p.a;
-        Deliver(me, other, kind, this);
+        Deliver(me, other, kind, this, &listeners);
+    }
+
+    void AddPartners(const Key& k) {
+        partners[k.first].insert(k.second);
+        partners[k.second].insert(k.first);
+    }
+    void DropPartners(const Key& k) {
+        for (auto [a, b] : {std::pair(k.first, k.second), std::pair(k.second, k.first)}) {
+            auto it = partners.find(a);
+            if (it == partners.end()) continue;
+            it->second.erase(b);
+            if (it->second.empty()) partners.erase(it);
+        }
     }
 
     void Dispatch() {
@@ -268,20 +304,26 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             if (ev.begin) {
                 Collider2D* a = Live(key.first);
                 Collider2D* b = Live(key.second);
-                if (it == pairs.end() && a && b) pairs.emplace(key, Pair{Weak<Collider2D>(a), Weak<Collider2D>(b)});
+                if (it == pairs.end() && a && b) {
+                    pairs.emplace(key, Pair{Weak<Collider2D>(a), Weak<Collider2D>(b)});
+                    AddPartners(key);
+                }
             } else if (it != pairs.end()) {
                 ended.push_back(it->second);
                 pairs.erase(it);
+                DropPartners(key);
             }
         }
         for (const Pair& p : ended) Exit(p);
         std::vector<Key> keys;
         keys.reserve(pairs.size());
         for (auto& [k, p] : pairs) keys.push_back(k);
+        listeners.clear();
         for (const Key& k : keys) {
             Touch(k, true);
             Touch(k, false);
         }
+        listeners.clear();
     }
 };
 
@@ -363,12 +405,22 @@ void PhysicsWorld::Remove(Collider2D* c, bool notify) {
     c->slot_ = -1;
 
     std::vector<std::pair<Impl::Pair, bool>> ended;  // pair, and whether c is its side A
-    for (auto it = im.pairs.begin(); it != im.pairs.end();) {
-        if (it->first.first == id || it->first.second == id) {
-            ended.push_back({it->second, it->first.first == id});
-            it = im.pairs.erase(it);
-        } else {
-            ++it;
+    if (auto mine = im.partners.find(id); mine != im.partners.end()) {
+        // In key order, as the pairs themselves are kept, so the exits come in a fixed order.
+        std::vector<Impl::Key> keys;
+        for (uint64_t other : mine->second) keys.push_back(std::minmax(id, other));
+        std::sort(keys.begin(), keys.end());
+        im.partners.erase(mine);
+        for (const Impl::Key& k : keys) {
+            uint64_t other = k.first == id ? k.second : k.first;
+            if (auto theirs = im.partners.find(other); theirs != im.partners.end()) {
+                theirs->second.erase(id);
+                if (theirs->second.empty()) im.partners.erase(theirs);
+            }
+            auto it = im.pairs.find(k);
+            if (it == im.pairs.end()) continue;
+            ended.push_back({it->second, k.first == id});
+            im.pairs.erase(it);
         }
     }
     if (!notify) return;
