@@ -1,10 +1,12 @@
 // The real game drawn by the software renderer at 540x960: a frame of a running level with its
 // street, cat, dog, cone and interface (budget 4 ms), and the time from start to the first drawn
-// frame (budget 150 ms).
+// frame, the loading bar's (budget 150 ms), and the gameplay scene's load behind the bar (it must
+// be ready well before the bar's three seconds end; budget 1000 ms).
 #include "app/command_line.h"
 #include "platform/backend/session.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
+#include "platform/core/scene_manager.h"
 #include "platform/render/render_context.h"
 #include "scenes/game_setup.h"
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 namespace {
 constexpr double FRAME_BUDGET_MS = 4;
 constexpr double START_BUDGET_MS = 150;
+constexpr double SCENE_LOAD_BUDGET_MS = 1000;
 constexpr double DT = 1.0 / 60;
 double startMs = 0;
 
@@ -49,7 +52,8 @@ void BM_RunningFrameDrawn(benchmark::State& state) {
     Session s(Config(), GameSetup::Hooks(cmd), std::make_unique<MemoryStore>());
     std::string err;
     s.Start(err);
-    for (int i = 0; i < 60; ++i) s.Frame(DT, DT);
+    // Past the loading bar, onto the home screen.
+    for (int i = 0; i < 240; ++i) s.Frame(DT, DT);
     s.Click("startBtn");
     // Into the run, to where the dog warns and its cone opens.
     for (int i = 0; i < 330; ++i) s.Frame(DT, DT);
@@ -61,6 +65,24 @@ void BM_RunningFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_RunningFrameDrawn)->Unit(benchmark::kMillisecond);
 
+// The gameplay scene built and its first frame run, with the game's data already loaded, as it
+// happens when the loading bar lets it take over.
+void BM_GameplaySceneLoad(benchmark::State& state) {
+    auto ctx = RenderContext::CreateOffscreen(540, 960);
+    CommandLine cmd;
+    Session s(Config(), GameSetup::Hooks(cmd), std::make_unique<MemoryStore>());
+    std::string err;
+    s.Start(err);
+    for (int i = 0; i < 240; ++i) s.Frame(DT, DT);
+    for (auto _ : state) {
+        SceneManager::LoadNow("Gameplay");
+        s.Frame(DT, DT);
+        ctx->Present();
+    }
+    s.Finish();
+}
+BENCHMARK(BM_GameplaySceneLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,8 +91,11 @@ int main(int argc, char** argv) {
         if (r.benchmark_name().find("RunningFrameDrawn") != std::string::npos)
             std::printf("running level frame drawn (street, cat, dog, cone, interface): %.2f ms  (budget %.0f ms)\n",
                         r.GetAdjustedRealTime(), FRAME_BUDGET_MS);
+        else if (r.benchmark_name().find("GameplaySceneLoad") != std::string::npos)
+            std::printf("gameplay scene loaded behind the bar: %.1f ms  (budget %.0f ms)\n", r.GetAdjustedRealTime(),
+                        SCENE_LOAD_BUDGET_MS);
         else
-            std::printf("start to first drawn frame: %.1f ms  (budget %.0f ms)\n", r.GetAdjustedRealTime(),
+            std::printf("start to first drawn frame (loading bar): %.1f ms  (budget %.0f ms)\n", r.GetAdjustedRealTime(),
                         START_BUDGET_MS);
     });
 }

@@ -1522,6 +1522,78 @@ def draw_ui():
     put(I + "acc_3.svg", svg(160, 160, frame("#f1e4ff") + place(dog_acc("acc_3", "front"), "a", 80 - 75 * 1.2, 80 - 50 * 1.2, 1.2)))
 
 
+# ---------------------------------------------------------------- loading screen, settings, hint
+
+def dog_face(s, k):
+    """The dog's front head with its ears, as on its shop icon, scaled by k; 150k x 130k."""
+    b = ""
+    for side, ex in ((-1, 75 - 46), (1, 75 + 46)):
+        b += place(dog_ear(s, side), f"e{side}{s[0]}", (ex - EAR_W / 2) * k, (65 - 26 - EAR_H / 2) * k, k)
+    return b + place(dog_head(s, "front"), "h" + s[0], 0, 0, k)
+
+
+def paw(cx, cy, r, col, rot=0):
+    b = ell(0, r * 0.35, r * 0.62, r * 0.5, col)
+    for dx, dy in ((-0.62, -0.38), (-0.22, -0.72), (0.22, -0.72), (0.62, -0.38)):
+        b += ell(dx * r, dy * r, r * 0.2, r * 0.25, col)
+    return f'<g transform="translate({fmt(cx)} {fmt(cy)}) rotate({fmt(rot)})">{b}</g>'
+
+
+def draw_frame_art():
+    U = "UI/"
+    # A seamless tile at the screen's 9:16: paw prints on offset rows, drawn again across each edge.
+    W, H = 540, 960
+    b = rect(0, 0, W, H, "#ffe3b8")
+    for row in range(6):
+        for col in range(4):
+            x = col * 135 + (67.5 if row % 2 else 0) + 30
+            y = row * 160 + 60
+            for ox in (-W, 0, W):
+                for oy in (-H, 0, H):
+                    b += paw(x + ox, y + oy, 26, "#f7cf9a", -20 if (row + col) % 2 else 15)
+    put(U + "pattern_paws.svg", svg(W, H, b))
+
+    # The title picture: the dog looks on while the cat tiptoes in front.
+    b = ell(380, 560, 330, 46, "#000000", 'fill-opacity="0.12"')
+    b += place(dog_face(DOG_SKINS[0], 1), "lg", 380 - 75 * 2.6, 30, 2.6)
+    b += place(cat_head(CAT_SKINS[0]), "lc", 140, 300, 3.0)
+    put(U + "loading_logo.svg", svg(760, 620, b))
+    put(U + "loading_cat.svg", svg(96, 100, place(cat_head(CAT_SKINS[0]), "ic", 6, 6, 1.0)))
+
+    # The switch: a pill with its knob to the right (on) or the left (off).
+    def pill(col, knob_x):
+        return svg(240, 120, rect(6, 12, 228, 102, shade(col, -0.3), 51, ol(6)) + rect(6, 6, 228, 102, col, 51, ol(6))
+                   + circ(knob_x, 57, 40, "#ffffff", ol(6)) + ell(knob_x - 10, 42, 14, 8, "#ffffff"))
+    put(U + "toggle_on.svg", pill("#3fcf6a", 180))
+    put(U + "toggle_off.svg", pill("#9aa7b8", 60))
+
+    # Setting icons, 130x130 round badges.
+    def badge(col, body):
+        return svg(130, 130, circ(65, 69, 58, shade(col, -0.3), ol(6)) + circ(65, 63, 58, col, ol(6)) + body)
+    note = (path("M52 34 L96 24 L96 80", "none", f'stroke="{INK}" stroke-width="9" stroke-linejoin="round"')
+            + path("M52 34 L52 90", "none", f'stroke="{INK}" stroke-width="9"')
+            + ell(42, 90, 14, 11, "#ffffff", ol(5)) + ell(86, 80, 14, 11, "#ffffff", ol(5)))
+    put(U + "music_icon.svg", badge("#ff7a94", note))
+    spk = poly([(32, 52), (50, 52), (72, 32), (72, 96), (50, 76), (32, 76)], "#ffffff", ol(5))
+    spk += path("M84 48 C94 58 94 70 84 80 M92 38 C108 54 108 74 92 90", "none", f'stroke="{INK}" stroke-width="7" stroke-linecap="round"')
+    put(U + "sound_icon.svg", badge("#4fa8ff", spk))
+    ph = rect(44, 26, 42, 76, "#ffffff", 10, ol(5)) + rect(52, 36, 26, 50, "#bfe3ff", 4)
+    ph += path("M30 44 L22 54 L30 64 L22 74 L30 84 M100 44 L108 54 L100 64 L108 74 L100 84", "none",
+               f'stroke="{INK}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"')
+    put(U + "vibrate_icon.svg", badge("#ffc93f", ph))
+
+    # The reminders' icons: a white silhouette for the status bar, the cat's face in colour beside the text.
+    sil = circ(48, 54, 30, "#ffffff") + poly([(22, 40), (26, 8), (46, 28)], "#ffffff") + poly([(74, 40), (70, 8), (50, 28)], "#ffffff")
+    put("Notifications/icon_small.svg", svg(96, 96, sil))
+    put("Notifications/icon_large.svg", svg(192, 192, circ(96, 96, 90, "#ffe3b8", ol(6)) + place(cat_head(CAT_SKINS[0]), "nl", 96 - 42 * 1.7, 100 - 46 * 1.7, 1.7)))
+
+    # The hold hint's skeleton pictures: a hand and the ripple its press makes.
+    S = "Skeletons/tut_hand/"
+    put(S + "hand.svg", FILES[U + "hand.svg"])
+    put(S + "press_ring.svg", svg(160, 160, circ(80, 80, 66, "none", 'stroke="#ffffff" stroke-width="12"')
+                                  + circ(80, 80, 66, "none", f'stroke="{INK}" stroke-width="4" stroke-opacity="0.4"')))
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else OUT
     for fn in [v for k, v in list(globals().items()) if k.startswith("draw_")]:

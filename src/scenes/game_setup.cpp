@@ -11,6 +11,7 @@
 #include "scenes/gallery_scene.h"
 #include "scenes/game_options.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/loading_scene.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -23,6 +24,7 @@ void RegisterAll() {
     CourseTemplates::Register();
     AnimatedTemplates::Register();
     GameplayScene::Register();
+    LoadingScene::Register();
 }
 
 Json Record() {
@@ -46,7 +48,8 @@ GameHooks GameSetup::Hooks(const GameOptions& options) {
         RegisterAll();
         // Loading happens on the data manager's first use; the level is set once it is done.
         if (level >= 0) DataManager::Instance()->SetLevelForTrying(level);
-        SceneManager::LoadNow(GameplayScene::NAME);
+        // The loading bar comes first; it hands over to the gameplay scene after three seconds.
+        SceneManager::LoadNow(LoadingScene::NAME);
     };
     h.state = [] {
         Json s = Json::object();

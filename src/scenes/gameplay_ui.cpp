@@ -27,6 +27,7 @@
 #include "scenes/skin_panel_layout.h"
 #include "scenes/start_unlock_daily_popup_layout.h"
 #include "scenes/unlock_item_popup_layout.h"
+#include "scenes/tut_panel_layout.h"
 #include "scenes/win_panel_layout.h"
 #include "ui/panels/daily_reward_popup.h"
 #include "ui/panels/home_screen_panel.h"
@@ -214,6 +215,7 @@ UIController* GameplayUi::Build() {
     // Under the top bar, so the gold it pays is seen counting up.
     ui->winPanel = WinPanelLayout::Build(canvas);
     ui->topbarPanel = BuildTopbar(canvas);
+    ui->tutPanel = TutPanelLayout::Build(canvas);
     ui->failPopup = FailPopupLayout::Build(canvas);
     // Over the top bar: the store shows its own gold.
     ui->storePanel = StorePanelLayout::Build(canvas);

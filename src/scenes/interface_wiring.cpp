@@ -6,6 +6,7 @@
 #include "platform/core/transform.h"
 #include "platform/tween/tweens.h"
 #include "ui/panels/fail_popup.h"
+#include "ui/panels/tut_panel.h"
 #include "ui/panels/win_panel.h"
 #include "ui/ui_controller.h"
 #include "ui/ultils.h"
@@ -20,6 +21,17 @@ void InterfaceWiring::Connect(UIController* ui) {
             Transform* icon = u->startIcon->transform();
             Ultils::ShowBtn(icon);
             Tweens::DelayedCall(0.5f, [icon] { Ultils::HideBtn(icon, nullptr); }, false, icon);
+        },
+        owner);
+    RunInterface::onShowTutorial.Add(
+        [live] {
+            if (UIController* u = live.Get(); u && u->tutPanel) u->tutPanel->Show();
+        },
+        owner);
+    RunInterface::AnswerTutorialShowing(
+        [live] {
+            UIController* u = live.Get();
+            return u && u->tutPanel && u->tutPanel->IsShowing();
         },
         owner);
     RunInterface::onShowWinPanel.Add(

@@ -37,12 +37,14 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/template.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "scenes/game_setup.h"
+#include "scenes/gameplay_scene.h"
 
 namespace {
 constexpr double DT = 1.0 / 60;  // the headless runner's frame
@@ -659,6 +661,8 @@ Outcome Play(const CommandLine& cmd, int levelIndex, Knobs knobs) {
         }
         s.Frame(DT, DT);
         if (s.finished()) break;
+        // The run starts as the game does, behind the loading bar.
+        if (SceneManager::ActiveSceneName() != GameplayScene::NAME) continue;
         policy.Observe();
         GameplayController* gc = GameplayController::Instance();
         if (gc->hasFinish && wonAt < 0) wonAt = Time::time();
@@ -751,6 +755,7 @@ bool Planner::Replay(const CommandLine& cmd, int level, const std::string& scrip
     while (!s.finished()) {
         s.Frame(DT, DT);
         if (s.finished()) break;
+        if (SceneManager::ActiveSceneName() != GameplayScene::NAME) continue;
         GameplayController* gc = GameplayController::Instance();
         caught = caught || gc->hasDetected;
         if (gc->hasFinish && !won) {

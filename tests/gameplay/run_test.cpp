@@ -424,7 +424,10 @@ TEST_F(RunHarness, BootLoadsGameplayAndTheStateReadsTheRun) {
     GameHooks hooks = GameSetup::Hooks(cmd);
     hooks.boot();
     Frame();
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
+    // The loading bar first, then the gameplay scene takes over.
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
+    ASSERT_TRUE(RunUntil([] { return SceneManager::ActiveSceneName() == "Gameplay"; }, 4 * 60));
+    Frame();
     EXPECT_EQ(Data()->playerData.level, 3);
     // The services started with the scene, before any level event.
     ASSERT_TRUE(FirebaseController::HasInstance());
