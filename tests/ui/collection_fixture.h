@@ -11,6 +11,7 @@
 #include "platform/backend/session.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/prefs.h"
 #include "platform/core/trace.h"
 #include "platform/services/services.h"
@@ -55,6 +56,9 @@ protected:
         session = std::make_unique<Session>(cfg, GameSetup::Hooks(cmd), std::move(store));
         std::string err;
         ASSERT_TRUE(session->Start(err)) << err;
+        // Past the loading bar, then the home screen's first second.
+        for (int i = 0; i < 5 * 60 && SceneManager::ActiveSceneName() != "Gameplay"; ++i) Frames(1);
+        ASSERT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
         Seconds(1);
     }
     void Frames(int n) {
