@@ -8,12 +8,16 @@ const char* COMMON = " --headless --level 0 --now 2026-12-23T12:30:00 --seed 1 -
 TEST(AdvertisementPause, ALateContinueIsKeptAndTheRunGoesOn) {
     std::string script = WriteScript("late-continue",
                                      "{\"at\":4,\"do\":\"click\",\"target\":\"HomeScreenPanel/startBtn\"}\n"
+                                     // A touch puts the first level's hold hint away.
+                                     "{\"at\":6,\"do\":\"press\"}\n{\"at\":6.1,\"do\":\"release\"}\n"
                                      "{\"at\":13,\"do\":\"click\",\"target\":\"continueBtn\"}\n"
                                      "{\"at\":15,\"do\":\"press\"}\n{\"at\":15.5,\"do\":\"release\"}\n"
                                      "{\"at\":19,\"do\":\"quit\"}\n");
     GameResult r = RunGame("--data-dir " + DataDir("late-continue") + " --script " + script + COMMON);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.Events("scene").size(), 1u) << "no reload";
+    int gameplayLoads = 0;
+    for (auto& e : r.Events("scene")) gameplayLoads += e["name"] == "Gameplay";
+    EXPECT_EQ(gameplayLoads, 1) << "no reload";
     auto caught = r.Events("caught");
     ASSERT_EQ(caught.size(), 1u);
 
