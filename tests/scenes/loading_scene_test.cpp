@@ -7,7 +7,6 @@
 #include "foundation/sound_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/backend/platform_wiring.h"
 #include "platform/backend/session.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/log.h"
@@ -31,7 +30,6 @@ protected:
 
     void SetUp() override {
         Log::SetQuiet(true);
-        PlatformWiring::Connect();
         Services::Reset();
         Trace::SetCapture(true);
         Trace::ClearCaptured();
