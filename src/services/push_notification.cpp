@@ -62,7 +62,10 @@ int64_t PushNotification::FirstFireTime(int64_t nowUnix) {
 }
 
 void PushNotification::SetupNotification() {
-    Services::Notifications().CancelAll();
+    NotificationService& service = Services::Notifications();
+    // One rewrite of the stored schedule for the whole set, not fifteen.
+    service.BeginChanges();
+    service.CancelAll();
     int64_t t = FirstFireTime(DeviceClock::UnixSeconds());
     Deck weekday(weekdayTitle.size()), weekend(weekendTitle.size());
     bool warned[2] = {false, false};
@@ -84,6 +87,7 @@ void PushNotification::SetupNotification() {
         }
         t += j % 2 == 0 ? 11 * HOUR : 13 * HOUR;
     }
+    service.EndChanges();
 }
 
 void PushNotification::SendNotification(const std::string& title, const std::string& text, int64_t date) {

@@ -59,18 +59,21 @@ std::string Slurp(const fs::path& p, bool& exists) {
     return ss.str();
 }
 
+// The game opens on its loading bar; days are counted once the home screen is up.
+constexpr double HOME_SCREEN_AT = 3.5;
+
 std::string Script(int saves) {
     std::string s;
     char line[160];
     for (int i = 0; i < saves; ++i) {
-        double at = 0.1 + 0.05 * i;
+        double at = HOME_SCREEN_AT + 0.1 + 0.05 * i;
         std::snprintf(line, sizeof line,
                       "{\"at\":%.3f,\"do\":\"clock\",\"add_seconds\":86400}\n{\"at\":%.3f,\"do\":\"pause\"}\n"
                       "{\"at\":%.3f,\"do\":\"resume\"}\n",
                       at, at + 0.02, at + 0.03);
         s += line;
     }
-    std::snprintf(line, sizeof line, "{\"at\":%.3f,\"do\":\"quit\"}\n", 0.2 + 0.05 * saves);
+    std::snprintf(line, sizeof line, "{\"at\":%.3f,\"do\":\"quit\"}\n", HOME_SCREEN_AT + 0.2 + 0.05 * saves);
     return s + line;
 }
 

@@ -100,8 +100,16 @@ void LocalNotificationService::EnsureLoaded() const {
     if (!unusable.empty() && !file.KeepCopy(unusable)) locked_ = true;
 }
 
+void LocalNotificationService::BeginChanges() { ++changesOpen_; }
+
+void LocalNotificationService::EndChanges() {
+    if (changesOpen_ > 0 && --changesOpen_ == 0 && unsaved_) Save();
+}
+
 void LocalNotificationService::Save() {
     if (locked_) return;  // said once when the file was read
+    unsaved_ = changesOpen_ > 0;
+    if (unsaved_) return;  // written once the changes are all made
     Json j = Json::object();
     j["channels"] = Json::array();
     for (auto& c : channels_)

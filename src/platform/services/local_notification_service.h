@@ -18,6 +18,8 @@ public:
     int Schedule(const std::string& channelId, const std::string& title, const std::string& body,
                  int64_t fireUnixSeconds, const std::string& smallIcon, const std::string& largeIcon) override;
     std::vector<ScheduledNotification> Pending() const override;
+    void BeginChanges() override;
+    void EndChanges() override;
     std::vector<NotificationChannel> Channels() const;
     std::string path() const;
 
@@ -30,5 +32,7 @@ private:
     mutable std::vector<ScheduledNotification> pending_;
     mutable int nextId_ = 1;
     bool failedReported_ = false;
+    int changesOpen_ = 0;
+    bool unsaved_ = false;
     mutable bool locked_ = false;  // the file holds what could not be read nor kept aside
 };

@@ -29,4 +29,7 @@ public:
     virtual int Schedule(const std::string& channelId, const std::string& title, const std::string& body,
                          int64_t fireUnixSeconds, const std::string& smallIcon, const std::string& largeIcon) = 0;
     virtual std::vector<ScheduledNotification> Pending() const = 0;
+    // Changes between these two are kept as one: a service that stores its schedule writes once.
+    virtual void BeginChanges() {}
+    virtual void EndChanges() {}
 };

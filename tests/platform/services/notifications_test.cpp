@@ -127,3 +127,19 @@ TEST_F(NotificationsTest, HapticsAndUrlAreTracedAndNeverOpenAnythingHeadless) {
     ASSERT_EQ(u.size(), 1u);
     EXPECT_EQ(u[0].value("url", ""), "https://example.org/app?id=1&x=$(touch nope)");
 }
+
+TEST_F(NotificationsTest, ChangesKeptAsOneAreWrittenOnceTheyAreAllMade) {
+    int64_t at = 0;
+    ASSERT_TRUE(DeviceClock::ParseLocal("2026-12-23T19:00:00", at));
+    LocalNotificationService svc;
+    ScheduleTwo(svc, at);
+    svc.BeginChanges();
+    svc.CancelAll();
+    svc.Schedule("channel_id", "Later", "Batched", at + 60, "icon_small", "icon_large");
+    // Until the changes end, the stored schedule is still the earlier one.
+    EXPECT_EQ(LocalNotificationService().Pending().size(), 2u);
+    svc.EndChanges();
+    auto stored = LocalNotificationService().Pending();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].title, "Later");
+}
