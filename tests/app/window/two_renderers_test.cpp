@@ -40,13 +40,15 @@ double DifferentShare(const std::string& a, const std::string& b) {
     return share;
 }
 
-// The moment the cone reaches the cat on the first level: street, characters, the interface and
-// the translucent cone are all on screen.
-constexpr const char* CONE_AT = "6.7";
+// The moment the cone reaches the cat on the first level (after the loading bar, and a touch
+// that puts the hold hint away): street, characters, the interface and the translucent cone are
+// all on screen.
+constexpr const char* CONE_AT = "9.0";
 
 TEST_F(WindowTest, TheAcceleratedWindowDrawsTheRunAsTheSoftwareRendererDoes) {
     REQUIRE_DISPLAY(display);
     std::string script = Script("{\"at\":1,\"do\":\"click\",\"target\":\"HomeScreenPanel/startBtn\"}\n"
+                                "{\"at\":5,\"do\":\"press\"}\n{\"at\":5.1,\"do\":\"release\"}\n"
                                 "{\"at\":20,\"do\":\"quit\"}\n");
     std::string soft = (dir / "software.png").string(), gl = (dir / "window.png").string();
     {
@@ -60,7 +62,7 @@ TEST_F(WindowTest, TheAcceleratedWindowDrawsTheRunAsTheSoftwareRendererDoes) {
     }
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     {
-        CommandLine cmd = Options({"--script", script, "--screenshot", gl, "--at", CONE_AT, "--seconds", "7"});
+        CommandLine cmd = Options({"--script", script, "--screenshot", gl, "--at", CONE_AT, "--seconds", "9.5"});
         auto ctx = RenderContext::CreateWindow();
         ASSERT_TRUE(ctx);
         SDL_RendererInfo info;

@@ -37,7 +37,9 @@ TEST_F(WindowTest, FocusLossAndMinimisingFreezeTheRunUntilThePlayerIsBack) {
         std::string error;
         ASSERT_TRUE(s.Start(error)) << error;
         WindowLoop loop(s, *ctx);
-        while (Time::time() < 2.5) loop.Step(1.0 / 60);
+        // Running since the home screen came up after the loading bar (about 3.05 s), and still
+        // short of the first level's hold hint.
+        while (Time::time() < 4.0) loop.Step(1.0 / 60);
         ASSERT_TRUE(GameplayController::Instance()->isPlaying);
         Trace::ClearCaptured();
 
