@@ -109,6 +109,7 @@ void GameplayController::Update() {
     if (hasDetected && isContinue && Input::PointerPressed()) {
         hasDetected = false;
         isPlaying = true;
+        RunInterface::ContinueHint(false);
         Tweens::DelayedCall(0.02f, [this] { isContinue = false; }, false, this);
     }
     if (isPlaying && !hasFinish && curLevelData && playerController &&
@@ -164,6 +165,8 @@ void GameplayController::OnContinue() {
     }
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
     isContinue = true;
+    // The cat stands still until the player presses: say so.
+    RunInterface::ContinueHint(true);
 }
 
 void GameplayController::OnPlayerFinish() {

@@ -30,6 +30,7 @@ void RunInterface::Disconnect() {
     onShowTutorial.Clear();
     onShowWinPanel.Clear();
     onShowFailPopup.Clear();
+    onContinueHint.Clear();
     tutorialShowing = {};
     hiddenObject = {};
 }

@@ -15,6 +15,7 @@ public:
     static inline Notification<> onShowTutorial;
     static inline Notification<> onShowWinPanel;
     static inline Notification<> onShowFailPopup;  // the dog has found the cat
+    static inline Notification<bool> onContinueHint;  // a continued run waits for the press
 
     // Answers stay while their owner object lives.
     static void AnswerTutorialShowing(std::function<bool()> answer, ObjectHandle owner);
@@ -24,6 +25,7 @@ public:
     static void ShowTutorial() { onShowTutorial.Raise(); }
     static void ShowWinPanel() { onShowWinPanel.Raise(); }
     static void ShowFailPopup() { onShowFailPopup.Raise(); }
+    static void ContinueHint(bool shown) { onContinueHint.Raise(shown); }
     static bool TutorialShowing();
     // The interface's hidden picture, or nullptr.
     static HiddenObject* Hidden();

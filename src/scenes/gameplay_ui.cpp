@@ -184,6 +184,14 @@ GameObject* BuildStartIcon(Transform* canvas) {
     return badge->gameObject();
 }
 
+GameObject* BuildContinueHint(Transform* canvas) {
+    RectTransform* hint = Element("continueHint", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -420}, {760, 140});
+    Picture(hint, "panel", BAR_DARK);
+    Label(Stretched("label", hint), "tap to go on", 72, WHITE);
+    hint->gameObject()->SetActive(false);
+    return hint->gameObject();
+}
+
 void BuildLevelShortcut(Transform* canvas, UIController* ui) {
     RectTransform* holder = Element("levelShortcut", canvas, {0.5f, 0}, {0.5f, 0}, {0, 60}, {620, 100});
     RectTransform* input = Element("levelInput", holder, {0, 0.5f}, {0, 0.5f}, {0, 0}, {400, 100});
@@ -228,6 +236,7 @@ UIController* GameplayUi::Build() {
     ui->startUnlockDailyPopup = StartUnlockDailyPopupLayout::Build(canvas);
     ui->unlockItemPopup = UnlockItemPopupLayout::Build(canvas);
     ui->startIcon = BuildStartIcon(canvas);
+    ui->continueHint = BuildContinueHint(canvas);
     BuildLevelShortcut(canvas, ui);
     ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);
     InterfaceWiring::Connect(ui);

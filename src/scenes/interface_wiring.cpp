@@ -44,6 +44,11 @@ void InterfaceWiring::Connect(UIController* ui) {
             if (UIController* u = live.Get(); u && u->failPopup) u->failPopup->Show();
         },
         owner);
+    RunInterface::onContinueHint.Add(
+        [live](bool shown) {
+            if (UIController* u = live.Get(); u && u->continueHint) u->continueHint->SetActive(shown);
+        },
+        owner);
     RunInterface::AnswerHiddenObject(
         [live]() -> HiddenObject* {
             UIController* u = live.Get();

@@ -30,11 +30,6 @@
 
 
 namespace {
-std::string Decimal(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
 
 // Decimal integer with blanks around it and an optional sign; false for anything else.
 bool ReadInt(const std::string& text, int& out) {
@@ -125,7 +120,6 @@ void UIController::SpawnGold(Transform* startPos, Transform* des, float duration
         GameObject* icon = SmartPool::Instance()->Spawn(goldPrefab, startPos);
         if (!icon) continue;
         float flight = Random::Range(duration - 0.5f, duration + 0.5f);
-        Log::Info(Decimal(duration) + " " + Decimal(flight));
         icon->name = std::to_string(i);
         Transform* t = icon->transform();
         Vector3 from = startPos->position();

@@ -49,6 +49,7 @@ public:
     Button* setLvBtn = nullptr;  // the scene binds it to OnBtnSetLvClicked
     Template* goldPrefab = nullptr;
     GameObject* startIcon = nullptr;
+    GameObject* continueHint = nullptr;  // "tap to go on" after a continue, until the press
 
     void SetNotifiCollectionBtn();
     // Counts txtGold from GoldBefore to Gold; call right after Gold was set.

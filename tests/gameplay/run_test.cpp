@@ -6,6 +6,7 @@
 #include "platform/core/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "run_harness.h"
+#include "ui/ui_controller.h"
 #include "scenes/game_setup.h"
 #include "services/firebase_controller.h"
 
@@ -264,12 +265,18 @@ TEST_F(RunHarness, CaughtOnceThenContinuedByTheNextPress) {
     Frame(true);  // no continue yet: nothing
     Frame();
     EXPECT_TRUE(Gc()->hasDetected);
+    GameObject* hint = UIController::Instance()->continueHint;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->activeInHierarchy());
     Gc()->OnContinue();
     EXPECT_TRUE(Gc()->isContinue);
+    Frame();
+    EXPECT_TRUE(hint->activeInHierarchy()) << "the standing cat waits for a press, and says so";
     Trace::ClearCaptured();
     Frame(true);
     EXPECT_FALSE(Gc()->hasDetected);
     EXPECT_TRUE(Gc()->isPlaying);
+    EXPECT_FALSE(hint->activeInHierarchy());
     EXPECT_TRUE(AnimNames().empty()) << "the cat keeps standing on the resuming press";
     Frames(3, true);
     EXPECT_FALSE(Gc()->isContinue);
