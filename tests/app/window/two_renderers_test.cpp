@@ -68,6 +68,8 @@ TEST_F(WindowTest, TheAcceleratedWindowDrawsTheRunAsTheSoftwareRendererDoes) {
         SDL_RendererInfo info;
         SDL_GetRendererInfo(ctx->renderer(), &info);
         ASSERT_TRUE(Accelerated(*ctx)) << "the window fell back to " << info.name;
+        // The display's own focus changes are not this test's business (they pause the game).
+        SDL_EventState(SDL_WINDOWEVENT, SDL_IGNORE);
         // The mouse rests elsewhere: the script's click must still land on its button.
         SDL_Event m{};
         m.type = SDL_MOUSEMOTION;
@@ -85,6 +87,7 @@ TEST_F(WindowTest, TheAcceleratedWindowDrawsTheRunAsTheSoftwareRendererDoes) {
         EXPECT_FALSE(Trace::Events("caught").empty()) << "the window's run started from the script's click";
         Trace::SetCapture(false);
     }
+    SDL_EventState(SDL_WINDOWEVENT, SDL_ENABLE);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     double share = DifferentShare(soft, gl);
     std::printf("blocks that differ between the renderers: %.2f %%\n", share * 100);
