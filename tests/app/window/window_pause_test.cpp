@@ -5,12 +5,14 @@
 #include "window_fixture.h"
 
 namespace {
-void PushWindowEvent(const RenderContext& ctx, Uint8 what) {
+// Handed to the loop as SDL delivers it. The display's own focus events are switched off, so
+// only these reach the game.
+void SendWindowEvent(WindowLoop& loop, const RenderContext& ctx, Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = SDL_GetWindowID(ctx.window());
     e.window.event = what;
-    SDL_PushEvent(&e);
+    loop.Handle(e);
 }
 
 float Distance() { return GameplayController::Instance()->playerController->DistanceTraveled(); }
@@ -20,6 +22,7 @@ float Distance() { return GameplayController::Instance()->playerController->Dist
 TEST_F(WindowTest, FocusLossAndMinimisingFreezeTheRunUntilThePlayerIsBack) {
     REQUIRE_DISPLAY(display);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_EventState(SDL_WINDOWEVENT, SDL_IGNORE);
     struct Case {
         const char* what;
         Uint8 away, back;
@@ -43,7 +46,7 @@ TEST_F(WindowTest, FocusLossAndMinimisingFreezeTheRunUntilThePlayerIsBack) {
         ASSERT_TRUE(GameplayController::Instance()->isPlaying);
         Trace::ClearCaptured();
 
-        PushWindowEvent(*ctx, c.away);
+        SendWindowEvent(loop, *ctx, c.away);
         loop.Step(1.0 / 60);
         double t = Time::time();
         float d = Distance();
@@ -56,7 +59,7 @@ TEST_F(WindowTest, FocusLossAndMinimisingFreezeTheRunUntilThePlayerIsBack) {
         EXPECT_EQ(Distance(), d);
         EXPECT_FALSE(GameplayController::Instance()->hasDetected) << "the dog cannot catch an unseen cat";
 
-        PushWindowEvent(*ctx, c.back);
+        SendWindowEvent(loop, *ctx, c.back);
         for (int i = 0; i < 60; ++i) loop.Step(1.0 / 60);
         EXPECT_FALSE(audio->frozen());
         EXPECT_NEAR(Time::time(), t + 1, 0.05) << "on from where it stood";
@@ -64,6 +67,7 @@ TEST_F(WindowTest, FocusLossAndMinimisingFreezeTheRunUntilThePlayerIsBack) {
         s.Finish();
         Trace::SetCapture(false);
     }
+    SDL_EventState(SDL_WINDOWEVENT, SDL_ENABLE);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 }  // namespace
