@@ -11,6 +11,7 @@
 #include "data/data_manager.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/engine.h"
+#include "support/test_engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
@@ -54,28 +55,15 @@ SaveDataItem Entry(int id, Status status, ItemUnlockType unlock = ItemUnlockType
     return e;
 }
 
-class DataManagerTest : public ::testing::Test {
+class DataManagerTest : public EngineTest {
 protected:
     void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearHistory();
-        Trace::SetCapture(true);
-        Trace::ClearCaptured();
-        Engine::Boot();
-        Prefs::Use(std::make_unique<MemoryStore>());
-        DeviceClock::UseFixed(Noon("2026-03-10"));
+        EngineTest::SetUp();  // at noon on 10 March
         SceneManager::RegisterScene("Empty", [] {});
         SceneManager::LoadNow("Empty");
     }
     void TearDown() override {
-        Engine::Shutdown();
-        Resources::ClearTemplates();
-        Resources::SetRoot(TIPTOE_ASSET_DIR);
-        DataManager::onLevelItemsUpdated.Clear();
-        DataManager::onDailyItemUnlocked.Clear();
-        DataManager::onDailyItemsUpdated.Clear();
-        DeviceClock::UseSystem();
-        Trace::SetCapture(false);
+        EngineTest::TearDown();
         if (!assetDir.empty()) fs::remove_all(assetDir);
     }
 

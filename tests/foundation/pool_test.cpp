@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include "foundation/pool_identify.h"
 #include "foundation/smart_pool.h"
 #include "platform/core/engine.h"
@@ -10,19 +11,16 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Pools : ::testing::Test {
+struct Pools : EngineTest {
     Template* car = nullptr;
     GameObject* street = nullptr;
     void SetUp() override {
-        Engine::Boot();
+        now = nullptr;
+        EngineTest::SetUp();
         car = Resources::RegisterTemplate("Objects/Car", [](Transform* p) { return GameObject::Create("Car", p); });
         SceneManager::RegisterScene("S", [] { GameObject::Create("street"); });
         SceneManager::LoadNow("S");
         street = Object::FindByPath("street");
-    }
-    void TearDown() override {
-        Engine::Shutdown();
-        Resources::ClearTemplates();
     }
 };
 }  // namespace

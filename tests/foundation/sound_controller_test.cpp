@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,13 +19,11 @@
 
 namespace {
 
-class SoundControllerTest : public ::testing::Test {
+class SoundControllerTest : public EngineTest {
 protected:
     void SetUp() override {
-        Log::SetQuiet(true);
-        Trace::SetCapture(true);
-        Engine::Boot();
-        Prefs::Use(std::make_unique<MemoryStore>());
+        now = nullptr;
+        EngineTest::SetUp();
         SceneManager::RegisterScene("Empty", [] {});
         SceneManager::LoadNow("Empty");
         SoundController::RegisterTemplate();
@@ -32,11 +31,6 @@ protected:
         data = DataManager::Instance();
         Log::ClearHistory();
         Trace::ClearCaptured();
-    }
-    void TearDown() override {
-        Engine::Shutdown();
-        Resources::ClearTemplates();
-        Trace::SetCapture(false);
     }
     static SoundController* Sound() { return SoundController::Instance(); }
     static AudioClip* Clip(const std::string& name) { return DataManager::Instance()->audioClips.at(name); }

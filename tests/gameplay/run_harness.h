@@ -1,4 +1,5 @@
 #pragma once
+#include "support/test_engine.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -64,29 +65,14 @@ inline Level MakeLevel(int number, std::vector<std::string> objects, float total
 
 // Boots the engine with an in-memory store, a fixed clock and seed, test templates and levels,
 // and builds the Gameplay scene. Frames are exactly 1/60 s.
-class RunHarness : public ::testing::Test {
+class RunHarness : public EngineTest {
 protected:
-    std::filesystem::path dir;
     std::vector<Level> levels = {MakeLevel(2, {}, 30)};
     std::function<void(DataManager&)> beforeScene;
 
     void SetUp() override {
-        Log::SetQuiet(true);
-        Trace::SetCapture(true);
-        Services::Reset();
-        Engine::Boot();
-        Screen::SetSize(540, 960);
-        dir = std::filesystem::temp_directory_path() /
-              ("tiptoe-gameplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Application::persistentDataPath = dir.string();
-        Prefs::Use(std::make_unique<MemoryStore>());
-        int64_t noon = 0;
-        DeviceClock::ParseLocal("2026-03-10T12:00:00", noon);
-        DeviceClock::UseFixed(noon);
-        Random::InitState(7);
-        Resources::ClearTemplates();
+        seed = 7;
+        EngineTest::SetUp();
         for (const TestTemplate& t : TestTemplates()) {
             TestTemplate def = t;
             Resources::RegisterTemplate(t.name, [def](Transform* parent) {
@@ -104,13 +90,6 @@ protected:
         GameplayScene::Register();
     }
 
-    void TearDown() override {
-        Engine::Shutdown();
-        Resources::ClearTemplates();
-        Services::Reset();
-        Trace::SetCapture(false);
-        std::filesystem::remove_all(dir);
-    }
 
     // Call after setting `levels` (and `beforeScene`).
     void Load() {
@@ -152,7 +131,7 @@ protected:
 
     // An SVG picture `w` x `h` world units (100 units to the world unit).
     std::shared_ptr<Sprite> Picture(const std::string& name, float w, float h) {
-        std::filesystem::path p = dir / (name + ".svg");
+        std::filesystem::path p = dir() / (name + ".svg");
         std::ofstream(p) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w * 100 << "\" height=\""
                          << h * 100 << "\"><rect width=\"10\" height=\"10\"/></svg>";
         return Sprite::Load(p.string());

@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,19 +44,13 @@ struct ScriptedAds : AdService {
     bool OverlayShowing() const override { return false; }
 };
 
-class AdsControllerTest : public ::testing::Test {
+class AdsControllerTest : public EngineTest {
 protected:
     void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearHistory();
-        Engine::Boot();
-        Services::Reset();
+        now = nullptr;  // the device's own clock
+        EngineTest::SetUp();
         SceneManager::RegisterScene("Empty", [] {});
         SceneManager::LoadNow("Empty");
-    }
-    void TearDown() override {
-        Engine::Shutdown();
-        Services::Reset();
     }
     static void Frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) Engine::Frame(dt, dt);

@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,27 +45,18 @@ struct ConfigSpy : LocalRemoteConfigService {
     }
 };
 
-class FirebaseControllerTest : public ::testing::Test {
+class FirebaseControllerTest : public EngineTest {
 protected:
     void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearHistory();
-        Engine::Boot();
-        Services::Reset();
-        dataDir = (fs::temp_directory_path() / ("tiptoe_fb_" + std::to_string(::getpid()))).string();
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
+        now = nullptr;  // the device's own clock
+        EngineTest::SetUp();
+        dataDir = dir().string();
         auto svc = std::make_unique<ConfigSpy>(dataDir, &defaultCalls);
         config = svc.get();
         Services::SetRemoteConfig(std::move(svc));
         Services::SetAnalytics(std::make_unique<AnalyticsSpy>(&events));
         SceneManager::RegisterScene("Empty", [] {});
         SceneManager::LoadNow("Empty");
-    }
-    void TearDown() override {
-        Engine::Shutdown();
-        Services::Reset();
-        fs::remove_all(dataDir);
     }
     // The controller starts on its first frame; service answers arrive on the frames after.
     static void Frames(int n = 4) {

@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -34,16 +35,15 @@ struct FakeNotifications : NotificationService {
     std::vector<ScheduledNotification> Pending() const override { return pending; }
 };
 
-class PushTest : public ::testing::Test {
+class PushTest : public EngineTest {
 protected:
     FakeNotifications* fake = nullptr;
     PushNotification* push = nullptr;
 
     void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearHistory();
-        Engine::Boot();
-        Random::InitState(3);
+        seed = 3;
+        now = nullptr;  // each test sets its own
+        EngineTest::SetUp();
         auto f = std::make_unique<FakeNotifications>();
         fake = f.get();
         Services::SetNotifications(std::move(f));
@@ -54,11 +54,6 @@ protected:
             push->weekendTitle = {"e0", "e1"};
             push->weekendDescribe = {"E0", "E1"};
         });
-    }
-    void TearDown() override {
-        Engine::Shutdown();
-        Services::Reset();
-        DeviceClock::UseSystem();
     }
     void StartAt(const char* local) {
         int64_t t = 0;

@@ -31,12 +31,13 @@
 #include "ui/panels/fail_popup.h"
 #include "ui/panels/topbar_panel.h"
 #include "ui/panels/win_panel.h"
+#include "support/test_engine.h"
 #include "ui/ui_controller.h"
 
 // A small stand-in for the gameplay scene: the canvas with the UI controller, a top bar with its
 // gold text, the ads controller and both end-of-run panels. "Gameplay" itself loads empty, so a
 // reload shows up as a scene event and takes every panel with it.
-class EndOfRunTest : public ::testing::Test {
+class EndOfRunTest : public EngineTest {
 protected:
     static constexpr const char* SCENE = "EndOfRun";
     FailPopup* fail = nullptr;
@@ -46,14 +47,9 @@ protected:
     bool adsSurviveLoads = false;
 
     void SetUp() override {
-        Log::SetQuiet(true);
-        Trace::SetCapture(true);
-        Services::Reset();
-        Engine::Boot();
-        Screen::SetSize(540, 960);
-        Prefs::Use(std::make_unique<MemoryStore>());
-        Random::InitState(11);
-        Resources::ClearTemplates();
+        seed = 11;
+        now = nullptr;  // the device's own clock
+        EngineTest::SetUp();
         DataManager::RegisterTemplate();
         SoundController::RegisterTemplate();
         Resources::RegisterTemplate("Test/GoldIcon", [](Transform* parent) {
@@ -62,12 +58,6 @@ protected:
         SceneManager::RegisterScene("Gameplay", [] {});
         SceneManager::RegisterScene(SCENE, [this] { BuildScene(); });
         Services::LocalAds().SetMode("complete", 1);
-    }
-    void TearDown() override {
-        Engine::Shutdown();
-        Resources::ClearTemplates();
-        Services::Reset();
-        Trace::SetCapture(false);
     }
 
     void BuildScene() {

@@ -22,40 +22,20 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui.h"
 #include "scenes/gameplay_ui.h"
+#include "support/test_engine.h"
 #include "ui/ui_controller.h"
 
 // A booted engine with an in-memory store, a fixed clock (10 March, noon: day 69) and seed, and
 // the gameplay scene's interface on its own.
-class UiTest : public ::testing::Test {
+class UiTest : public EngineTest {
 protected:
     static constexpr int TODAY = 69;
 
     void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearHistory();
-        Trace::SetCapture(true);
-        Trace::ClearCaptured();
-        Screen::SetSize(540, 960);
-        Screen::SetSafeArea({});
-        Input::Reset();
-        Engine::Boot();
-        Prefs::Use(std::make_unique<MemoryStore>());
-        int64_t noon = 0;
-        DeviceClock::ParseLocal("2026-03-10T12:00:00", noon);
-        DeviceClock::UseFixed(noon);
-        Random::InitState(7);
+        seed = 7;
+        EngineTest::SetUp();
         SoundController::RegisterTemplate();
         DataManager::RegisterTemplate();
-    }
-    void TearDown() override {
-        Engine::Shutdown();
-        Resources::ClearTemplates();
-        DataManager::onLevelItemsUpdated.Clear();
-        DataManager::onDailyItemUnlocked.Clear();
-        DataManager::onDailyItemsUpdated.Clear();
-        DeviceClock::UseSystem();
-        Trace::SetCapture(false);
-        Input::Reset();
     }
 
     static void StoreRecord(const PlayerData& record) { Prefs::SetString("PlayerData", record.Dump()); }

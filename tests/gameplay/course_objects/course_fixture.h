@@ -24,18 +24,17 @@
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "scenes/course_templates.h"
+#include "support/test_engine.h"
 
 // A street in miniature: the controller, the course container at world x 0 and the cat standing
 // at the origin, with the shipped course templates loaded by the data manager.
-class CourseTest : public ::testing::Test {
+class CourseTest : public EngineTest {
 protected:
     static constexpr double STEP = 0.02;  // one physics step per frame
 
     void SetUp() override {
-        Log::SetQuiet(true);
-        Trace::SetCapture(true);
-        Engine::Boot();
-        Prefs::Use(std::make_unique<MemoryStore>());
+        now = nullptr;  // the device's own clock
+        EngineTest::SetUp();
         SceneManager::RegisterScene("Street", [] {});
         SceneManager::LoadNow("Street");
         SoundController::RegisterTemplate();
@@ -55,12 +54,6 @@ protected:
         Step();  // Start: the controller takes the container's place as startPosRoad
         Trace::ClearCaptured();
         Log::ClearHistory();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Engine::Shutdown();
-        Resources::ClearTemplates();
-        Trace::SetCapture(false);
     }
 
     Template* TemplateOf(int id) const {

@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include <gtest/gtest.h>
 
 #include "gameplay/scenery/mesh_combiner.h"
@@ -12,13 +13,8 @@
 #include "platform/ui/particle_burst.h"
 
 namespace {
-class SceneryTest : public ::testing::Test {
+class SceneryTest : public EngineTest {
 protected:
-    void SetUp() override { Engine::Boot(); }
-    void TearDown() override {
-        Engine::Shutdown();
-        Screen::SetSize(540, 960);
-    }
     static void Frame(double dt) { Engine::Frame(dt, dt); }
 };
 

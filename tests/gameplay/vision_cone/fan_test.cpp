@@ -1,4 +1,5 @@
 // The cone's fan on a bare engine: its shape, where rays stop, when it is rebuilt.
+#include "support/test_engine.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
@@ -23,13 +24,13 @@ public:
     void Update() override { transform()->localPosition = to; }
 };
 
-class FanTest : public ::testing::Test {
+class FanTest : public EngineTest {
 protected:
     FieldOfView* cone = nullptr;
 
     void SetUp() override {
-        Log::SetQuiet(true);
-        Engine::Boot();
+        now = nullptr;
+        EngineTest::SetUp();
         Engine::renderEnabled = false;
         cone = GameObject::Create("FieldOfView")->AddComponent<FieldOfView>();
         cone->fov = 90;
@@ -37,7 +38,6 @@ protected:
         cone->viewDistance = 5;
         cone->origin = {1, 2, -0.02f};
     }
-    void TearDown() override { Engine::Shutdown(); }
 
     static void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
 

@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include "platform/anim/animation_event.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/animation_system.h"
@@ -185,7 +186,7 @@ TEST_F(Anim, EventsFireOnceAtTheirTimesHoweverTheFramesFall) {
 }
 
 TEST_F(Anim, TimeScaleZeroFreezesPoseAndNotificationsThroughTheEngine) {
-    Engine::Boot();
+    TestEngine engine;
     auto inst = std::make_unique<SkeletonInstance>(Data());
     Recorder rec;
     rec.Attach(inst->state());
@@ -216,11 +217,10 @@ TEST_F(Anim, TimeScaleZeroFreezesPoseAndNotificationsThroughTheEngine) {
     inst.reset();
     EXPECT_EQ(Engine::System<AnimationSystem>().Count(), 0);
     Engine::Frame(1.0 / 60, 1.0 / 60);
-    Engine::Shutdown();
 }
 
 TEST_F(Anim, InstancesMayLeaveTheSystemFromTheirOwnNotifications) {
-    Engine::Boot();
+    TestEngine engine;
     SkeletonInstance a(Data()), b(Data());
     int bCompletes = 0;
     a.state().SetAnimation(0, "run", true);
@@ -235,7 +235,6 @@ TEST_F(Anim, InstancesMayLeaveTheSystemFromTheirOwnNotifications) {
     EXPECT_FALSE(b.registered());
     EXPECT_EQ(bCompletes, 0);
     EXPECT_EQ(Engine::System<AnimationSystem>().Count(), 0);
-    Engine::Shutdown();
 }
 
 TEST_F(Anim, UnknownNamesWarnOnceAndLeaveTheStateAsItWas) {

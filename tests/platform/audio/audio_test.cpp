@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -59,32 +60,21 @@ std::string Ogg(float seconds) {
     return OggPage(0, id) + OggPage(static_cast<uint64_t>(seconds * 44100), std::string(20, 'x'));
 }
 
-struct Sound : ::testing::Test {
+struct Sound : EngineTest {
     fs::path dir;
-    std::string oldRoot;
     AudioSource* src = nullptr;
 
     void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearHistory();
         Audio::Init(true);
-        Engine::Boot();
-        Trace::SetCapture(true);
-        Trace::ClearCaptured();
-        oldRoot = Resources::Root();
-        dir = fs::temp_directory_path() / ("sound_test_" + std::to_string(::getpid()));
+        EngineTest::SetUp();
+        dir = engine->dir();
         fs::create_directories(dir / "Sounds");
         Write("Sounds/short.wav", Wav(0.5f));
         Write("Sounds/long.ogg", Ogg(1.5f));
         Resources::SetRoot(dir.string());
         src = GameObject::Create("Car")->AddComponent<AudioSource>();
     }
-    void TearDown() override {
-        Engine::Shutdown();
-        Resources::SetRoot(oldRoot);
-        Trace::SetCapture(false);
-        fs::remove_all(dir);
-    }
+
     void Write(const std::string& rel, const std::string& bytes) {
         std::ofstream(dir / rel, std::ios::binary) << bytes;
     }

@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -38,9 +39,11 @@ Probe* Make(const std::string& tag, Transform* parent = nullptr, bool active = t
 
 void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
 
-struct LifeCycle : ::testing::Test {
-    void SetUp() override { Engine::Boot(); calls.clear(); }
-    void TearDown() override { Engine::Shutdown(); }
+struct LifeCycle : EngineTest {
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
 };
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include "platform/core/async_operation.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
@@ -9,13 +10,12 @@
 namespace {
 void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
 
-struct Scenes : ::testing::Test {
+struct Scenes : EngineTest {
     void SetUp() override {
-        Engine::Boot();
+        EngineTest::SetUp();
         SceneManager::RegisterScene("A", [] { GameObject::Create("fromA"); });
         SceneManager::RegisterScene("B", [] { GameObject::Create("fromB"); });
     }
-    void TearDown() override { Engine::Shutdown(); }
 };
 }  // namespace
 

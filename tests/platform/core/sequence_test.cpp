@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -13,13 +14,12 @@ struct Host : Behaviour {};
 void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
 void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
 
-struct Sequences : ::testing::Test {
+struct Sequences : EngineTest {
     Host* host = nullptr;
     void SetUp() override {
-        Engine::Boot();
+        EngineTest::SetUp();
         host = GameObject::Create("host")->AddComponent<Host>();
     }
-    void TearDown() override { Engine::Shutdown(); }
 };
 
 Sequence Count(int* n) {

@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -43,14 +44,12 @@ C* Spawn(const std::string& name, Vector2 pos, bool trigger, Transform* parent =
     return c;
 }
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public EngineTest {
 protected:
     void SetUp() override {
-        Log::SetQuiet(true);
-        Engine::Boot();
+        EngineTest::SetUp();
         Engine::renderEnabled = false;
     }
-    void TearDown() override { Engine::Shutdown(); }
 
     static Probe* P(Collider2D* c) { return c->GetComponent<Probe>(); }
     // One frame holding exactly one fixed step.

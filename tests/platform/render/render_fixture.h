@@ -1,4 +1,5 @@
 #pragma once
+#include "support/test_engine.h"
 #include "platform/core/camera.h"
 #include "platform/core/color.h"
 #include "platform/core/engine.h"
@@ -14,16 +15,13 @@
 #include <string>
 
 // A headless engine drawing into a software renderer, with SVG fixtures in a temporary asset root.
-struct RenderFixture : ::testing::Test {
+struct RenderFixture : EngineTest {
     std::filesystem::path root;
     std::unique_ptr<RenderContext> ctx;
     Camera* camera = nullptr;
-    std::string oldRoot;
 
     void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearHistory();
-        oldRoot = Resources::Root();
+        EngineTest::SetUp();
         root = std::filesystem::temp_directory_path() /
                ("tiptoe_render_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -33,12 +31,10 @@ struct RenderFixture : ::testing::Test {
         WriteRect("Sprites/red.svg", 100, 100, "#ff0000");
         WriteRect("Sprites/blue.svg", 100, 100, "#0000ff");
         WriteRect("Sprites/wide.svg", 200, 100, "#ffff00");
-        Engine::Boot();
     }
     void TearDown() override {
-        Engine::Shutdown();
+        EngineTest::TearDown();
         ctx.reset();
-        Resources::SetRoot(oldRoot);
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }

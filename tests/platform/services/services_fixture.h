@@ -1,4 +1,5 @@
 #pragma once
+#include "support/test_engine.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
@@ -12,28 +13,13 @@
 #include <vector>
 
 // A booted engine, a captured trace and an empty data folder of its own.
-struct ServicesTest : ::testing::Test {
+struct ServicesTest : EngineTest {
     std::filesystem::path dir;
     ServicesTest() { Services::Reset(); }  // before a derived fixture takes its references
     void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearHistory();
-        Engine::Boot();
-        Screen::SetSize(540, 960);
-        Trace::SetCapture(true);
-        Trace::ClearCaptured();
-        dir = std::filesystem::temp_directory_path() /
-              ("tiptoe-services-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Application::persistentDataPath = dir.string();
-    }
-    void TearDown() override {
-        Engine::Shutdown();
-        Services::Reset();
-        Trace::SetCapture(false);
-        std::filesystem::remove_all(dir);
+        now = nullptr;
+        EngineTest::SetUp();
+        dir = engine->dir();
     }
     void Frame(bool down = false, Vector2 pos = {}) {
         Input::BeginFrame(down, pos);

@@ -1,3 +1,4 @@
+#include "support/test_engine.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -13,15 +14,14 @@ namespace {
 void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
 void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
 
-struct Tweening : ::testing::Test {
+struct Tweening : EngineTest {
     GameObject* obj = nullptr;
     Transform* tr = nullptr;
     void SetUp() override {
-        Engine::Boot();
+        EngineTest::SetUp();
         obj = GameObject::Create("target");
         tr = obj->transform();
     }
-    void TearDown() override { Engine::Shutdown(); }
 };
 }  // namespace
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/test_engine.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
@@ -12,20 +13,7 @@
 #include <string>
 
 // A booted engine with a 540x960 screen (half the reference size: 1 canvas unit = 0.5 px).
-struct UiFixture : ::testing::Test {
-    void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearHistory();
-        Screen::SetSize(540, 960);
-        Screen::SetSafeArea({});
-        Input::Reset();
-        Engine::Boot();
-    }
-    void TearDown() override {
-        Engine::Shutdown();
-        Input::Reset();
-        Screen::SetSize(540, 960);
-    }
+struct UiFixture : EngineTest {
 
     static Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
         Engine::BeginConstruction();
