@@ -1552,6 +1552,16 @@ def draw_frame_art():
                 for oy in (-H, 0, H):
                     b += paw(x + ox, y + oy, 26, "#f7cf9a", -20 if (row + col) % 2 else 15)
     put(U + "pattern_paws.svg", svg(W, H, b))
+    # The same paws alone, in white, for drifting faintly over the popups' dimmed backdrops.
+    b = ""
+    for row in range(6):
+        for col in range(4):
+            x = col * 135 + (67.5 if row % 2 else 0) + 30
+            y = row * 160 + 60
+            for ox in (-W, 0, W):
+                for oy in (-H, 0, H):
+                    b += paw(x + ox, y + oy, 26, "#ffffff", -20 if (row + col) % 2 else 15)
+    put(U + "pattern_paws_light.svg", svg(W, H, b))
 
     # The title picture: the dog looks on while the cat tiptoes in front.
     b = ell(380, 560, 330, 46, "#000000", 'fill-opacity="0.12"')

@@ -1,5 +1,6 @@
 #include "scenes/panel_parts.h"
 
+#include "gameplay/scenery/pattern_moving.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/render/sprite.h"
@@ -15,6 +16,16 @@ GameObject* PanelParts::Backdrop(const std::string& name, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent, true);
     RectOf(go)->Stretch();
     go->AddComponent<Image>()->color = Color(0, 0, 0, 0.65f);
+    // Faint paws drifting across the dimmed game.
+    GameObject* pattern = GameObject::Create("pattern", go->transform(), true);
+    RectOf(pattern)->Stretch();
+    auto* paws = pattern->AddComponent<Image>();
+    paws->sprite = Sprite::Find("UI", "pattern_paws_light");
+    paws->color = Color(1, 1, 1, paws->sprite ? 0.06f : 0);
+    paws->raycastTarget = false;
+    auto* drift = pattern->AddComponent<PatternMoving>();
+    drift->bg = paws;
+    drift->axis = {0.03f, 0.015f};
     return go;
 }
 

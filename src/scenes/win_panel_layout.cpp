@@ -1,9 +1,12 @@
 #include "scenes/win_panel_layout.h"
 
+#include "gameplay/scenery/ui_particle_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/particle_burst.h"
 #include "platform/ui/text.h"
 #include "scenes/panel_parts.h"
 #include "ui/panels/win_panel.h"
@@ -68,6 +71,22 @@ WinPanel* WinPanelLayout::Build(Transform* parent) {
     // The advertisement badge stays the bonus button's last child.
     GameObject* adBadge = PanelParts::Box("adBadge", win->claimBonusBtn->transform(), 170, 60, 110, 72);
     PanelParts::Picture(adBadge, "ad_badge", Color::Hex(0xffc93f))->raycastTarget = false;
+
+    // A burst of sparkles over the whole screen each time the panel opens, sized to the screen.
+    GameObject* fx = PanelParts::Box("celebrate", r, 0, 620, 10, 10);
+    auto* burst = fx->AddComponent<ParticleBurst>();
+    burst->sprite = Sprite::Find("UI", "particle");
+    burst->count = 70;
+    burst->lifetime = 1.8f;
+    burst->speedMin = 2.5f;
+    burst->speedMax = 6;
+    burst->direction = 90;
+    burst->spread = 150;
+    burst->gravity = -5;
+    burst->size = 0.35f;
+    burst->playOnEnable = true;
+    burst->raycastTarget = false;
+    fx->AddComponent<UIParticleController>();
 
     root->SetActive(false);
     return win;
