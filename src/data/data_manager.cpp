@@ -13,6 +13,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/template.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/render/sprite.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "foundation/smart_pool.h"
+#include "foundation/singleton_impl.h"
 #include "foundation/pool.h"
 #include "foundation/pool_identify.h"
 #include "platform/core/resources.h"
@@ -43,3 +44,5 @@ void SmartPool::Preload(Template* prefab, int quantity) {
 void SmartPool::PreloadResource(const std::string& folder, int quantity) {
     for (Template* t : Resources::LoadAllTemplates(folder)) Preload(t, quantity);
 }
+
+template class Singleton<SmartPool>;

@@ -9,6 +9,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/template.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 constexpr const char* TEMPLATE_NAME = "SoundController";

@@ -23,6 +23,7 @@
 #include "platform/core/sequence.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
 #include "platform/render/skeleton_animation.h"
 #include "platform/tween/tweens.h"

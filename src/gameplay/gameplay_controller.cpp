@@ -1,4 +1,5 @@
 #include "gameplay/gameplay_controller.h"
+#include "foundation/singleton_impl.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -25,6 +26,7 @@
 #include "platform/core/template.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -325,3 +327,5 @@ Sequence GameplayController::GenerateObjectEndlessMode() {
         if (placed_ == before) co_await NextFrame();
     }
 }
+
+template class Singleton<GameplayController>;

@@ -13,6 +13,7 @@
 #include "platform/core/input.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/skeleton_animation.h"

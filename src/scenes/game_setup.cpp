@@ -1,4 +1,5 @@
 #include "scenes/game_setup.h"
+#include <nlohmann/json.hpp>
 #include "data/data_manager.h"
 #include "foundation/sound_controller.h"
 #include "gameplay/gameplay_controller.h"

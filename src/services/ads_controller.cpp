@@ -1,4 +1,5 @@
 #include "services/ads_controller.h"
+#include "foundation/singleton_impl.h"
 
 #include <nlohmann/json.hpp>
 
@@ -170,3 +171,5 @@ void AdsController::OnFailedToShow() {
     RunOnce(OnRewardedSkiped);
     RequestRewarded();
 }
+
+template class Singleton<AdsController>;

@@ -1,4 +1,5 @@
 #include "services/firebase_controller.h"
+#include "foundation/singleton_impl.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -92,3 +93,5 @@ void FirebaseController::GenerateKeys() {
     if (OnGeneratedKeys) OnGeneratedKeys();
     keysGenerated = true;
 }
+
+template class Singleton<FirebaseController>;

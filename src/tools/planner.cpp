@@ -41,6 +41,7 @@
 #include "platform/core/template.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "scenes/game_setup.h"

@@ -1,6 +1,7 @@
 #include "ui/base_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "ui/ui_controller.h"
+#include "foundation/singleton_impl.h"
 
 #include <cctype>
 #include <charconv>
@@ -156,3 +157,5 @@ std::vector<std::string> UIController::ShowingPanelNames() const {
     });
     return names;
 }
+
+template class Singleton<UIController>;

@@ -21,6 +21,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/template.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 

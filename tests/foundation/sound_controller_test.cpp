@@ -16,6 +16,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/sprite.h"

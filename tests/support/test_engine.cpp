@@ -16,6 +16,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/screen.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/services/services.h"
 
 namespace {

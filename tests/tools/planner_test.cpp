@@ -16,6 +16,7 @@
 #include "data/json_list.h"
 #include "data/level.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 

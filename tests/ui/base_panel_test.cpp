@@ -1,3 +1,4 @@
+#include "platform/core/object.h"
 #include "platform/core/game_object.h"
 #include "platform/core/sequence.h"
 #include "platform/core/transform.h"

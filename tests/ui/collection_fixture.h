@@ -14,6 +14,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/prefs.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/services/services.h"
 #include "scenes/game_setup.h"
 #include "ui/ui_controller.h"

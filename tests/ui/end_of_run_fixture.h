@@ -19,6 +19,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/services/local_ad_service.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"

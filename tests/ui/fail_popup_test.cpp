@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameplay/gameplay_controller.h"
+#include "platform/core/object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/ui/image.h"

@@ -19,6 +19,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/ui/button.h"
 #include "platform/ui/ui.h"
 #include "scenes/gameplay_ui.h"

@@ -5,6 +5,7 @@
 #include "platform/anim/track_entry.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include <algorithm>
 
 struct AnimationState::Listener {

@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include <cmath>
 
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/backend/script.h"
+#include <nlohmann/json.hpp>
 #include "platform/core/device_clock.h"
 #include <fstream>
 #include <set>

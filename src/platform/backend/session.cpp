@@ -11,6 +11,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/render/world_render_system.h"
 #include "platform/ui/event_system.h"
 #include <SDL.h>

@@ -7,7 +7,7 @@
 #include "platform/core/vector2.h"
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

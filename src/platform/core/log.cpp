@@ -1,5 +1,6 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include <cstdio>
 #include <deque>
 

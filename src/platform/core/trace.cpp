@@ -1,4 +1,5 @@
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/core/time.h"
 #include <cmath>
 #include <fstream>
@@ -15,6 +16,8 @@ double RoundedTime() { return std::round(Time::time() * 1e6) / 1e6; }
 }  // namespace
 
 bool Trace::Enabled() { return out != nullptr || capture; }
+
+void Trace::Emit(const std::string& ev) { Emit(ev, Json::object()); }
 
 void Trace::Emit(const std::string& ev, const Json& fields) {
     if (!Enabled()) return;

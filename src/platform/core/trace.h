@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -13,7 +13,9 @@ public:
 
     static bool Enabled();
     // Writes one event; fields are appended after t, frame and ev in their own order.
-    static void Emit(const std::string& ev, const Json& fields = Json::object());
+    // Callers that build fields include <nlohmann/json.hpp> themselves.
+    static void Emit(const std::string& ev);
+    static void Emit(const std::string& ev, const Json& fields);
 
     static void OpenFile(const std::string& path);  // "-" is standard output
     static void OpenStream(std::ostream* out);       // not owned

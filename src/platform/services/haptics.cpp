@@ -1,5 +1,6 @@
 #include "platform/services/haptics.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include <SDL.h>
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/services/ad_overlay.h"
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/service_system.h"

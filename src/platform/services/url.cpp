@@ -2,6 +2,7 @@
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include <SDL.h>
 
 void Url::Open(const std::string& url) {

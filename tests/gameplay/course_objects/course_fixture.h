@@ -21,6 +21,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/template.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "scenes/course_templates.h"

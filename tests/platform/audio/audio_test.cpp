@@ -9,6 +9,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <filesystem>

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/services/services.h"
 #include <gtest/gtest.h>
 #include <filesystem>
