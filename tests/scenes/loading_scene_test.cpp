@@ -15,6 +15,7 @@
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/services/notification_service.h"
 #include "platform/services/services.h"
 #include "platform/ui/image.h"

@@ -13,6 +13,7 @@
 #include "platform/core/memory_store.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
+#include <nlohmann/json.hpp>
 #include "platform/render/render_context.h"
 #include "scenes/game_setup.h"
 #include "virtual_display.h"
