@@ -24,14 +24,14 @@ RateUsPopup* RateUsPopupLayout::Build(Transform* parent) {
     Transform* b = box->transform();
     GameObject* header = PanelParts::Box("header", b, 0, 370, 640, 150);
     PanelParts::Picture(header, "panel_header", Color::Hex(0xff7a94))->raycastTarget = false;
-    PanelParts::Label("text", header->transform(), "ENJOYING TIPTOE?", 52, Color::white());
+    PanelParts::Label("text", header->transform(), "ENJOYING TIPTOE?", 44, Color::white());
 
     for (int i = 0; i < 5; ++i) {
         GameObject* star = PanelParts::Box("star" + std::to_string(i), b, (i - 2) * 140.f, 170 + (i % 2 == 0 ? 0 : 20), 120, 120);
         PanelParts::Picture(star, "star", Color::Hex(0xffd23f))->raycastTarget = false;
     }
-    PanelParts::Label("text", PanelParts::Box("message", b, 0, -10, 740, 200)->transform(),
-                      "The cat and the dog would love\nfive stars from you!", 50, INK);
+    PanelParts::Label("text", PanelParts::Box("message", b, 0, -10, 700, 200)->transform(),
+                      "The cat and the dog would love\nfive stars from you!", 42, INK);
 
     Button* rate = PanelParts::MakeButton("rateUsBtn", b, 0, -250, 560, 170, "btn_green", Color::Hex(0x3fcf6a));
     PanelParts::Label("text", rate->transform(), "RATE US", 66, Color::white());
