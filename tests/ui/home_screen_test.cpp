@@ -1,3 +1,6 @@
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/core/application.h"
 #include <string>
 #include <vector>
 
@@ -92,6 +95,26 @@ TEST_F(StartButtonTest, StartsTheRunOnceAndClosesTheMenu) {
     home->OnBtnStartClicked();
     EXPECT_EQ(CountClip(SoundController::BTN_TAP), 2);
     EXPECT_EQ(CountClip(SoundController::START_GAME), 1);
+}
+
+TEST_F(StartButtonTest, SpaceOrEnterPressesPlayAndEscapeLeavesTheGame) {
+    struct Case {
+        Input::Key key;
+        bool starts, quits;
+    } cases[] = {{Input::Key::Escape, false, true}, {Input::Key::Space, true, false}, {Input::Key::Enter, true, false}};
+    for (Case c : cases) {
+        SCOPED_TRACE(int(c.key));
+        Application::Reset();
+        Input::Reset();
+        HomeScreenPanel* home = LoadUi(AddGameplay)->homeScreenPanel;
+        Input::PressKey(c.key);
+        Input::BeginFrame(false, {0, 0});
+        Engine::Frame(1.0 / 60, 1.0 / 60);
+        EXPECT_EQ(GameplayController::Instance()->isPlaying, c.starts);
+        EXPECT_EQ(home->IsShowing(), !c.starts);
+        EXPECT_EQ(Application::quitRequested(), c.quits);
+    }
+    Application::Reset();
 }
 
 }  // namespace
