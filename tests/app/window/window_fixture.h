@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         Log::SetQuiet(true);
         dir = std::filesystem::temp_directory_path() /
-              ("tiptoe-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tiptoe-screens-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
