@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -728,7 +730,19 @@ Planner::Result Planner::Solve(const CommandLine& cmd, int level) {
     return r;
 }
 
-bool Planner::Replay(const CommandLine& cmd, int level, const std::string& script, std::string& why) {
+namespace {
+// What a replay of a script came to, up to `until` game seconds.
+struct Watched {
+    bool won = false, caught = false;
+    int after = -1;  // the record's level at the win
+    double caughtAt = -1;
+    std::string why;  // the run could not start
+};
+
+// Plays `script` from a fresh record on level index `level`, calling `each` after every frame.
+Watched Watch(const CommandLine& cmd, int level, const std::string& script, double until,
+              const std::function<void()>& each) {
+    Watched w;
     QuietLog quiet;
     ScratchDir dir(cmd.run.dataDir);
     std::string file = dir.path() + "/replay.jsonl";
@@ -738,8 +752,8 @@ bool Planner::Replay(const CommandLine& cmd, int level, const std::string& scrip
         std::ofstream outFile(file);
         outFile << script;
         if (!outFile) {
-            why = "could not write " + file;
-            return false;
+            w.why = "could not write " + file;
+            return w;
         }
     }
     CommandLine c = ForLevel(cmd, level);
@@ -748,27 +762,201 @@ bool Planner::Replay(const CommandLine& cmd, int level, const std::string& scrip
     Session s(cfg, GameSetup::Hooks(c), std::make_unique<MemoryStore>());
     std::string error;
     if (!s.Start(error)) {
-        why = error;
-        return false;
+        w.why = error;
+        return w;
     }
-    bool won = false, caught = false;
-    int after = -1;
     while (!s.finished()) {
         s.Frame(DT, DT);
         if (s.finished()) break;
         if (SceneManager::ActiveSceneName() != GameplayScene::NAME) continue;
         GameplayController* gc = GameplayController::Instance();
-        caught = caught || gc->hasDetected;
-        if (gc->hasFinish && !won) {
-            won = true;
-            after = DataManager::Instance()->playerData.level;
+        if (gc->hasDetected && !w.caught) {
+            w.caught = true;
+            w.caughtAt = Time::time();
+        }
+        if (gc->hasFinish && !w.won) {
+            w.won = true;
+            w.after = DataManager::Instance()->playerData.level;
+        }
+        if (each) each();
+        if (w.caught || Time::time() >= until) {
+            s.Finish();
+            break;
         }
     }
-    if (caught)
+    return w;
+}
+
+struct Hold {
+    double press = 0, release = 0;
+    size_t pressLine = 0;  // index of the press among the script's lines
+};
+
+std::vector<std::string> Lines(const std::string& script) {
+    std::vector<std::string> out;
+    std::istringstream in(script);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty()) out.push_back(l + "\n");
+    return out;
+}
+
+double At(const std::string& line) {
+    size_t at = line.find("\"at\":");
+    return at == std::string::npos ? 0 : std::atof(line.c_str() + at + 5);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l;
+    return s;
+}
+
+std::string KindName(DogScan::Kind k) {
+    switch (k) {
+        case DogScan::Kind::Fake: return "fake turn";
+        case DogScan::Kind::Timed: return "scan";
+        case DogScan::Kind::Sweep: return "sweep";
+    }
+    return "?";
+}
+}  // namespace
+
+int Planner::ShippedLevelCount(const CommandLine& cmd) {
+    QuietLog quiet;
+    PlatformWiring::Connect();
+    ScratchDir dir(cmd.run.dataDir);
+    CommandLine c = ForLevel(cmd, 0);
+    Session s(ConfigFor(c, dir.path()), GameSetup::Hooks(c), std::make_unique<MemoryStore>());
+    std::string error;
+    if (!s.Start(error)) return 0;
+    int n = static_cast<int>(DataManager::Instance()->levels.size());
+    s.Finish();
+    return n;
+}
+
+bool Planner::Replay(const CommandLine& cmd, int level, const std::string& script, std::string& why) {
+    Watched w = Watch(cmd, level, script, 1e9, nullptr);
+    if (!w.why.empty())
+        why = w.why;
+    else if (w.caught)
         why = "was caught";
-    else if (!won)
+    else if (!w.won)
         why = "did not reach the finish";
-    else if (after != level + 1)
-        why = "left the record at level " + std::to_string(after);
-    return won && !caught && after == level + 1;
+    else if (w.after != level + 1)
+        why = "left the record at level " + std::to_string(w.after);
+    return w.why.empty() && w.won && !w.caught && w.after == level + 1;
+}
+
+Planner::Measure Planner::MeasureLevel(const CommandLine& cmd, int level) {
+    Measure m;
+    Result solved = Solve(cmd, level);
+    if (!solved.won) {
+        m.why = solved.why;
+        return m;
+    }
+    m.won = true;
+    // One replay that notes when each entry of the dog's schedule warned and ended.
+    std::vector<std::vector<float>> entries;
+    std::vector<double> warnAt, offAt;
+    Tracker tracker;
+    bool read = false;
+    Watch(cmd, level, solved.script, 1e9, [&] {
+        GameplayController* gc = GameplayController::Instance();
+        if (!read) {
+            read = true;
+            const Level& l = DataManager::Instance()->levels[level];
+            m.number = l.level;
+            m.length = l.totalDistance;
+            entries = l.EnermyData();
+            warnAt.assign(entries.size(), -1);
+            offAt.assign(entries.size(), -1);
+            for (const Milestone& ms : l.Milestone()) {
+                std::string name = MilestoneIds::IsHiddenPicture(ms.id) ? "HiddenPicture" : "";
+                if (Template* t = name.empty() ? FindTemplate(ms.id) : nullptr) name = t->Prototype()->name;
+                if (!name.empty() && std::find(m.kinds.begin(), m.kinds.end(), name) == m.kinds.end())
+                    m.kinds.push_back(name);
+            }
+            tracker.entries = entries;
+            tracker.Next(0, 0);
+        }
+        if (!gc->playerController || !gc->isPlaying || tracker.phase == Tracker::Phase::Done) return;
+        double t = Time::time();
+        size_t e = tracker.e;
+        tracker.Update(t, gc->playerController->DistanceTraveled(), gc->CheckEnermyScan(),
+                       gc->enermy && gc->enermy->isScanning);
+        if (tracker.e == e && tracker.phase != Tracker::Phase::Wait && warnAt[e] < 0) warnAt[e] = tracker.t0;
+        if (tracker.e != e) {
+            if (warnAt[e] < 0) warnAt[e] = t;
+            offAt[e] = t;
+        }
+    });
+    std::vector<std::string> lines = Lines(solved.script);
+    std::vector<Hold> holds;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find("\"do\":\"press\"") == std::string::npos) continue;
+        Hold h{At(lines[i]), 1e9, i};
+        for (size_t j = i + 1; j < lines.size(); ++j)
+            if (lines[j].find("\"do\":\"release\"") != std::string::npos || lines[j].find("\"do\":\"quit\"") != std::string::npos) {
+                h.release = At(lines[j]);
+                break;
+            }
+        holds.push_back(h);
+    }
+    // A press moved to `at`, the rest of the script as it was: does the cat get through the scan?
+    auto survives = [&](const Hold& h, double at, double until) {
+        std::vector<std::string> l = lines;
+        l[h.pressLine] = Line(at, "press");
+        return !Watch(cmd, level, Joined(l), until, nullptr).caught;
+    };
+    m.narrowest = 1e9;
+    for (size_t k = 0; k < entries.size(); ++k) {
+        DogScan scan;
+        if (!DogScan::Read(entries[k], scan)) continue;
+        Measure::Scan sc;
+        sc.kind = KindName(scan.kind());
+        sc.trigger = scan.trigger;
+        sc.warnAt = warnAt[k];
+        if (scan.kind() == DogScan::Kind::Fake || warnAt[k] < 0) {
+            m.scans.push_back(sc);
+            continue;
+        }
+        double onAt = warnAt[k] + scan.warning;
+        double end = scan.kind() == DogScan::Kind::Sweep ? 1e9 : (offAt[k] >= 0 ? offAt[k] : onAt + scan.scan);
+        double slack = 1e9, lead = 1e9;
+        double previousRelease = 0;
+        for (const Hold& h : holds) {
+            bool answers = h.press < end && h.release > onAt;
+            if (!answers) {
+                if (h.release <= onAt) previousRelease = std::max(previousRelease, h.release);
+                continue;
+            }
+            double until = std::min(end, h.release) + 0.1;
+            // Whole frames, searched by halves either way from the planned press.
+            const double frame = DT;
+            double lo = std::max({warnAt[k], previousRelease + frame, 0.0});
+            double hi = h.release - frame;
+            int good = 0, bad = static_cast<int>(std::floor((hi - h.press) / frame)) + 1;
+            while (bad - good > 1) {
+                int mid = (good + bad) / 2;
+                if (survives(h, h.press + mid * frame, until)) good = mid; else bad = mid;
+            }
+            double latest = h.press + good * frame;
+            int goodE = 0, badE = static_cast<int>(std::floor((h.press - lo) / frame)) + 1;
+            while (badE - goodE > 1) {
+                int mid = (goodE + badE) / 2;
+                if (survives(h, h.press - mid * frame, until)) goodE = mid; else badE = mid;
+            }
+            double earliest = h.press - goodE * frame;
+            slack = std::min(slack, latest - earliest + frame);
+            lead = std::min(lead, latest - warnAt[k]);
+            previousRelease = h.release;
+            if (scan.kind() != DogScan::Kind::Sweep) break;
+        }
+        sc.slack = slack < 1e8 ? slack : -1;
+        sc.lead = lead < 1e8 ? lead : -1;
+        if (sc.slack >= 0) m.narrowest = std::min(m.narrowest, sc.slack);
+        m.scans.push_back(sc);
+    }
+    if (m.narrowest > 1e8) m.narrowest = -1;
+    return m;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 struct CommandLine;
 
@@ -20,4 +21,28 @@ public:
     // Plays `script` from a fresh record on level index `level`; true when the run was won and
     // the record's level moved on to level + 1. `why` says what happened otherwise.
     static bool Replay(const CommandLine& cmd, int level, const std::string& script, std::string& why);
+
+    // How many designed levels the game ships.
+    static int ShippedLevelCount(const CommandLine& cmd);
+
+    // How forgiving a level is, measured on the game itself around the planner's winning script.
+    struct Measure {
+        struct Scan {
+            std::string kind;     // "scan", "fake turn" or "sweep"
+            float trigger = 0;
+            double warnAt = -1;   // game seconds: the dog's first warning
+            double slack = -1;    // seconds of press times that still get through; -1: nothing to press for
+            double lead = -1;     // seconds from the first warning to the last press that gets through
+        };
+        bool won = false;
+        std::string why;
+        int number = 0;
+        float length = 0;
+        std::vector<std::string> kinds;  // the course objects' names
+        std::vector<Scan> scans;
+        double narrowest = -1;  // the smallest slack, -1 when no scan asks for a press
+    };
+    // Solves level index `level`, then for each scan moves the press that answers it earlier and
+    // later, replaying, to find the window of press times that still get through that scan.
+    static Measure MeasureLevel(const CommandLine& cmd, int level);
 };

@@ -1,5 +1,6 @@
 // tiptoe-solve: the level tools. `tiptoe-solve N` prints a script that wins level index N;
-// the game's run options (--now, --seed, --ads, --data-dir) set the runs it plays.
+// `tiptoe-solve --report [FROM [TO]]` prints how forgiving each level is. The game's run options
+// (--now, --seed, --ads, --data-dir) set the runs they play.
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -7,10 +8,14 @@
 
 #include "app/command_line.h"
 #include "tools/planner.h"
+#include "tools/level_report.h"
 
 namespace {
 const char* USAGE =
     "usage: tiptoe-solve N [run options]   print a script that wins level index N\n"
+    "       tiptoe-solve --report [FROM [TO]] [run options]\n"
+    "                                      per level index FROM..TO (default: the shipped levels):\n"
+    "                                      length, scans, objects, and per scan its slack and lead\n"
     "run options are the game's own: --now, --seed, --ads, --ads-seconds, --data-dir\n";
 
 bool ToLevel(const std::string& s, int& out) {
@@ -24,6 +29,19 @@ int main(int argc, char** argv) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::fputs(USAGE, args.empty() ? stderr : stdout);
         return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--report") {
+        int from = 0, to = -1;
+        size_t next = 1;
+        if (next < args.size() && ToLevel(args[next], from)) ++next;
+        if (next < args.size() && ToLevel(args[next], to)) ++next;
+        CommandLine cmd;
+        std::string error;
+        if (!CommandLine::Parse({args.begin() + static_cast<long>(next), args.end()}, cmd, error)) {
+            std::fprintf(stderr, "tiptoe-solve: %s\n%s", error.c_str(), USAGE);
+            return 2;
+        }
+        return LevelReport::Print(cmd, from, to, stdout);
     }
     int level = -1;
     if (!ToLevel(args[0], level)) {
