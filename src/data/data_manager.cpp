@@ -1,4 +1,5 @@
 #include "data/data_manager.h"
+#include "data/level_generator.h"
 
 #include <algorithm>
 #include <string>
@@ -246,4 +247,13 @@ const ItemData* DataManager::GetCurItemLevel() const {
     for (const ItemData* item : candidates)
         if (item->count >= playerData.level) return item;
     return nullptr;
+}
+
+const Level* DataManager::LevelAt(int index) {
+    if (index < 0) return nullptr;
+    if (index < static_cast<int>(levels.size())) return &levels[index];
+    if (index >= LevelGenerator::MAX_NUMBER) return nullptr;
+    auto it = generated_.find(index);
+    if (it == generated_.end()) it = generated_.emplace(index, LevelGenerator::Make(index + 1)).first;
+    return &it->second;
 }

@@ -56,6 +56,9 @@ public:
     int Gold() const { return playerData.gold; }
     // Raises onGoldChange even when the amount stays the same.
     void SetGold(int value);
+    // Level index `index`: a designed one, and past the last of them a generated one (the same
+    // index always the same level); nullptr below 0 or past the generator's last number.
+    const Level* LevelAt(int index);
     int CurLevel() const { return playerData.level; }
     void SetCurLevel(int value) { playerData.level = value; }
     // For trying levels from the command line, once loading is done.
@@ -83,6 +86,7 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    std::map<int, Level> generated_;
     void LoadData();
     void LoadPlayerData();
     void KeepUnreadableRecord(const std::string& text, const std::string& why);

@@ -105,13 +105,14 @@ float Enermy::AnimTimeScale() const { return anim && anim->state() ? anim->state
 
 Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
     DataManager* dm = DataManager::Instance();
-    if (level < 0 || level >= static_cast<int>(dm->levels.size())) {
+    const Level* data = dm->LevelAt(level);
+    if (!data) {
         Log::Error("dont exist level " + std::to_string(level));
         co_return;
     }
     // A copy: the schedule outlives nothing, but the level list may be replaced under it.
-    const std::vector<std::vector<float>> entries = dm->levels[level].EnermyData();
-    const int levelNumber = dm->levels[level].level;
+    const std::vector<std::vector<float>> entries = data->EnermyData();
+    const int levelNumber = data->level;
     // Hosted by the controller, so it can outlive this dog; every wait checks it is still here.
     const Weak<Enermy> self(this);
     GameplayController* gc = GameplayController::Instance();

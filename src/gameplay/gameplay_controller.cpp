@@ -123,8 +123,9 @@ void GameplayController::OnStartGame() {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::START_GAME);
     DataManager* dm = DataManager::Instance();
     int level = dm->playerData.level;
-    if (level < 0 || level >= static_cast<int>(dm->levels.size())) return;
-    curLevelData = dm->levels[level];
+    const Level* data = dm->LevelAt(level);
+    if (!data) return;
+    curLevelData = *data;
     StartSequence(GenerateObstacle(*curLevelData));
     if (curLevelData->level == 1) StartSequence(StartTut());
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);

@@ -621,12 +621,12 @@ Outcome Play(const CommandLine& cmd, int levelIndex, Knobs knobs) {
         return out;
     }
     DataManager* dm = DataManager::Instance();
-    if (levelIndex >= static_cast<int>(dm->levels.size())) {
-        out.why =
-            "there is no level " + std::to_string(levelIndex) + " (" + std::to_string(dm->levels.size()) + " levels)";
+    const Level* found = dm->LevelAt(levelIndex);
+    if (!found) {
+        out.why = "there is no level " + std::to_string(levelIndex);
         return out;
     }
-    const Level level = dm->levels[levelIndex];
+    const Level level = *found;
     Policy policy(level, knobs);
     double limit = START_AT + 30 + 3 * level.totalDistance;
     for (const auto& e : level.EnermyData())
@@ -864,7 +864,7 @@ Planner::Measure Planner::MeasureLevel(const CommandLine& cmd, int level) {
         GameplayController* gc = GameplayController::Instance();
         if (!read) {
             read = true;
-            const Level& l = DataManager::Instance()->levels[level];
+            const Level& l = *DataManager::Instance()->LevelAt(level);
             m.number = l.level;
             m.length = l.totalDistance;
             entries = l.EnermyData();

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/command_line.h"
+#include "data/level_generator.h"
 #include "tools/planner.h"
 #include "tools/level_report.h"
 
@@ -16,6 +19,7 @@ const char* USAGE =
     "       tiptoe-solve --report [FROM [TO]] [run options]\n"
     "                                      per level index FROM..TO (default: the shipped levels):\n"
     "                                      length, scans, objects, and per scan its slack and lead\n"
+    "       tiptoe-solve --generated NUMBER   the generated level of that number, as LevelData JSON\n"
     "run options are the game's own: --now, --seed, --ads, --ads-seconds, --data-dir\n";
 
 bool ToLevel(const std::string& s, int& out) {
@@ -29,6 +33,15 @@ int main(int argc, char** argv) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::fputs(USAGE, args.empty() ? stderr : stdout);
         return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--generated") {
+        int number = 0;
+        if (args.size() != 2 || !ToLevel(args[1], number) || number < 1) {
+            std::fprintf(stderr, "tiptoe-solve: --generated needs a level number from 1\n%s", USAGE);
+            return 2;
+        }
+        std::printf("%s\n", LevelGenerator::Make(number).ToJson().dump().c_str());
+        return 0;
     }
     if (args[0] == "--report") {
         int from = 0, to = -1;

@@ -145,7 +145,7 @@ void UIController::OnBtnSetLvClicked() {
     int level = 0;
     if (!ReadInt(levelInput->text, level)) return;
     DataManager* dm = DataManager::Instance();
-    if (level < 0 || level > static_cast<int>(dm->levels.size())) return;
+    if (!dm->LevelAt(level)) return;
     dm->SetCurLevel(level);
     SceneManager::LoadScene("Gameplay");
 }

@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "data/json_list.h"
 #include "data/level.h"
+#include "data/level_generator.h"
 #include "platform/core/trace.h"
 #include <nlohmann/json.hpp>
 
@@ -68,7 +69,7 @@ private:
 // and on another day than the one it was planned on.
 TEST(PlannerTest, EveryShippedLevelIsWonByItsScript) {
     std::vector<Level> levels = ShippedLevels();
-    ASSERT_GE(levels.size(), 30u);
+    ASSERT_GE(levels.size(), 60u);
     CommandLine planned = At("2026-03-10T12:00:00");
     CommandLine otherDay = At("2027-11-28T23:59:00");
     for (int n = 0; n < static_cast<int>(levels.size()); ++n) {
@@ -99,7 +100,7 @@ TEST(PlannerTest, EveryShippedLevelIsWonByItsScript) {
 }
 
 TEST(PlannerTest, SaysWhyWhenThereIsNoSuchLevel) {
-    int count = static_cast<int>(ShippedLevels().size());
+    int count = LevelGenerator::MAX_NUMBER;
     Planner::Result r = Planner::Solve(At("2026-03-10T12:00:00"), count);
     EXPECT_FALSE(r.won);
     EXPECT_TRUE(r.script.empty());
@@ -107,7 +108,7 @@ TEST(PlannerTest, SaysWhyWhenThereIsNoSuchLevel) {
 }
 
 // The tool as a level designer would use it: it prints the script, a plain replay of the game
-// without --now on a fresh data folder wins with it; a missing level exits 1 with a reason.
+// without --now on a fresh data folder wins with it; a level that cannot be is refused with a reason.
 TEST(PlannerTest, TheToolPrintsAScriptThatReplaysToAWin) {
     ScratchFolder dir;
     const int level = 1;
@@ -124,9 +125,9 @@ TEST(PlannerTest, TheToolPrintsAScriptThatReplaysToAWin) {
     EXPECT_NE(last.find("\"ev\":\"state\""), std::string::npos);
     EXPECT_NE(last.find("\"level\":" + std::to_string(level + 1) + ","), std::string::npos) << last.substr(0, 200);
 
-    EXPECT_EQ(RunBinary(TIPTOE_SOLVE_BINARY, "100000 >" + script.string() + " 2>" + err.string()), 1);
+    EXPECT_EQ(RunBinary(TIPTOE_SOLVE_BINARY, "-1 >" + script.string() + " 2>" + err.string()), 2);
     EXPECT_TRUE(Slurp(script).empty());
-    EXPECT_NE(Slurp(err).find("no level 100000"), std::string::npos) << Slurp(err);
+    EXPECT_NE(Slurp(err).find("not a level number"), std::string::npos) << Slurp(err);
 
     // The player's binary carries no planner.
     EXPECT_EQ(RunBinary(TIPTOE_BINARY, "--solve 1 >/dev/null 2>" + err.string()), 2);

@@ -24,7 +24,9 @@ TEST_F(UiTest, TopbarShowsTheCurrentAndNextLevelNumbers) {
         TopbarPanel* bar = LoadUi()->topbarPanel;
         EXPECT_EQ(bar->curLevelTxt->text, std::to_string(level + 1));
         EXPECT_EQ(bar->nextLevelTxt->text, std::to_string(level + 2));
-        EXPECT_FLOAT_EQ(bar->curLevelTime, Data()->levels[std::min(level, n - 1)].totalDistance);
+        // Past the designed levels the bar measures the generated level that is played.
+        EXPECT_FLOAT_EQ(bar->curLevelTime, Data()->LevelAt(level)->totalDistance);
+        EXPECT_GT(bar->curLevelTime, 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/panels/topbar_panel.h"
+#include <algorithm>
 
 #include <string>
 
@@ -31,9 +32,8 @@ void TopbarPanel::Start() {
     OnGoldChange();
     DataManager* dm = DataManager::Instance();
     goldToken_ = dm->onGoldChange.Add([this] { OnGoldChange(); }, gameObject()->handle());
-    int n = static_cast<int>(dm->levels.size());
     int level = dm->CurLevel();
-    if (n > 0) curLevelTime = dm->levels[level >= n ? n - 1 : (level < 0 ? 0 : level)].totalDistance;
+    if (const Level* data = dm->LevelAt(std::max(level, 0))) curLevelTime = data->totalDistance;
     if (curLevelTxt) curLevelTxt->text = std::to_string(level + 1);
     if (nextLevelTxt) nextLevelTxt->text = std::to_string(level + 2);
 }

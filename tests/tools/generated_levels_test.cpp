@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "data/json_list.h"
+#include "data/level.h"
+#include "data/level_generator.h"
+#include "tools/planner.h"
+
+namespace {
+int DesignedCount() {
+    std::ifstream in(std::string(TIPTOE_ASSET_DIR) + "/LevelData.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<Level> levels;
+    std::string error;
+    EXPECT_TRUE(JsonList::Parse(text.str(), levels, error)) << error;
+    return static_cast<int>(levels.size());
+}
+
+CommandLine Planned() {
+    CommandLine cmd;
+    std::string error;
+    EXPECT_TRUE(CommandLine::Parse({"--now", "2026-03-10T12:00:00"}, cmd, error)) << error;
+    return cmd;
+}
+
+constexpr int GENERATED = 1000;
+constexpr int CHUNKS = 20;
+// Every one takes some twenty minutes of one core: `make campaign` (TIPTOE_ALL_GENERATED=1) plays
+// them all; the test builds play a spread, wider under the sanitizers.
+int Stride() {
+    if (const char* all = std::getenv("TIPTOE_ALL_GENERATED"); all && std::string(all) == "1") return 1;
+#ifdef TIPTOE_SANITIZED
+    return 50;
+#else
+    return 5;
+#endif
+}
+}  // namespace
+
+// The planner wins the first thousand levels past the designed ones, its script replayed from
+// a fresh record.
+class GeneratedLevelsTest : public testing::TestWithParam<int> {};
+
+TEST_P(GeneratedLevelsTest, PlannerWinsEveryOne) {
+    const int first = DesignedCount(), per = GENERATED / CHUNKS;
+    CommandLine cmd = Planned();
+    for (int i = GetParam() * per; i < (GetParam() + 1) * per; i += Stride()) {
+        int index = first + i;
+        SCOPED_TRACE("level index " + std::to_string(index));
+        Planner::Result r = Planner::Solve(cmd, index);
+        EXPECT_TRUE(r.won) << r.why;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Chunks, GeneratedLevelsTest, testing::Range(0, CHUNKS));
+
+// A record far past the designed levels plays a level with a dog that scans and a finish, and
+// the planner wins it (a win moves the record on, so the finish was reached).
+TEST(GeneratedLevelsTest, FarRecordsPlayALevelWithADogAndAFinish) {
+    CommandLine cmd = Planned();
+    for (int record : {36, 100, 1000, 100000}) {
+        SCOPED_TRACE(record);
+        Planner::Result r = Planner::Solve(cmd, record);
+        ASSERT_TRUE(r.won) << r.why;
+        EXPECT_NE(r.script.find("\"do\":\"press\""), std::string::npos) << "no scan made the cat stop";
+        if (record >= DesignedCount()) {
+            Level l = LevelGenerator::Make(record + 1);
+            EXPECT_FALSE(l.EnermyData().empty());
+            EXPECT_GT(l.totalDistance, 0);
+        }
+    }
+}
