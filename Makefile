@@ -41,9 +41,10 @@ fuzz: fuzz-build
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
-# make campaign: the planner plays every one of the first thousand generated levels (long).
+# make campaign: the planner plays every one of the first thousand generated levels and measures
+# every shipped level against its floor (long).
 campaign: dev
-	TIPTOE_ALL_GENERATED=1 ctest --preset dev -R GeneratedLevelsTest
+	TIPTOE_CAMPAIGN=1 ctest --preset dev -R "GeneratedLevelsTest|LevelFloors"
 
 clean:
 	rm -rf build

@@ -1205,6 +1205,10 @@ def draw_objects():
     # warning triangle
     b = path("M45 8 L84 72 L6 72 Z", "#ffd23f", ol(6)) + rect(40, 26, 10, 28, INK, 5) + circ(45, 62, 5.5, INK)
     put(O + "triangle.svg", svg(90, 80, b))
+    # the hidden mark over the cat: a green disc with a white tick
+    b = circ(40, 40, 32, "#3fbf6a", ol(6)) + path("M24 41 L36 53 L57 29", "none",
+                                                   'stroke="#fff" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"')
+    put(O + "hidden_check.svg", svg(80, 80, b))
     defs = lin("w", 0, 0, 0, 64, [(0, "#fff2a8", 0.7), (1, "#ffb347", 0.35)])
     put(O + "cone_tex.svg", svg(64, 64, rect(0, 0, 64, 64, "url(#w)"), defs))
 

@@ -75,6 +75,8 @@ void Enermy::OnDisableObject() {
 
 void Enermy::SetAnimation(const std::string& name, bool loop) {
     if (rightEye) rightEye->gameObject()->SetActive(name == "scan");
+    // The warning is read at a glance from its first moment, not only once the cone is out.
+    if (warningSign) warningSign->gameObject()->SetActive(name == "start_1" || name == "start_2");
     AnimationState* state = anim ? anim->state() : nullptr;
     // The skeleton traces its own calls; without one the trace still shows what was asked.
     if (!state || state->traceObject.empty())

@@ -19,6 +19,7 @@ public:
 
     Transform* leftEye = nullptr;   // the timed scan's cone starts here
     Transform* rightEye = nullptr;  // shown only during "scan"; slides along while sweeping
+    Transform* warningSign = nullptr;  // shown from the first warning until the dog turns
 
     SkeletonAnimation* anim = nullptr;
     AudioSource* audioSource = nullptr;

@@ -78,6 +78,14 @@ Enermy* DogBuilder::Build(GameplayController* gc, Transform* parent) {
     markerRenderer->sprite = Sprite::Find("Objects", "triangle");
     markerRenderer->sortingOrder = ORDER_MARKER;
     fov->triangle = marker->transform();
+    GameObject* sign = GameObject::Create("warningSign", parent);
+    sign->transform()->SetPosition(leftEye->transform()->position() + Vector3{0, MARKER_ABOVE_EYE, 0});
+    sign->transform()->localScale = {MARKER_SCALE, MARKER_SCALE, 1};
+    auto* signRenderer = sign->AddComponent<SpriteRenderer>();
+    signRenderer->sprite = Sprite::Find("Objects", "triangle");
+    signRenderer->sortingOrder = ORDER_MARKER;
+    sign->SetActive(false);
+    enermy->warningSign = sign->transform();
     cone->SetActive(false);
 
     if (gc) {

@@ -5,6 +5,7 @@
 #include "gameplay/enermy.h"
 #include "gameplay/field_of_view.h"
 #include "gameplay/gameplay_controller.h"
+#include "gameplay/hidden_cue.h"
 #include "gameplay/layers.h"
 #include "gameplay/player_controller.h"
 #include "platform/audio/audio_source.h"
@@ -40,6 +41,10 @@ constexpr int ORDER_BG = -100;
 constexpr int ORDER_DECO = -60;
 constexpr int ORDER_ROAD = -50;
 constexpr int ORDER_CAT = 10;
+constexpr Color DECO_TINT{0.78f, 0.84f, 0.92f, 0.7f};
+constexpr int ORDER_CUE = 30;  // over the cover the cat hides behind
+constexpr float HIDDEN_CUE_ABOVE = 1.5f;
+constexpr float HIDDEN_CUE_SCALE = 0.6f;
 
 SpriteRenderer* AddSprite(GameObject* go, std::shared_ptr<Sprite> sprite, int order) {
     auto* r = go->AddComponent<SpriteRenderer>();
@@ -78,8 +83,13 @@ void GameplayScene::BuildWorld() {
     GameObject* deco = GameObject::Create("decoTrf");
     deco->transform()->localPosition = {0, DECO_Y, 0};
     gc->decoTrf = deco->transform();
-    for (int i = 0; i < DECORATIONS; ++i)
-        gc->decos.push_back(AddSprite(GameObject::Create("deco_" + std::to_string(i), gc->decoTrf), nullptr, ORDER_DECO));
+    // The street's scenery stands back: paler than the course, so nothing behind the street
+    // passes for cover.
+    for (int i = 0; i < DECORATIONS; ++i) {
+        SpriteRenderer* d = AddSprite(GameObject::Create("deco_" + std::to_string(i), gc->decoTrf), nullptr, ORDER_DECO);
+        if (d) d->color = DECO_TINT;
+        gc->decos.push_back(d);
+    }
 
     GameObject* course = GameObject::Create("obstacleTrf");
     gc->obstacleTrf = course->transform();
@@ -111,6 +121,15 @@ void GameplayScene::BuildWorld() {
     catBox->offset = {0, 0.3f};
     cat->AddComponent<AudioSource>()->loop = true;
     cat->AddComponent<PlayerController>()->speedMove = 3;
+    // The mark that shows the cat is hidden while the cone is out.
+    GameObject* cue = GameObject::Create("HiddenCue", cat->transform());
+    cue->transform()->localPosition = {0, HIDDEN_CUE_ABOVE, 0};
+    cue->transform()->localScale = {HIDDEN_CUE_SCALE, HIDDEN_CUE_SCALE, 1};
+    auto* cueMark = cue->AddComponent<SpriteRenderer>();
+    cueMark->sprite = Sprite::Find("Objects", "hidden_check");
+    cueMark->sortingOrder = ORDER_CUE;
+    cueMark->SetEnabled(false);
+    cue->AddComponent<HiddenCue>()->mark = cueMark;
 
     DogBuilder::Build(gc);
 }

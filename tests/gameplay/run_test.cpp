@@ -45,17 +45,17 @@ TEST_F(RunHarness, StartSetsTheRunGoing) {
     EXPECT_TRUE(RunUntil([] { return !Gc()->objects.empty(); }));
 }
 
-TEST_F(RunHarness, StartPastTheLastLevelOnlyPlaysTheSound) {
+TEST_F(RunHarness, StartPastTheLastLevelPlaysAGeneratedLevel) {
     beforeScene = [](DataManager& dm) { dm.playerData.level = 1; };  // one level: index 1 is past it
     Load();
     StartRun();
-    EXPECT_EQ(Trace::Events("sfx").size(), 1u);
-    EXPECT_TRUE(Trace::Events("music").empty());
-    EXPECT_TRUE(Trace::Events("analytics").empty());
-    EXPECT_FALSE(Gc()->curLevelData.has_value());
-    Frames(60 * 12);  // running past any length: no finish without a level
-    EXPECT_GT(Distance(), 30.f);
-    EXPECT_FALSE(Gc()->hasFinish);
+    EXPECT_EQ(Trace::Events("music").size(), 1u);
+    ASSERT_EQ(Trace::Events("analytics").size(), 1u);
+    ASSERT_TRUE(Gc()->curLevelData.has_value());
+    EXPECT_EQ(Gc()->curLevelData->level, 2);
+    EXPECT_FALSE(Gc()->curLevelData->EnermyData().empty()) << "a dog that scans";
+    EXPECT_GT(Gc()->curLevelData->totalDistance, 30.f) << "a street to its finish";
+    EXPECT_TRUE(RunUntil([] { return !Gc()->objects.empty(); }));
 }
 
 // --- The hold-to-stop control ------------------------------------------------------------------

@@ -32,10 +32,10 @@ CommandLine Planned() {
 
 constexpr int GENERATED = 1000;
 constexpr int CHUNKS = 20;
-// Every one takes some twenty minutes of one core: `make campaign` (TIPTOE_ALL_GENERATED=1) plays
+// All thousand take some twenty minutes of one core: `make campaign` (TIPTOE_CAMPAIGN=1) plays
 // them all; the test builds play a spread, wider under the sanitizers.
 int Stride() {
-    if (const char* all = std::getenv("TIPTOE_ALL_GENERATED"); all && std::string(all) == "1") return 1;
+    if (const char* all = std::getenv("TIPTOE_CAMPAIGN"); all && std::string(all) == "1") return 1;
 #ifdef TIPTOE_SANITIZED
     return 50;
 #else

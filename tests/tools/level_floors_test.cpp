@@ -1,6 +1,7 @@
 // Every shipped level keeps the floors of how forgiving it is, measured on the game itself.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/command_line.h"
@@ -10,11 +11,17 @@
 namespace {
 constexpr int SHIPPED = 60;
 constexpr int CHUNK = 10;
+
+// Measuring takes many replays: `make campaign` (TIPTOE_CAMPAIGN=1) measures every shipped level;
+// the test builds measure the opening levels and the last of each ten.
+bool Measured(int index) {
+    if (const char* all = std::getenv("TIPTOE_CAMPAIGN"); all && std::string(all) == "1") return true;
 #ifdef TIPTOE_SANITIZED
-constexpr int STRIDE = 10;
+    return index == 1;
 #else
-constexpr int STRIDE = 1;
+    return index < 4 || index % CHUNK == CHUNK - 1;
 #endif
+}
 
 // The first level teaches, the next ones stay generous, then the window narrows gently.
 double FloorOf(int number) { return number <= 1 ? 1.5 : number <= 10 ? 1.0 : number <= 20 ? 0.5 : LevelReport::SLACK_FLOOR; }
@@ -42,7 +49,8 @@ class LevelFloorsChunk : public testing::TestWithParam<int> {};
 
 TEST_P(LevelFloorsChunk, SlackKeepsItsFloor) {
     CommandLine cmd = Planned();
-    for (int n = GetParam() * CHUNK; n < (GetParam() + 1) * CHUNK; n += STRIDE) {
+    for (int n = GetParam() * CHUNK; n < (GetParam() + 1) * CHUNK; ++n) {
+        if (!Measured(n)) continue;
         Planner::Measure m = Planner::MeasureLevel(cmd, n);
         SCOPED_TRACE("level number " + std::to_string(m.number));
         ASSERT_TRUE(m.won) << m.why;
