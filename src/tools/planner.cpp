@@ -823,7 +823,6 @@ std::string KindName(DogScan::Kind k) {
 
 int Planner::ShippedLevelCount(const CommandLine& cmd) {
     QuietLog quiet;
-    PlatformWiring::Connect();
     ScratchDir dir(cmd.run.dataDir);
     CommandLine c = ForLevel(cmd, 0);
     Session s(ConfigFor(c, dir.path()), GameSetup::Hooks(c), std::make_unique<MemoryStore>());

@@ -10,7 +10,6 @@
 
 #include "app/command_line.h"
 #include "gameplay/gameplay_controller.h"
-#include "platform/backend/platform_wiring.h"
 #include "platform/backend/session.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
@@ -29,7 +28,6 @@ bool PlayAsNewcomer(int level, double late) {
     cmd.run.headless = true;
     cmd.run.dataDir = (std::filesystem::temp_directory_path() / ("tiptoe-newcomer-" + std::to_string(::getpid()))).string();
     Log::SetQuiet(true);
-    PlatformWiring::Connect();
     Trace::SetCapture(true);
     Trace::ClearCaptured();
     bool won = false;
@@ -42,7 +40,7 @@ bool PlayAsNewcomer(int level, double late) {
         size_t seen = 0;
         double pressAt = -1;
         for (int frame = 0; frame < 60 * 90 && !s.finished(); ++frame) {
-            if (!clicked && Time::time() > 1 && Session::findButton && Session::findButton("startBtn", start)) {
+            if (!clicked && Time::time() > 1 && s.FindButton("startBtn", start)) {
                 s.SetPointer(true, start);
                 s.Frame(DT, DT);
                 s.SetPointer(false, start);
