@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "gameplay/gameplay_controller.h"
+#include "gameplay/run_interface.h"
 #include "platform/backend/session.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
@@ -45,6 +46,12 @@ bool PlayAsNewcomer(int level, double late) {
                 s.Frame(DT, DT);
                 s.SetPointer(false, start);
                 clicked = true;
+            }
+            // The first level's hint waits for a touch: the newcomer taps it away.
+            if (clicked && !down && RunInterface::TutorialShowing()) {
+                s.SetPointer(true, start);
+                s.Frame(DT, DT);
+                s.SetPointer(false, start);
             }
             const auto& events = Trace::Captured();
             for (; seen < events.size(); ++seen) {

@@ -43,7 +43,7 @@ double DifferentShare(const std::string& a, const std::string& b) {
 // The moment the cone reaches the cat on the first level (after the loading bar, and a touch
 // that puts the hold hint away): street, characters, the interface and the translucent cone are
 // all on screen.
-constexpr const char* CONE_AT = "9.0";
+constexpr const char* CONE_AT = "10.4";
 
 TEST_F(WindowTest, TheAcceleratedWindowDrawsTheRunAsTheSoftwareRendererDoes) {
     REQUIRE_DISPLAY(display);
@@ -62,7 +62,7 @@ TEST_F(WindowTest, TheAcceleratedWindowDrawsTheRunAsTheSoftwareRendererDoes) {
     }
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     {
-        CommandLine cmd = Options({"--script", script, "--screenshot", gl, "--at", CONE_AT, "--seconds", "9.5"});
+        CommandLine cmd = Options({"--script", script, "--screenshot", gl, "--at", CONE_AT, "--seconds", "11"});
         auto ctx = RenderContext::CreateWindow();
         ASSERT_TRUE(ctx);
         SDL_RendererInfo info;
