@@ -2,6 +2,8 @@
 // is over. The first level must be won that way, and mostly even when the finger comes late.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <random>
