@@ -31,6 +31,7 @@
 #include "scenes/win_panel_layout.h"
 #include "ui/panels/daily_reward_popup.h"
 #include "ui/panels/home_screen_panel.h"
+#include "ui/panels/pause_panel.h"
 #include "ui/panels/start_unlock_daily_popup.h"
 #include "ui/panels/store_panel.h"
 #include "ui/panels/topbar_panel.h"
@@ -192,6 +193,23 @@ GameObject* BuildContinueHint(Transform* canvas) {
     return hint->gameObject();
 }
 
+PausePanel* BuildPausePanel(Transform* canvas) {
+    RectTransform* root = Stretched("PausePanel", canvas);
+    auto* pause = root->gameObject()->AddComponent<PausePanel>();
+    RectTransform* dim = Stretched("panel", root);
+    Picture(dim, "", Color{0, 0, 0, 0.55f}, true);  // takes every press meant for the game under it
+    RectTransform* box = Element("box", dim, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 520});
+    Picture(box, "panel", Color::Hex(0xfff4e0), true);
+    Label(Element("title", box, {0.5f, 1}, {0.5f, 1}, {0, -40}, {640, 140}), "PAUSED", 96, INK);
+    RectTransform* resume = Element("resumeBtn", box, {0.5f, 0}, {0.5f, 0}, {0, 60}, {460, 170});
+    Picture(resume, "btn_green", GREEN, true);
+    pause->resumeBtn = resume->gameObject()->AddComponent<Button>();
+    Label(Stretched("label", resume), "RESUME", 72, WHITE);
+    pause->panel = dim->gameObject();
+    pause->panel->SetActive(false);
+    return pause;
+}
+
 void BuildLevelShortcut(Transform* canvas, UIController* ui) {
     RectTransform* holder = Element("levelShortcut", canvas, {0.5f, 0}, {0.5f, 0}, {0, 60}, {620, 100});
     RectTransform* input = Element("levelInput", holder, {0, 0.5f}, {0, 0.5f}, {0, 0}, {400, 100});
@@ -237,6 +255,7 @@ UIController* GameplayUi::Build() {
     ui->unlockItemPopup = UnlockItemPopupLayout::Build(canvas);
     ui->startIcon = BuildStartIcon(canvas);
     ui->continueHint = BuildContinueHint(canvas);
+    ui->pausePanel = BuildPausePanel(canvas);
     BuildLevelShortcut(canvas, ui);
     ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);
     InterfaceWiring::Connect(ui);

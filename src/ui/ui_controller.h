@@ -6,6 +6,7 @@
 #include "foundation/singleton.h"
 
 class Button;
+class PausePanel;
 class DailyRewardPopup;
 class FailPopup;
 class GameObject;
@@ -49,6 +50,7 @@ public:
     Button* setLvBtn = nullptr;  // the scene binds it to OnBtnSetLvClicked
     Template* goldPrefab = nullptr;
     GameObject* startIcon = nullptr;
+    PausePanel* pausePanel = nullptr;  // Escape during a run
     GameObject* continueHint = nullptr;  // "tap to go on" after a continue, until the press
 
     void SetNotifiCollectionBtn();

@@ -7,6 +7,10 @@
 #include "gameplay/gameplay_controller.h"
 #include "platform/core/game_object.h"
 #include "ui/panels/home_screen_panel.h"
+#include "ui/panels/pause_panel.h"
+#include "platform/core/app_pause.h"
+#include "platform/core/time.h"
+#include "platform/ui/button.h"
 #include "ui/widgets/notifi_btn.h"
 #include "ui_test_fixture.h"
 
@@ -115,6 +119,44 @@ TEST_F(StartButtonTest, SpaceOrEnterPressesPlayAndEscapeLeavesTheGame) {
         EXPECT_EQ(Application::quitRequested(), c.quits);
     }
     Application::Reset();
+}
+
+TEST_F(StartButtonTest, EscapeDuringARunPausesUnderAPanelUntilResume) {
+    UIController* ui = LoadUi(AddGameplay);
+    PausePanel* pause = ui->pausePanel;
+    ASSERT_NE(pause, nullptr);
+    auto press = [](Input::Key key) {
+        Input::PressKey(key);
+        Input::BeginFrame(false, {0, 0});
+        Frame();
+    };
+    // On the home screen Escape is the home screen's, not a pause.
+    Application::Reset();
+    press(Input::Key::Escape);
+    EXPECT_FALSE(pause->paused());
+    Application::Reset();
+
+    Click(ui->homeScreenPanel->startBtn);
+    ASSERT_TRUE(GameplayController::Instance()->isPlaying);
+    press(Input::Key::Escape);
+    EXPECT_TRUE(pause->paused());
+    EXPECT_TRUE(AppPause::held(PauseCause::Player));
+    EXPECT_TRUE(pause->panel->activeInHierarchy());
+    EXPECT_FALSE(Application::quitRequested());
+
+    double before = Time::time();
+    Frames(30);
+    EXPECT_EQ(Time::time(), before);  // the run stands still
+    press(Input::Key::Escape);        // a second Escape neither quits nor stacks
+    EXPECT_FALSE(Application::quitRequested());
+
+    Click(pause->resumeBtn);  // the interface takes the press while the game stands still
+    EXPECT_FALSE(pause->paused());
+    EXPECT_FALSE(AppPause::paused());
+    EXPECT_FALSE(pause->panel->activeInHierarchy());
+    Frames(2);
+    EXPECT_GT(Time::time(), before);
+    EXPECT_TRUE(GameplayController::Instance()->isPlaying);
 }
 
 }  // namespace

@@ -19,5 +19,7 @@ void AppPause::Hold(PauseCause cause, bool held) {
 
 bool AppPause::paused() { return causes != 0; }
 bool AppPause::held(PauseCause cause) { return (causes & uint8_t(cause)) != 0; }
-bool AppPause::away() { return (causes & ~uint8_t(PauseCause::Advertisement)) != 0; }
+bool AppPause::away() {
+    return (causes & ~uint8_t(uint8_t(PauseCause::Advertisement) | uint8_t(PauseCause::Player))) != 0;
+}
 void AppPause::Reset() { causes = 0; }

@@ -1,4 +1,5 @@
 #include "platform/ui/event_system.h"
+#include "platform/core/app_pause.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
@@ -63,6 +64,10 @@ void EventSystem::EarlyUpdate() {
     if (released && pressing_) Release(pos);
     else if (!held && !released && pressing_) Cancel();  // the release was missed (input reset)
     lastPos_ = pos;
+}
+
+void EventSystem::WhileFrozen(float) {
+    if (AppPause::held(PauseCause::Player) && !AppPause::held(PauseCause::Advertisement)) EarlyUpdate();
 }
 
 void EventSystem::Press(Vector2 pos) {

@@ -24,6 +24,8 @@ public:
 
     int Order() const override { return 100; }
     void EarlyUpdate() override;
+    // While only the player's pause holds the game, the interface still gets the pointer (resume).
+    void WhileFrozen(float realDt) override;
 
     // The object of the topmost raycast target under a screen pixel, or nullptr.
     GameObject* RaycastObject(Vector2 screenPx) const;

@@ -1,0 +1,36 @@
+#include "ui/panels/pause_panel.h"
+
+#include "gameplay/gameplay_controller.h"
+#include "platform/core/app_pause.h"
+#include "platform/core/game_object.h"
+#include "platform/core/input.h"
+#include "platform/ui/button.h"
+
+void PausePanel::Start() {
+    if (resumeBtn) resumeBtn->onClick.AddListener([this] { Resume(); });
+}
+
+void PausePanel::Update() {
+    if (paused_ || !Input::KeyPressed(Input::Key::Escape) || !GameplayController::HasInstance()) return;
+    GameplayController* gc = GameplayController::Instance();
+    if (gc->isPlaying && !gc->hasFinish) Pause();
+}
+
+void PausePanel::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    if (panel) panel->SetActive(true);
+    AppPause::Hold(PauseCause::Player, true);
+}
+
+void PausePanel::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (panel) panel->SetActive(false);
+    AppPause::Hold(PauseCause::Player, false);
+}
+
+// A panel torn down while paused must not leave the game standing still.
+void PausePanel::OnDestroy() {
+    if (paused_) AppPause::Hold(PauseCause::Player, false);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/core/behaviour.h"
+
+class Button;
+class GameObject;
+
+// Escape during a run stands the game still under a small panel; RESUME lets it go on.
+// Sits on an object that stays on, so it hears Escape while its panel is hidden.
+class PausePanel : public Behaviour {
+public:
+    GameObject* panel = nullptr;  // the dim backdrop with the box, hidden until the pause
+    Button* resumeBtn = nullptr;
+
+    void Pause();
+    void Resume();
+    bool paused() const { return paused_; }
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool paused_ = false;
+};
