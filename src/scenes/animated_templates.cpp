@@ -40,6 +40,8 @@ constexpr float PAD_H = 0.6f;     // the switch's trigger reaches the cat's whol
 constexpr float CAR_SPEED = 3;
 constexpr float CAR_W = 2.8f, CAR_H = 1.25f;
 constexpr float BIRD_W = 0.8f, BIRD_H = 0.65f;
+// Drawn larger than its trigger: at phone size the picture's own 0.84 units read as a speck.
+constexpr float BIRD_ART_SCALE = 1.7f;
 
 // The hidden picture stands over the cat on the screen: the camera looks 2 units ahead of the cat
 // and 3 above the street with 7 units either side of its centre, in a canvas 1920 units high.
@@ -57,10 +59,11 @@ bool Exists(const std::string& asset) {
 }
 
 // The skeleton on a child "anim"; without its file the object simply has no animation.
-void Skeleton(GameObject* root, const std::string& name, int order) {
+void Skeleton(GameObject* root, const std::string& name, int order, float scale = 1) {
     std::string file = SkeletonFile(name);
     if (!Exists(file)) return;
     GameObject* art = GameObject::Create("anim", root->transform());
+    art->transform()->localScale = {scale, scale, 1};
     art->layer = root->layer;
     auto* skel = art->AddComponent<SkeletonAnimation>();
     skel->spriteFolder = FOLDER;
@@ -111,7 +114,7 @@ GameObject* Bird(Transform* parent) {
     GameObject* go = Kit::Root("Bird", parent, Layers::OBSTACLE);
     go->AddComponent<AudioSource>();
     Kit::Trigger(go, BIRD_W, BIRD_H);
-    Skeleton(go, "bird", ORDER_BIRD);
+    Skeleton(go, "bird", ORDER_BIRD, BIRD_ART_SCALE);
     Kit::Npc<RealBirdObject>(go, AnimatedTemplates::BIRD_ID, NpcType::obstacle);
     return go;
 }
