@@ -13,7 +13,7 @@ std::string Slurp(const fs::path& p) {
     return ss.str();
 }
 
-int Run(const std::string& cmd) {
+int Shell(const std::string& cmd) {
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -22,7 +22,7 @@ TEST(InstallTest, InstalledGameRunsHeadlessFromItsPrefix) {
     fs::path root = GameTempPath("install");
     fs::remove_all(root);
     fs::path buildDir = fs::path(TIPTOE_BINARY).parent_path();
-    ASSERT_EQ(Run(std::string(TIPTOE_CMAKE) + " --install " + buildDir.string() + " --prefix " + root.string() +
+    ASSERT_EQ(Shell(std::string(TIPTOE_CMAKE) + " --install " + buildDir.string() + " --prefix " + root.string() +
                   " >/dev/null"),
               0);
     fs::path game = root / "bin" / "tiptoe";
@@ -34,7 +34,7 @@ TEST(InstallTest, InstalledGameRunsHeadlessFromItsPrefix) {
     // Run from elsewhere, so nothing is found through the working folder.
     fs::path out = root / "out", err = root / "err";
     std::string data = (root / "data").string();
-    int code = Run("cd / && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + game.string() +
+    int code = Shell("cd / && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + game.string() +
                    " --headless --seconds 3 --data-dir " + data + " --trace - >" + out.string() + " 2>" + err.string());
     EXPECT_EQ(code, 0) << Slurp(err);
     std::string log = Slurp(err) + Slurp(out);
@@ -42,7 +42,7 @@ TEST(InstallTest, InstalledGameRunsHeadlessFromItsPrefix) {
     EXPECT_EQ(log.find("cannot load"), std::string::npos) << log;
     EXPECT_NE(Slurp(out).find("\"scene\""), std::string::npos) << "no scene was loaded";
 
-    EXPECT_EQ(Run(game.string() + " --version >" + out.string()), 0);
+    EXPECT_EQ(Shell(game.string() + " --version >" + out.string()), 0);
     EXPECT_EQ(Slurp(out).rfind("tiptoe ", 0), 0u) << Slurp(out);
     fs::remove_all(root);
 }
