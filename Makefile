@@ -3,7 +3,7 @@
 # make fuzz: each fuzz target for FUZZ_SECONDS (default 600), FUZZ_JOBS at a time.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build deps dev asan release bench campaign clean fuzz fuzz-build
+.PHONY: play test build deps dev asan release bench package campaign clean fuzz fuzz-build
 
 deps:
 	@bash scripts/install-deps
@@ -40,6 +40,11 @@ fuzz: fuzz-build
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@echo "== bench/startup.py"; python3 bench/startup.py build/release/tiptoe
+	@echo "== bench/installed_size.sh"; bash bench/installed_size.sh build/release
+
+package: release
+	@cd build/release && cpack
 
 # make campaign: the planner plays every one of the first thousand generated levels and measures
 # every shipped level against its floor (long).

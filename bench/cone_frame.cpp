@@ -1,6 +1,7 @@
 // One frame of a running level with the vision cone on: the gameplay scene's logic, the physics
-// step and the cone's 101 rays and mesh, over a screen of ten obstacles scrolling past. Drawing is
-// off. Budget: 0.1 ms on one core.
+// step and the cone's 101 rays and mesh, over a screen of 10 to 640 obstacles scrolling past. Drawing
+// is off. Budget: 0.1 ms on one core for a screen of ten, and a cost that grows no faster than the
+// objects on screen.
 #include "data/data_manager.h"
 #include "data/level.h"
 #include "foundation/sound_controller.h"
@@ -28,7 +29,10 @@
 #include "figures.h"
 #include <unistd.h>
 #include <cstdio>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,11 +40,13 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr double BUDGET_US = 100;
-constexpr int OBSTACLES = 10;
+constexpr int SCREENFUL = 10;
 constexpr float SCREEN_WIDTH = 8;  // world units across a portrait screen
+constexpr float SCREEN_HEIGHT = 4;  // the street and the air above it, up to the dog's eye
 constexpr double FRAME = 1.0 / 60;
 
 void BM_ConeFrame(benchmark::State& state) {
+    const int OBSTACLES = int(state.range(0));
     Log::SetQuiet(true);
     Services::Reset();
     Engine::Boot();
@@ -70,13 +76,20 @@ void BM_ConeFrame(benchmark::State& state) {
     gc->isPlaying = true;
     gc->OnStartGame();
 
-    // A screen of obstacles inside the course container, so they scroll with the street.
+    // A screen of obstacles inside the course container, so they scroll with the street: rows of
+    // ten or more across the screen, as many rows as it takes, each obstacle smaller as the screen
+    // fills so that they stand apart as a screen's objects do.
     GameObject* screen = GameObject::Create("screen", gc->obstacleTrf);
+    const int columns = std::max(SCREENFUL, int(std::ceil(std::sqrt(double(OBSTACLES)))));
+    const int rows = (OBSTACLES + columns - 1) / columns;
+    const float cellW = SCREEN_WIDTH / float(columns), cellH = std::min(1.2f, SCREEN_HEIGHT / float(rows));
+    const float scale = std::min(1.f, std::min(cellW / 0.8f, cellH / 1.2f));
     for (int i = 0; i < OBSTACLES; ++i) {
         GameObject* box = GameObject::Create("obstacle_" + std::to_string(i), screen->transform());
         box->layer = Layers::OBSTACLE;
-        box->transform()->localPosition = {1.2f + float(i) * SCREEN_WIDTH / OBSTACLES, 0.4f + 0.3f * float(i % 3), 0};
-        box->AddComponent<BoxCollider2D>()->size = {0.6f, 0.8f + 0.2f * float(i % 2)};
+        int col = i % columns, row = i / columns;
+        box->transform()->localPosition = {1.2f + float(col) * cellW, 0.4f + 0.3f * float(i % 3) * scale + float(row) * cellH, 0};
+        box->AddComponent<BoxCollider2D>()->size = {0.6f * scale, (0.8f + 0.2f * float(i % 2)) * scale};
     }
 
     // From the dog's eye down the street ahead of the cat, never onto it: the run goes on.
@@ -106,13 +119,31 @@ void BM_ConeFrame(benchmark::State& state) {
     Services::Reset();
     fs::remove_all(dir);
 }
-BENCHMARK(BM_ConeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConeFrame)->Arg(SCREENFUL)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMicrosecond);
 
+std::map<int, double> us;  // obstacles -> microseconds per frame
 }  // namespace
 
 int main(int argc, char** argv) {
-    return figures::Main(argc, argv, [](const figures::Run& r) {
-        std::printf("running level frame, cone on (101 rays, %d obstacles): %.2f us  (budget %.0f us)\n", OBSTACLES,
-                    r.GetAdjustedRealTime(), BUDGET_US);
-    });
+    return figures::Main(
+        argc, argv,
+        [](const figures::Run& r) {
+            std::string name = r.run_name.str();
+            us[std::stoi(name.substr(name.find('/') + 1))] = figures::Seconds(r) * 1e6;
+        },
+        [] {
+            double prev = 0;
+            int prevN = 0;
+            for (auto [n, t] : us) {
+                if (n == SCREENFUL)
+                    std::printf("running level frame, cone on (101 rays, %d obstacles): %.2f us  (budget %.0f us)\n", n, t,
+                                BUDGET_US);
+                else
+                    std::printf("running level frame, cone on (101 rays, %d obstacles): %.2f us, %.2fx the cost at %d for "
+                                "%.0fx the objects  (budget at most %.0fx)\n",
+                                n, t, t / prev, prevN, double(n) / prevN, double(n) / prevN);
+                prev = t;
+                prevN = n;
+            }
+        });
 }

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Synthesise every audio clip of the game into assets/AudioClip.
 
-Standard library only. Output is 16-bit mono 22050 Hz WAV and is byte-for-byte
-the same on every run: all noise comes from random.Random with fixed seeds.
+Synthesised with the standard library at 16-bit mono 22050 Hz, then encoded to Ogg
+Vorbis by oggenc (vorbis-tools) with a fixed stream serial, so the files are the same
+on every run: all noise comes from random.Random with fixed seeds.
 Usage: python3 tools/make_sounds.py [output folder]
 """
 import math
 import os
 import random
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 
 RATE = 22050
@@ -18,6 +21,10 @@ NYQUIST_GUARD = 0.45 * RATE  # partials above this would alias
 SFX_PEAK_DB = -3.0
 LOOP_PEAK_DB = -6.0   # the car hum runs continuously, so it sits lower than one-shots
 MUSIC_PEAK_DB = -9.0  # music has to stay under the effects
+# Vorbis quality: the effects are short and keep their attacks; music is most of the bytes.
+SFX_QUALITY = 2
+MUSIC_QUALITY = 0
+MUSIC = {"BGM", "GameplayMS", "happyhappy", "catcring"}
 DEFAULT_OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "AudioClip")
 
 NOTE_INDEX = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
@@ -295,6 +302,13 @@ def finish_loop(buf, peak_db):
         if out[i - 1] < 0.0 <= out[i]:
             return out[i:] + out[:i]
     return out
+
+
+def write_ogg(path, sig, quality, serial):
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "clip.wav")
+        write_wav(wav, sig)
+        subprocess.run(["oggenc", "-Q", "-q", str(quality), "--serial", str(serial), "-o", path, wav], check=True)
 
 
 def write_wav(path, sig):
@@ -651,30 +665,49 @@ def doggo_catch(rng):
 
 # ---------------------------------------------------------------- music
 
+def octave_up(name):
+    return name[:-1] + str(int(name[-1]) + 1)
+
+
 def bgm(rng):
-    loop = Loop(90, 4)
+    # Three passes of the four chords (32 s): the tune, the tune an octave up over busier
+    # hats, then the chords alone with the tune's answer low on the piano.
+    loop = Loop(90, 12)
     chords = [["C3", "E3", "G3", "B3"], ["A2", "C3", "E3", "G3"],
               ["F2", "A2", "C3", "E3"], ["G2", "B2", "D3", "A3"]]
     arp = [0, 2, 1, 3, 2, 3, 1, 2]
-    for bar, ch in enumerate(chords):
-        up = [hz(n[:-1] + str(int(n[-1]) + 1)) for n in ch]  # play the broken chord an octave up
-        for step, idx in enumerate(arp):
-            loop.add(epiano(up[idx], 1.2), bar * 4 + step * 0.5, 0.28)
-        loop.add(pbass(hz(ch[0]), loop.beats_to_sec(3.8)), bar * 4, 0.55)
-        loop.add(pbass(hz(ch[2]), loop.beats_to_sec(1.0)), bar * 4 + 3, 0.25)
     melody = [(0, 2, "E5"), (2, 1, "G5"), (3, 1, "A5"),
               (4, 3, "C6"), (7, 1, "A5"),
               (8, 2, "A5"), (10, 1, "G5"), (11, 1, "E5"),
               (12, 3, "D5"), (15, 1, "G4")]
-    for beat, length, name in melody:
-        loop.add(flute(hz(name), loop.beats_to_sec(length) + 0.15), beat, 0.32)
-    for b in range(16):
-        loop.add(hat(rng, 0.012), b + 0.5, 0.05)
+    answer = [(0, 1, "G4"), (1, 1, "E4"), (2, 2, "C4"), (4, 1, "A3"), (5, 1, "C4"), (6, 2, "E4"),
+              (8, 1, "F4"), (9, 1, "A4"), (10, 2, "C5"), (12, 1, "B4"), (13, 1, "A4"), (14, 2, "G4")]
+    for p in range(3):
+        at0 = 16 * p
+        for bar, ch in enumerate(chords):
+            up = [hz(octave_up(n)) for n in ch]  # play the broken chord an octave up
+            for step, idx in enumerate(arp):
+                loop.add(epiano(up[idx], 1.2), at0 + bar * 4 + step * 0.5, 0.28 if p < 2 else 0.22)
+            loop.add(pbass(hz(ch[0]), loop.beats_to_sec(3.8)), at0 + bar * 4, 0.55)
+            loop.add(pbass(hz(ch[2]), loop.beats_to_sec(1.0)), at0 + bar * 4 + 3, 0.25)
+        if p < 2:
+            for beat, length, name in melody:
+                f = hz(octave_up(name) if p == 1 else name)
+                loop.add(flute(f, loop.beats_to_sec(length) + 0.15), at0 + beat, 0.32 if p == 0 else 0.22)
+        else:
+            for beat, length, name in answer:
+                loop.add(epiano(hz(name), loop.beats_to_sec(length) + 0.6), at0 + beat, 0.3)
+        for b in range(16):
+            loop.add(hat(rng, 0.012), at0 + b + 0.5, 0.05)
+            if p == 1:
+                loop.add(hat(rng, 0.008), at0 + b, 0.03)
     return finish_loop(loop.buf, MUSIC_PEAK_DB)
 
 
 def gameplay(rng):
-    loop = Loop(100, 4)
+    # Four passes of the four bars (38.4 s): the tune, the tune an octave up, the bass and
+    # drums alone, then the tune again over doubled hats.
+    loop = Loop(100, 16)
     eighth = loop.beats_to_sec(0.5)
     bass = [["A2", None, "E2", None, "A2", None, "C3", "B2"],
             ["A2", None, "E2", None, "A2", None, "B2", "C#3"],
@@ -684,21 +717,29 @@ def gameplay(rng):
             [None, "A4", None, "C5", "B4", None, "A4", None],
             [None, "F5", None, "D5", None, "E5", "F5", "A5"],
             ["G#5", None, "E5", None, "D5", None, "B4", None]]
-    for bar in range(4):
-        for step in range(8):
-            at = bar * 4 + step * 0.5
-            if bass[bar][step]:
-                loop.add(pluck(hz(bass[bar][step]), eighth * 1.6, damp=5.0), at, 0.6)
-            if tune[bar][step]:
-                loop.add(pluck(hz(tune[bar][step]), eighth * 1.4, damp=7.0), at, 0.35)
-        for beat in range(4):
-            loop.add(tock(900.0 if beat % 2 else 620.0), bar * 4 + beat, 0.12 if beat % 2 else 0.08)
-            loop.add(hat(rng, 0.01), bar * 4 + beat + 0.5, 0.05)
+    for p in range(4):
+        for bar in range(4):
+            at0 = 16 * p + bar * 4
+            for step in range(8):
+                at = at0 + step * 0.5
+                if bass[bar][step]:
+                    loop.add(pluck(hz(bass[bar][step]), eighth * 1.6, damp=5.0), at, 0.6)
+                note = tune[bar][step]
+                if note and p != 2:
+                    f = hz(octave_up(note)) if p == 1 else hz(note)
+                    loop.add(pluck(f, eighth * 1.4, damp=7.0), at, 0.35 if p != 1 else 0.25)
+            for beat in range(4):
+                loop.add(tock(900.0 if beat % 2 else 620.0), at0 + beat, 0.12 if beat % 2 else 0.08)
+                loop.add(hat(rng, 0.01), at0 + beat + 0.5, 0.05)
+                if p == 3:
+                    loop.add(hat(rng, 0.006), at0 + beat + 0.25, 0.03)
     return finish_loop(loop.buf, MUSIC_PEAK_DB)
 
 
 def happy(rng):
-    loop = Loop(140, 4)
+    # Five passes of the four bars (34.3 s); the third drops the tune for the stabs and drums,
+    # the fourth lifts it an octave.
+    loop = Loop(140, 20)
     eighth = loop.beats_to_sec(0.5)
     chords = [("C3", ["E4", "G4", "C5"]), ("A2", ["E4", "A4", "C5"]),
               ("F2", ["F4", "A4", "C5"]), ("G2", ["D4", "G4", "B4"])]
@@ -707,42 +748,53 @@ def happy(rng):
               [(0, 0.5, "F5"), (0.5, 0.5, "A5"), (1, 1, "C6"), (2, 0.5, "D6"), (2.5, 0.5, "C6"), (3, 1, "A5")],
               [(0, 0.5, "G5"), (0.5, 0.5, "B5"), (1, 0.5, "D6"), (1.5, 0.5, "B5"), (2, 1, "G5"),
                (3, 0.5, "A5"), (3.5, 0.5, "B5")]]
-    for bar, (root, stab) in enumerate(chords):
-        r = hz(root)
-        fifth = r * 1.5
-        for beat in range(4):
-            at = bar * 4 + beat
-            loop.add(pbass(r if beat % 2 == 0 else fifth, eighth * 1.5), at, 0.5)
-            for name in stab:
-                loop.add(square_lead(hz(name), eighth * 0.7), at + 0.5, 0.12)
-            if beat % 2 == 0:
-                loop.add(kick(), at, 0.5)
-            else:
-                loop.add(clap(rng), at, 0.22)
-            loop.add(hat(rng), at + 0.5, 0.1)
-        for beat, length, name in melody[bar]:
-            loop.add(tone(loop.beats_to_sec(length) * 0.9, hz(name), MARIMBA, attack=0.002, release=0.05),
-                     bar * 4 + beat, 0.4)
+    for p in range(5):
+        for bar, (root, stab) in enumerate(chords):
+            r = hz(root)
+            fifth = r * 1.5
+            at0 = 16 * p + bar * 4
+            for beat in range(4):
+                at = at0 + beat
+                loop.add(pbass(r if beat % 2 == 0 else fifth, eighth * 1.5), at, 0.5)
+                for name in stab:
+                    loop.add(square_lead(hz(name), eighth * 0.7), at + 0.5, 0.12 if p != 2 else 0.16)
+                if beat % 2 == 0:
+                    loop.add(kick(), at, 0.5)
+                else:
+                    loop.add(clap(rng), at, 0.22)
+                loop.add(hat(rng), at + 0.5, 0.1)
+            if p == 2:
+                continue
+            for beat, length, name in melody[bar]:
+                f = hz(octave_up(name)) if p == 3 else hz(name)
+                loop.add(tone(loop.beats_to_sec(length) * 0.9, f, MARIMBA, attack=0.002, release=0.05),
+                         at0 + beat, 0.4 if p != 3 else 0.3)
     return finish_loop(loop.buf, MUSIC_PEAK_DB)
 
 
 def cat_crying(rng):
-    loop = Loop(70, 2)
+    # Five passes of the eight-beat phrase (34.3 s); every other pass the tune rests and the
+    # pads carry it, so the sadness breathes.
+    loop = Loop(70, 10)
     beat = loop.beats_to_sec(1.0)
     pads = [(0, 4, ["A3", "C4", "E4"]), (4, 2, ["F3", "A3", "C4"]), (6, 2, ["E3", "G#3", "B3"])]
-    for at, length, notes in pads:
-        for name in notes:
-            loop.add(pad(hz(name), beat * length + 0.4), at, 0.18)
-    for at, root in ((0, "A2"), (2, "A2"), (4, "F2"), (6, "E2")):
-        loop.add(pbass(hz(root), beat * 1.9), at, 0.35)
     melody = [(0, 1.5, "E5", 0.0), (1.5, 0.5, "D5", 0.0), (2, 2, "C5", -0.5),
               (4, 1, "D5", 0.0), (5, 1, "C5", 0.0), (6, 2, "B4", -0.7)]
-    for at, length, name, droop in melody:
-        f = hz(name)
-        d = beat * length
-        glide = lambda t, f=f, d=d, droop=droop: f * 2 ** (droop * max(0.0, t - d * 0.5) / (d * 0.5) / 12)
-        loop.add(tone(d + 0.1, glide, ((1.0, 1.0, 0.0), (2.0, 0.2, 0.0), (3.0, 0.06, 0.0)),
-                      attack=0.08, release=0.25, vib=(5.5, 0.18)), at, 0.3)
+    for p in range(5):
+        at0 = 8 * p
+        for at, length, notes in pads:
+            for name in notes:
+                loop.add(pad(hz(name), beat * length + 0.4), at0 + at, 0.18 if p % 2 == 0 else 0.24)
+        for at, root in ((0, "A2"), (2, "A2"), (4, "F2"), (6, "E2")):
+            loop.add(pbass(hz(root), beat * 1.9), at0 + at, 0.35)
+        if p % 2:
+            continue
+        for at, length, name, droop in melody:
+            f = hz(name)
+            d = beat * length
+            glide = lambda t, f=f, d=d, droop=droop: f * 2 ** (droop * max(0.0, t - d * 0.5) / (d * 0.5) / 12)
+            loop.add(tone(d + 0.1, glide, ((1.0, 1.0, 0.0), (2.0, 0.2, 0.0), (3.0, 0.06, 0.0)),
+                          attack=0.08, release=0.25, vib=(5.5, 0.18)), at0 + at, 0.3)
     return finish_loop(loop.buf, MUSIC_PEAK_DB)
 
 
@@ -785,8 +837,8 @@ def main(argv):
         # Seeded by name, so adding or reordering clips leaves the others unchanged.
         seed = sum((i + 1) * ord(c) for i, c in enumerate(name))
         sig = make(random.Random(seed))
-        path = os.path.join(out_dir, name + ".wav")
-        write_wav(path, sig)
+        path = os.path.join(out_dir, name + ".ogg")
+        write_ogg(path, sig, MUSIC_QUALITY if name in MUSIC else SFX_QUALITY, seed)
         print("%-22s %6.3f s" % (name, len(sig) / RATE))
     return 0
 

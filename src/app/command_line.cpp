@@ -18,8 +18,11 @@ bool ToInt(const std::string& s, long long& out) {
 const char* CommandLine::Usage() {
     return "usage: tiptoe [--headless] [--seconds S] [--script FILE] [--trace FILE|-] [--data-dir DIR]\n"
            "              [--now YYYY-MM-DDTHH:MM:SS] [--seed N] [--ads complete|skip|unavailable|fail]\n"
-           "              [--ads-seconds S] [--screenshot FILE --at SECONDS] [--level N] [--gallery]\n";
+           "              [--ads-seconds S] [--screenshot FILE --at SECONDS] [--level N] [--gallery]\n"
+           "              [--version]\n";
 }
+
+const char* CommandLine::Version() { return "tiptoe " TIPTOE_VERSION "\n"; }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -38,6 +41,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         if (a == "--headless") out.run.headless = true;
         else if (a == "--gallery") out.gallery = true;
         else if (a == "--help" || a == "-h") out.help = true;
+        else if (a == "--version") out.version = true;
         else if (a == "--seconds") {
             if (!value(v) || !ToDouble(v, d)) { if (error.empty()) error = "--seconds needs a number of seconds"; return false; }
             out.run.seconds = d;

@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tiptoe: %s\n%s", error.c_str(), CommandLine::Usage());
         return 2;
     }
+    if (cmd.version) {
+        std::printf("%s", CommandLine::Version());
+        return 0;
+    }
     if (cmd.help) {
         std::printf("%s", CommandLine::Usage());
         return 0;

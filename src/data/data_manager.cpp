@@ -80,6 +80,8 @@ void DataManager::OnApplicationPause(bool paused) {
 
 void DataManager::OnApplicationQuit() { Save(); }
 
+void DataManager::OnLowMemory() { Save(); }
+
 void DataManager::SetGold(int value) {
     GoldBefore = playerData.gold;
     playerData.gold = value;

@@ -84,6 +84,7 @@ public:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnLowMemory() override;
 
 private:
     std::map<int, Level> generated_;

@@ -1,5 +1,7 @@
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/audio/audio_sample.h"
+#include "platform/audio/sound_file_length.h"
+#include "platform/core/log.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -8,11 +10,26 @@
 namespace {
 constexpr int CHANNELS = 32;
 
+// Decoded on its first play, not at load: a start-up need not decode music it has not reached.
 class ChunkSample : public AudioSample {
 public:
-    ChunkSample(Mix_Chunk* c, float length) : AudioSample(length), chunk(c) {}
-    ~ChunkSample() override { Mix_FreeChunk(chunk); }
+    ChunkSample(std::string p, float length, Mix_Chunk* c) : AudioSample(length), path(std::move(p)), chunk(c) {}
+    ~ChunkSample() override {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_Chunk* Decoded() {
+        if (!chunk && !failed) {
+            chunk = Mix_LoadWAV(path.c_str());
+            if (!chunk) {
+                failed = true;
+                Log::Error("cannot decode audio clip " + path + ": " + Mix_GetError());
+            }
+        }
+        return chunk;
+    }
+    std::string path;
     Mix_Chunk* chunk;
+    bool failed = false;
 };
 
 Mix_Chunk* ChunkOf(const AudioSample& s) { return static_cast<const ChunkSample&>(s).chunk; }
@@ -48,6 +65,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 std::unique_ptr<AudioSample> SdlAudioDevice::Load(const std::string& path, std::string& error) {
+    if (auto length = SoundFileLength::Read(path)) return std::make_unique<ChunkSample>(path, *length, nullptr);
+    // Headers it cannot read: decode now, so a bad file is reported at load as before.
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
         error = Mix_GetError();
@@ -58,7 +77,7 @@ std::unique_ptr<AudioSample> SdlAudioDevice::Load(const std::string& path, std::
     Mix_QuerySpec(&freq, &format, &channels);
     double bytesPerSecond = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     float length = bytesPerSecond > 0 ? static_cast<float>(chunk->alen / bytesPerSecond) : 0;
-    return std::make_unique<ChunkSample>(chunk, length);
+    return std::make_unique<ChunkSample>(path, length, chunk);
 }
 
 bool SdlAudioDevice::Owns(int channel, const AudioSample& s) const {
@@ -66,7 +85,9 @@ bool SdlAudioDevice::Owns(int channel, const AudioSample& s) const {
 }
 
 int SdlAudioDevice::Play(const AudioSample& s, bool loop, float volume) {
-    int channel = Mix_PlayChannel(-1, ChunkOf(s), loop ? -1 : 0);
+    Mix_Chunk* chunk = const_cast<ChunkSample&>(static_cast<const ChunkSample&>(s)).Decoded();
+    if (!chunk) return -1;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
     return channel;
 }

@@ -3,28 +3,51 @@
 #include "platform/backend/session.h"
 #include "platform/core/app_pause.h"
 #include "platform/core/application.h"
+#include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/render/render_context.h"
 #include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 void WindowLoop::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: s_.Finish(); break;
         case SDL_MOUSEBUTTONDOWN:
+            // A touch also arrives as a mouse click; the finger itself drives the pointer.
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT) {
                 mouseDown_ = wentDown_ = pointerSeen_ = true;
                 pos_ = {float(e.button.x), float(e.button.y)};
             }
             break;
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT) {
                 mouseDown_ = false;
                 pos_ = {float(e.button.x), float(e.button.y)};
             }
             break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             pointerSeen_ = true;
             pos_ = {float(e.motion.x), float(e.motion.y)};
+            break;
+        case SDL_FINGERDOWN:
+            if (finger_ != -1) break;
+            finger_ = e.tfinger.fingerId;
+            mouseDown_ = wentDown_ = pointerSeen_ = true;
+            pos_ = FingerAt(e.tfinger);
+            break;
+        case SDL_FINGERMOTION:
+            if (e.tfinger.fingerId == finger_) pos_ = FingerAt(e.tfinger);
+            break;
+        case SDL_FINGERUP:
+            if (e.tfinger.fingerId != finger_) break;
+            finger_ = -1;
+            mouseDown_ = false;
+            pos_ = FingerAt(e.tfinger);
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
@@ -58,8 +81,20 @@ void WindowLoop::Handle(const SDL_Event& e) {
             break;
         case SDL_APP_WILLENTERBACKGROUND: AppPause::Hold(PauseCause::Background, true); break;
         case SDL_APP_DIDENTERFOREGROUND: AppPause::Hold(PauseCause::Background, false); break;
+        // The system ends the app after this event returns: the quit saves as a closed window does.
+        case SDL_APP_TERMINATING: s_.Finish(); break;
+        case SDL_APP_LOWMEMORY: Engine::SendLowMemory(); break;
         default: break;
     }
+}
+
+// A touch's place is a fraction of the window it fell on; the pointer is in window pixels.
+Vector2 WindowLoop::FingerAt(const SDL_TouchFingerEvent& f) const {
+    SDL_Window* w = SDL_GetWindowFromID(f.windowID);
+    if (!w) w = ctx_.window();
+    int width = 0, height = 0;
+    if (w) SDL_GetWindowSize(w, &width, &height);
+    return {f.x * float(width), f.y * float(height)};
 }
 
 void WindowLoop::Step(double dt) {
@@ -71,6 +106,23 @@ void WindowLoop::Step(double dt) {
     if (pointerSeen_ || mouseDown_ || spaceDown_ || wentDown_) s_.SetPointer(mouseDown_ || spaceDown_, pos_, wentDown_);
     s_.Frame(dt, dt);
     ctx_.Present();
+    if (!presented_) {
+        presented_ = true;
+        NoteFirstFrame();
+    }
+}
+
+// The start-up benchmark times exec to the first frame shown: it names a file in the environment
+// and reads the monotonic clock (shared by every process) written there.
+void WindowLoop::NoteFirstFrame() {
+    const char* path = std::getenv("TIPTOE_FIRST_FRAME_FILE");
+    if (!path || !*path) return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    if (FILE* f = std::fopen(path, "w")) {
+        std::fprintf(f, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fclose(f);
+    }
 }
 
 void WindowLoop::Run() {

@@ -1,12 +1,15 @@
 #pragma once
 #include "platform/core/vector2.h"
+#include <cstdint>
 
 class RenderContext;
 class Session;
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 // A window's side of a session: turns SDL's events into the player's pointer, keys, the
-// pause causes (focus, minimising, the app's background) and the quit, then runs and shows
+// pause causes (focus, minimising, the app's background), touches, the phone's life-cycle (ending,
+// short of memory) and the quit, then runs and shows
 // one frame. Tests push events into SDL's queue and step it as the window does.
 class WindowLoop {
 public:
@@ -24,4 +27,8 @@ private:
     bool mouseDown_ = false, spaceDown_ = false, wentDown_ = false;
     bool pointerSeen_ = false;
     Vector2 pos_;
+    bool presented_ = false;
+    void NoteFirstFrame();
+    int64_t finger_ = -1;  // the touch that drives the pointer; later fingers are ignored until it lifts
+    Vector2 FingerAt(const SDL_TouchFingerEvent& f) const;
 };

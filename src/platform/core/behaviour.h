@@ -33,6 +33,8 @@ public:
     virtual void OnTriggerExit2D(Collider2D* other) {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
+    // The system is short of memory and may end the app without a word: keep what must not be lost.
+    virtual void OnLowMemory() {}
     virtual void OnDestroy() {}
 
     // Runs the sequence at once up to its first wait; it then resumes as its waits say, until it

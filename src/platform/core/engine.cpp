@@ -301,3 +301,7 @@ void Engine::SetFrozen(bool frozen) {
 void Engine::SendApplicationQuit() {
     ForLive([](Behaviour* b) { b->OnApplicationQuit(); });
 }
+
+void Engine::SendLowMemory() {
+    ForLive([](Behaviour* b) { b->OnLowMemory(); });
+}

@@ -49,6 +49,7 @@ public:
     // Tells the systems the game stands still or goes on (AppPause decides).
     static void SetFrozen(bool frozen);
     static void SendApplicationQuit();
+    static void SendLowMemory();
 
     // Internal to the core.
     static void Register(Behaviour* b);

@@ -15,7 +15,9 @@ GameObject::~GameObject() {
     for (auto& c : components_)
         if (auto* b = dynamic_cast<Behaviour*>(c.get()))
             if (b->registered_) Engine::Unregister(b);
+    found_.clear();
     components_.clear();
+    found_.clear();
     ObjectHandle::Release(handle_);
 }
 
@@ -46,6 +48,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
         if (auto* t = dynamic_cast<Transform*>(c.get())) transform_ = t;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    found_.clear();
     if (auto* b = dynamic_cast<Behaviour*>(raw))
         if (!held_ && !prototype_) b->SyncActivation(activeInHierarchy_);
 }

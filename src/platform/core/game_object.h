@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 class Component;
@@ -38,10 +40,17 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // Remembered per type until the next component is added (components are only ever added), so
+    // asking again, as every ray that strikes the object does, costs no dynamic_cast.
     template <class T> T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& [seen, found] : found_)
+            if (seen == type) return static_cast<T*>(found);
+        T* t = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((t = dynamic_cast<T*>(c.get()))) break;
+        found_.emplace_back(type, t);
+        return t;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_ && !prototype_) return nullptr;
@@ -84,6 +93,7 @@ private:
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<std::pair<const std::type_info*, void*>> found_;  // GetComponent's answers
     std::vector<std::unique_ptr<GameObject>> children_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -11,8 +11,18 @@
 namespace fs = std::filesystem;
 
 namespace {
+// Beside the program (a build tree or an unpacked folder), one up (a program in a subfolder of the
+// build tree), or the install prefix's share folder: the game runs from wherever it was put.
+std::string FindRoot() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    fs::path dir = ec ? fs::current_path(ec) : exe.parent_path();
+    for (const fs::path& p : {dir / "assets", dir.parent_path() / "assets", dir.parent_path() / "share" / "tiptoe" / "assets"})
+        if (fs::is_directory(p, ec)) return p.string();
+    return (dir / "assets").string();
+}
 std::string& RootDir() {
-    static std::string root = TIPTOE_ASSET_DIR;
+    static std::string root = FindRoot();
     return root;
 }
 std::map<std::string, std::unique_ptr<Template>>& Templates() {
