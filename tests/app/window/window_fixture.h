@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include "app/command_line.h"
 #include "platform/backend/platform_wiring.h"
 #include "platform/backend/session.h"
@@ -28,7 +29,8 @@ protected:
     void SetUp() override {
         Log::SetQuiet(true);
         dir = std::filesystem::temp_directory_path() /
-              ("tiptoe-screens-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tiptoe-screens-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
