@@ -69,7 +69,7 @@ RectTransform* Stretched(const std::string& name, Transform* parent, float inset
 // The artist's sprite by name, or a plain rectangle of the fallback colour while it is missing.
 Image* Picture(RectTransform* rt, const std::string& sprite, Color fallback, bool raycast = false) {
     auto* img = rt->gameObject()->AddComponent<Image>();
-    img->sprite = Sprite::Find(UI_FOLDER, sprite);
+    img->sprite = sprite.empty() ? nullptr : Sprite::Find(UI_FOLDER, sprite);  // no name: a plain colour
     img->color = img->sprite ? WHITE : fallback;
     img->raycastTarget = raycast;
     return img;

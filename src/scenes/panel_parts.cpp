@@ -41,7 +41,7 @@ GameObject* PanelParts::Box(const std::string& name, Transform* parent, float x,
 
 Image* PanelParts::Picture(GameObject* go, const std::string& sprite, Color fallback) {
     auto* img = go->AddComponent<Image>();
-    img->sprite = Sprite::Find("UI", sprite);
+    img->sprite = sprite.empty() ? nullptr : Sprite::Find("UI", sprite);  // no name: a plain colour
     if (!img->sprite) img->color = fallback;
     return img;
 }

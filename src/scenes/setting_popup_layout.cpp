@@ -24,7 +24,7 @@ ToggleBtn* Row(const std::string& field, Transform* panel, float y, const std::s
     name->alignment = Text::Alignment::MiddleLeft;
 
     GameObject* sw = PanelParts::Box(field, row->transform(), 250, 0, 240, 120);
-    PanelParts::Picture(sw, "toggle_frame", Color(0, 0, 0, 0));
+    PanelParts::Picture(sw, "", Color(0, 0, 0, 0));  // the switch's hit area
     sw->AddComponent<Button>();
     auto* toggle = sw->AddComponent<ToggleBtn>();
     GameObject* on = PanelParts::Box("on", sw->transform(), 0, 0, 240, 120);
