@@ -39,6 +39,7 @@ FailPopup* FailPopupLayout::Build(Transform* parent) {
     fill->fillOrigin = 2;  // drains from the top
     fill->raycastTarget = false;
     popup->cdTimeImg = fill;
+    popup->cdTimeTxt = PanelParts::Label("cdTimeTxt", ring->transform(), "5", 140, INK);
 
     // One parent for both buttons: hiding it leaves nothing to press in the last second.
     GameObject* buttons = GameObject::Create("buttons", p, true);

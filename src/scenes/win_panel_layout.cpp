@@ -1,5 +1,7 @@
 #include "scenes/win_panel_layout.h"
 
+#include <string>
+
 #include "gameplay/scenery/ui_particle_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
@@ -14,14 +16,18 @@
 namespace {
 const Color INK = Color::Hex(0x2b2233);
 
-// A claim button: the amount is its first text, next to a coin.
+// A claim button reads "<what> (coin) <amount>". The amount stays its first text (the panel
+// writes it there), the caption ("CLAIM", "×6") comes after it in the tree but sits to its left.
 Button* ClaimButton(const std::string& name, Transform* parent, float x, float y, const std::string& sprite,
-                    Color fallback) {
-    Button* btn = PanelParts::MakeButton(name, parent, x, y, 380, 150, sprite, fallback);
-    GameObject* amount = PanelParts::Box("amount", btn->transform(), 70, 0, 220, 130);
+                    Color fallback, const std::string& caption) {
+    Button* btn = PanelParts::MakeButton(name, parent, x, y, 480, 150, sprite, fallback);
+    GameObject* amount = PanelParts::Box("amount", btn->transform(), 140, 0, 180, 130);
     Text* t = PanelParts::Label("text", amount->transform(), "0", 60, Color::white());
     t->alignment = Text::Alignment::MiddleLeft;
-    GameObject* coin = PanelParts::Box("coin", btn->transform(), -110, 0, 80, 80);
+    GameObject* what = PanelParts::Box("caption", btn->transform(), -120, 0, 200, 130);
+    Text* c = PanelParts::Label("text", what->transform(), caption, 54, Color::white());
+    c->alignment = Text::Alignment::MiddleRight;
+    GameObject* coin = PanelParts::Box("coin", btn->transform(), 15, 0, 70, 70);
     PanelParts::Picture(coin, "gold_icon", Color::Hex(0xffcf2f))->raycastTarget = false;
     return btn;
 }
@@ -66,10 +72,11 @@ WinPanel* WinPanelLayout::Build(Transform* parent) {
     GameObject* pct = PanelParts::Box("processPercentTxt", g, 0, -80, 400, 80);
     win->processPercentTxt = PanelParts::Label("text", pct->transform(), "0 %", 52, INK);
 
-    win->claimBonusBtn = ClaimButton("claimBonusBtn", p, 0, -250, "btn_green", Color::Hex(0x3fcf6a));
-    win->claimBtn = ClaimButton("claimBtn", p, 0, -420, "btn_yellow", Color::Hex(0xffc93f));
+    win->claimBonusBtn = ClaimButton("claimBonusBtn", p, 0, -250, "btn_green", Color::Hex(0x3fcf6a),
+                                     "\xC3\x97" + std::to_string(WinPanel::BONUS_MULTIPLIER));
+    win->claimBtn = ClaimButton("claimBtn", p, 0, -420, "btn_yellow", Color::Hex(0xffc93f), "CLAIM");
     // The advertisement badge stays the bonus button's last child.
-    GameObject* adBadge = PanelParts::Box("adBadge", win->claimBonusBtn->transform(), 170, 60, 110, 72);
+    GameObject* adBadge = PanelParts::Box("adBadge", win->claimBonusBtn->transform(), 215, 62, 110, 72);
     PanelParts::Picture(adBadge, "ad_badge", Color::Hex(0xffc93f))->raycastTarget = false;
 
     // A burst of sparkles over the whole screen each time the panel opens, sized to the screen.

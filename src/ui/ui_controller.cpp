@@ -123,6 +123,11 @@ void UIController::SpawnGold(Transform* startPos, Transform* des, float duration
         float flight = Random::Range(duration - 0.5f, duration + 0.5f);
         icon->name = std::to_string(i);
         Transform* t = icon->transform();
+        // Under the button they would take its disabled tint (the claim disables it first) and
+        // sit below later panels; the top of the canvas keeps them bright and in front.
+        Transform* top = startPos;
+        while (top->parent()) top = top->parent();
+        t->SetParent(top, true);
         Vector3 from = startPos->position();
         from.z = 0;
         t->SetPosition(from);

@@ -27,6 +27,7 @@ TEST_F(FailPopupTest, WithoutInputItGivesUpAtFiveSecondsAndReloadsASecondLater) 
     EXPECT_FALSE(Active(fail->failTitle));
     EXPECT_TRUE(Active(fail->continueBtn));
     EXPECT_FLOAT_EQ(fail->cdTimeImg->fillAmount(), 0.5f) << "the ring is not written in the opening frame";
+    EXPECT_EQ(fail->cdTimeTxt->text, "5");
 
     Frame();
     EXPECT_LT(fail->cdTimeImg->fillAmount(), 1.f);
@@ -35,6 +36,7 @@ TEST_F(FailPopupTest, WithoutInputItGivesUpAtFiveSecondsAndReloadsASecondLater) 
     EXPECT_FALSE(Active(fail->closeBtn));
     Frames(3);
     EXPECT_TRUE(Active(fail->closeBtn)) << "close appears after two seconds";
+    EXPECT_EQ(fail->cdTimeTxt->text, "3") << "the seconds left, rounded up";
     EXPECT_TRUE(Clips("sfx").empty());
 
     Frames(178);
@@ -43,6 +45,7 @@ TEST_F(FailPopupTest, WithoutInputItGivesUpAtFiveSecondsAndReloadsASecondLater) 
     EXPECT_FALSE(Active(Buttons()));
     EXPECT_TRUE(Active(fail->failTitle));
     EXPECT_FLOAT_EQ(fail->cdTimeImg->fillAmount(), 0.f);
+    EXPECT_EQ(fail->cdTimeTxt->text, "0");
     EXPECT_EQ(Clips("sfx"), std::vector<std::string>{SoundController::LOSE});
     EXPECT_EQ(SceneLoads(), 0);
 

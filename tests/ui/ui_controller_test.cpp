@@ -93,6 +93,8 @@ TEST_F(UiTest, SpawnGoldCallsBackOnceWhenIconZeroLandsAndReturnsEveryIconToThePo
     ASSERT_NE(ui->goldPrefab, nullptr);
     Transform* from = ui->homeScreenPanel->startBtn->transform();
     Transform* to = ui->topbarPanel->goldTxt->transform();
+    Transform* top = from;
+    while (top->parent()) top = top->parent();
     Trace::ClearCaptured();
     double start = Time::time();
     int calls = 0;
@@ -101,12 +103,14 @@ TEST_F(UiTest, SpawnGoldCallsBackOnceWhenIconZeroLandsAndReturnsEveryIconToThePo
     ui->SpawnGold(from, to, 1, 10, [&] {
         ++calls;
         calledAt = Time::time() - start;
-        Transform* zero = from->Find("0");
+        Transform* zero = top->Find("0");
         ASSERT_NE(zero, nullptr);
         Vector3 d = zero->position() - to->position();
         landedOffBy = std::sqrt(d.x * d.x + d.y * d.y);
     });
-    EXPECT_GE(from->childCount(), 10);
+    // They fly on top of the canvas: under the button they would take its disabled tint.
+    EXPECT_GE(top->childCount(), 10);
+    EXPECT_EQ(from->Find("0"), nullptr);
     Frames(150);  // 2.5 s: scatter 0.5 s plus at most 1.5 s of flight
     EXPECT_EQ(calls, 1);
     EXPECT_GE(calledAt, 1.0 - 1e-6);
@@ -121,8 +125,8 @@ TEST_F(UiTest, SpawnGoldCallsBackOnceWhenIconZeroLandsAndReturnsEveryIconToThePo
         EXPECT_GE(t, 1.0 - 0.02);
         EXPECT_LE(t, 2.0 + 0.05);
     }
-    for (int i = 0; i < from->childCount(); ++i)
-        EXPECT_EQ(from->GetChild(i)->gameObject()->GetComponent<PoolIdentify>(), nullptr) << "an icon stayed out";
+    for (int i = 0; i < top->childCount(); ++i)
+        EXPECT_EQ(top->GetChild(i)->gameObject()->GetComponent<PoolIdentify>(), nullptr) << "an icon stayed out";
 
     // A second payout reuses the icons; without vibrations there is no pulse.
     Data()->playerData.vibrations = false;

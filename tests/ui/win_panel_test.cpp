@@ -1,5 +1,7 @@
 #include "end_of_run_fixture.h"
 
+#include <algorithm>
+
 #include "data/item_data.h"
 #include "data/wind_reward_data.h"
 #include "gameplay/gameplay_controller.h"
@@ -48,6 +50,15 @@ protected:
         return written;
     }
     static Text* AmountOf(Button* b) { return b->gameObject()->GetComponentInChildren<Text>(true); }
+    // The button's words as a player reads them: left to right.
+    static std::string Reads(Button* b) {
+        auto texts = b->gameObject()->GetComponentsInChildren<Text>(true);
+        std::sort(texts.begin(), texts.end(),
+                  [](Text* l, Text* r) { return l->transform()->position().x < r->transform()->position().x; });
+        std::string words;
+        for (Text* t : texts) words += (words.empty() ? "" : " ") + t->text;
+        return words;
+    }
     GameObject* Badge() const {
         Transform* t = win->claimBonusBtn->transform();
         return t->GetChild(t->childCount() - 1)->gameObject();
@@ -94,6 +105,8 @@ TEST_F(WinPanelTest, ReachingTheItemsLevelFillsTheBarAndMarksTheSkinLevel) {
     EXPECT_TRUE(Active(win->claimBonusBtn));
     EXPECT_TRUE(Active(win->claimBtn));
     EXPECT_TRUE(Active(Badge()));
+    EXPECT_EQ(Reads(win->claimBtn), "CLAIM 40");
+    EXPECT_EQ(Reads(win->claimBonusBtn), "\xC3\x97" "6 240");
 }
 
 TEST_F(WinPanelTest, NoLevelItemLeftStillOffersTheClaims) {

@@ -1,5 +1,8 @@
 #include "ui/panels/fail_popup.h"
 
+#include <cmath>
+#include <string>
+
 #include "foundation/sound_controller.h"
 #include "gameplay/gameplay_controller.h"
 #include "platform/core/game_object.h"
@@ -10,6 +13,7 @@
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "services/ads_controller.h"
 
 void FailPopup::Awake() {
@@ -26,11 +30,13 @@ Sequence FailPopup::CdTimeContinue() {
     if (closeBtn) closeBtn->gameObject()->SetActive(false);
     if (failTitle) failTitle->SetActive(false);
     float t = CONTINUE_SECONDS;
+    ShowSecondsLeft(t);
     bool closeShown = false;
     co_await NextFrame();
     while (true) {
         t -= Time::deltaTime();
         if (cdTimeImg) cdTimeImg->SetFillAmount(t / CONTINUE_SECONDS);
+        ShowSecondsLeft(t);
         if (!closeShown && t <= CONTINUE_SECONDS - CLOSE_BTN_AFTER) {
             closeShown = true;
             if (closeBtn) closeBtn->gameObject()->SetActive(true);
@@ -50,6 +56,11 @@ Sequence FailPopup::DelayClosePopup() {
     Hide();
     SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
     SceneManager::LoadScene("Gameplay");
+}
+
+// Rounded up, as a countdown reads: "1" until the very end, never below 0.
+void FailPopup::ShowSecondsLeft(float t) {
+    if (cdTimeTxt) cdTimeTxt->text = std::to_string(t > 0 ? int(std::ceil(t)) : 0);
 }
 
 void FailPopup::HideButtons() {

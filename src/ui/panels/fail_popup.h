@@ -5,6 +5,7 @@ class Button;
 class GameObject;
 class Image;
 class Sequence;
+class Text;
 
 // The second chance after a catch: five seconds to continue for a rewarded advertisement.
 class FailPopup : public BasePanel {
@@ -13,6 +14,7 @@ public:
     static constexpr float CLOSE_BTN_AFTER = 2;
 
     Image* cdTimeImg = nullptr;  // the ring: share of the five seconds left
+    Text* cdTimeTxt = nullptr;  // the whole seconds left, inside the ring
     Button* continueBtn = nullptr;
     Button* closeBtn = nullptr;  // its parent also holds continueBtn
     GameObject* failTitle = nullptr;
@@ -27,4 +29,5 @@ private:
     Sequence CdTimeContinue();
     Sequence DelayClosePopup();
     void HideButtons();
+    void ShowSecondsLeft(float t);
 };
