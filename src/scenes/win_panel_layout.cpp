@@ -20,14 +20,14 @@ const Color INK = Color::Hex(0x2b2233);
 // writes it there), the caption ("CLAIM", "×6") comes after it in the tree but sits to its left.
 Button* ClaimButton(const std::string& name, Transform* parent, float x, float y, const std::string& sprite,
                     Color fallback, const std::string& caption) {
-    Button* btn = PanelParts::MakeButton(name, parent, x, y, 480, 150, sprite, fallback);
-    GameObject* amount = PanelParts::Box("amount", btn->transform(), 140, 0, 180, 130);
+    Button* btn = PanelParts::MakeButton(name, parent, x, y, 500, 150, sprite, fallback);
+    GameObject* amount = PanelParts::Box("amount", btn->transform(), 145, 0, 190, 130);
     Text* t = PanelParts::Label("text", amount->transform(), "0", 60, Color::white());
     t->alignment = Text::Alignment::MiddleLeft;
-    GameObject* what = PanelParts::Box("caption", btn->transform(), -120, 0, 200, 130);
-    Text* c = PanelParts::Label("text", what->transform(), caption, 54, Color::white());
+    GameObject* what = PanelParts::Box("caption", btn->transform(), -135, 0, 190, 130);
+    Text* c = PanelParts::Label("text", what->transform(), caption, 48, Color::white());
     c->alignment = Text::Alignment::MiddleRight;
-    GameObject* coin = PanelParts::Box("coin", btn->transform(), 15, 0, 70, 70);
+    GameObject* coin = PanelParts::Box("coin", btn->transform(), 0, 0, 64, 64);
     PanelParts::Picture(coin, "gold_icon", Color::Hex(0xffcf2f))->raycastTarget = false;
     return btn;
 }
@@ -76,7 +76,7 @@ WinPanel* WinPanelLayout::Build(Transform* parent) {
                                      "\xC3\x97" + std::to_string(WinPanel::BONUS_MULTIPLIER));
     win->claimBtn = ClaimButton("claimBtn", p, 0, -420, "btn_yellow", Color::Hex(0xffc93f), "CLAIM");
     // The advertisement badge stays the bonus button's last child.
-    GameObject* adBadge = PanelParts::Box("adBadge", win->claimBonusBtn->transform(), 215, 62, 110, 72);
+    GameObject* adBadge = PanelParts::Box("adBadge", win->claimBonusBtn->transform(), 225, 62, 110, 72);
     PanelParts::Picture(adBadge, "ad_badge", Color::Hex(0xffc93f))->raycastTarget = false;
 
     // A burst of sparkles over the whole screen each time the panel opens, sized to the screen.
