@@ -67,6 +67,7 @@ void GameplayScene::Register() {
 
 void GameplayScene::BuildWorld() {
     Layers::RegisterNames();
+    Layers::KeepCourseObjectsApart();
     // First in the scene, so the cat's creation finds it live.
     GameObject* gcObj = GameObject::Create("GameplayController");
     auto* gc = gcObj->AddComponent<GameplayController>();

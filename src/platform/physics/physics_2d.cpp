@@ -7,3 +7,9 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 }
 
 void Physics2D::SyncTransforms() { Engine::System<PhysicsWorld>().SyncTransforms(); }
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    Engine::System<PhysicsWorld>().SetLayersTouch(a, b, !ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return !Engine::System<PhysicsWorld>().LayersTouch(a, b); }

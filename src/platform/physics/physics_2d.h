@@ -15,4 +15,7 @@ public:
                                 uint32_t layerMask = 0xFFFFFFFFu);
     // Pushes every moved collider's transform to its body now, for casts right after a move.
     static void SyncTransforms();
+    // Colliders on layers a and b make no contacts (or make them again); a pair may be one layer.
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int a, int b);
 };

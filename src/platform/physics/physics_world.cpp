@@ -8,7 +8,9 @@
 #include <box2d/box2d.h>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -64,6 +66,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         Vector2 offset;
         float dims[2] = {0, 0};
         bool trigger = false;
+        int layer = 0;
     };
     // What a ray needs of an entry, packed apart from the rest so a cast walks little memory.
     struct RayBox {
@@ -86,6 +89,12 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         world.SetContactListener(this);
         world.SetContactFilter(this);
         world.SetAllowSleeping(false);  // a sleeping pair stops updating its contact
+        std::fill(std::begin(touches), std::end(touches), 0xFFFFFFFFu);
+    }
+
+    bool LayersTouch(int a, int b) const {
+        if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+        return touches[a] & (1u << b);
     }
 
     PhysicsWorld* owner;
@@ -102,6 +111,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     uint64_t nextId = 1;
     bool stale = true;   // transforms may have moved since the last sync
     bool quiet = false;  // bodies being removed: their contacts are ended by Remove itself
+    // Bit b of touches[a]: colliders on layers a and b make contacts. Kept symmetric.
+    uint32_t touches[32];
 
     // Only gathered here; callbacks run after the step.
     void BeginContact(b2Contact* ct) override { Note(true, ct); }
@@ -115,6 +126,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
         if (a->gameObject() == b->gameObject()) return false;
+        if (!LayersTouch(a->gameObject()->layer, b->gameObject()->layer)) return false;
         return a->isTrigger || b->isTrigger;
     }
 
@@ -127,7 +139,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     // pointer it follows is still the object's own ancestor.
     static bool Moved(const Entry& e) {
         const Collider2D* c = e.c;
-        if (c->isTrigger != e.trigger || c->offset.x != e.offset.x || c->offset.y != e.offset.y) return true;
+        if (c->isTrigger != e.trigger || c->gameObject()->layer != e.layer || c->offset.x != e.offset.x || c->offset.y != e.offset.y) return true;
         for (int i = 0; i < c->dimCount_; ++i)
             if (c->dims_[i] != e.dims[i]) return true;
         for (const Link& l : e.chain) {
@@ -170,8 +182,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             circle->m_p = center;
             circle->m_radius = std::max(std::fabs(s.radius) * std::max(std::fabs(sx), std::fabs(sy)), MIN_EXTENT);
         }
-        if (e.trigger != c->isTrigger) {
+        if (e.trigger != c->isTrigger || e.layer != c->gameObject()->layer) {
             e.trigger = c->isTrigger;
+            e.layer = c->gameObject()->layer;
             e.fixture->Refilter();
         }
         e.offset = c->offset;
@@ -347,6 +360,27 @@ void PhysicsWorld::FixedStep() {
 void PhysicsWorld::SyncTransforms() { impl_->SyncMoved(); }
 void PhysicsWorld::MarkStale() { impl_->stale = true; }
 
+void PhysicsWorld::SetLayersTouch(int a, int b, bool touch) {
+    auto& im = *impl_;
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Warning("layers " + std::to_string(a) + " and " + std::to_string(b) +
+                     ": a layer is out of range 0..31; contacts between them left as they were");
+        return;
+    }
+    if (im.LayersTouch(a, b) == touch) return;
+    if (touch) {
+        im.touches[a] |= 1u << b;
+        im.touches[b] |= 1u << a;
+    } else {
+        im.touches[a] &= ~(1u << b);
+        im.touches[b] &= ~(1u << a);
+    }
+    // Contacts standing between the two layers are judged again (and ended) at the next step.
+    for (auto& e : im.entries) e.fixture->Refilter();
+}
+
+bool PhysicsWorld::LayersTouch(int a, int b) const { return impl_->LayersTouch(a, b); }
+
 int PhysicsWorld::ColliderCount() const { return int(impl_->entries.size()); }
 int PhysicsWorld::ContactCount() const { return int(impl_->pairs.size()); }
 
@@ -372,6 +406,7 @@ void PhysicsWorld::Add(Collider2D* c) {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
     e.fixture = e.body->CreateFixture(&fd);
     e.trigger = c->isTrigger;
+    e.layer = c->gameObject()->layer;
     c->world_ = this;
     c->id_ = im.nextId++;
     c->slot_ = int32_t(im.entries.size());

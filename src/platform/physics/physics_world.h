@@ -27,6 +27,10 @@ public:
     void SyncTransforms();
     int ColliderCount() const;
     int ContactCount() const;  // trigger contacts being reported
+    // Whether colliders on layers a and b make contacts at all (by default every pair does). A
+    // crowd nobody listens to among itself costs nothing per pair once its layers are kept apart.
+    void SetLayersTouch(int a, int b, bool touch);
+    bool LayersTouch(int a, int b) const;
 
     // Called by colliders as they are switched on and off.
     void Add(Collider2D* c);

@@ -260,6 +260,56 @@ TEST_F(PhysicsTest, LayerNamesMakeMasks) {
     EXPECT_EQ(Log::WarningCount(), warnings + 2);
 }
 
+TEST_F(PhysicsTest, LayersKeptApartMakeNoContactsAndPartOnceWhenSetApartMidContact) {
+    auto* coinA = Spawn<CircleCollider2D>("coinA", {0, 0}, true);
+    auto* coinB = Spawn<CircleCollider2D>("coinB", {0.2f, 0}, true);
+    auto* cat = Spawn<BoxCollider2D>("cat", {0.1f, 0}, false);
+    auto* car = Spawn<BoxCollider2D>("car", {5, 0}, true);
+    coinA->gameObject()->layer = coinB->gameObject()->layer = 9;
+    cat->gameObject()->layer = 8;
+    car->gameObject()->layer = 10;
+    Physics2D::IgnoreLayerCollision(9, 9);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 9));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    Step(2);
+    // The coins meet the cat but not each other.
+    EXPECT_EQ(P(coinA)->log, (std::vector<std::string>{"Enter:cat", "Stay:cat"}));
+    EXPECT_EQ(P(coinB)->log, (std::vector<std::string>{"Enter:cat", "Stay:cat"}));
+    EXPECT_EQ(P(cat)->Count("Enter:coinA") + P(cat)->Count("Enter:coinB"), 2);
+    EXPECT_EQ(Engine::System<PhysicsWorld>().ContactCount(), 2);
+
+    // Setting a pair apart mid-contact ends it once at the next step; ignoring is symmetric.
+    car->transform()->localPosition = {0.1f, 0, 0};
+    Step(1);
+    EXPECT_EQ(P(car)->Count("Enter:cat"), 1);
+    Physics2D::IgnoreLayerCollision(8, 10);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(10, 8));
+    Step(2);
+    EXPECT_EQ(P(car)->Count("Exit:cat"), 1);
+    EXPECT_EQ(P(cat)->Count("Exit:car"), 1);
+    EXPECT_EQ(P(car)->Count("Stay:cat"), 0);
+
+    // An object moved onto a touching layer meets again, and back apart it parts.
+    car->gameObject()->layer = 9;
+    Step(1);
+    EXPECT_EQ(P(car)->Count("Enter:cat"), 2);
+    EXPECT_EQ(P(car)->Count("Enter:coinA"), 0);
+    car->gameObject()->layer = 10;
+    Step(1);
+    EXPECT_EQ(P(car)->Count("Exit:cat"), 2);
+
+    // Touching again brings back the coins' own contact.
+    Physics2D::IgnoreLayerCollision(9, 9, false);
+    Step(1);
+    EXPECT_EQ(P(coinA)->Count("Enter:coinB"), 1);
+
+    // Layers off the range are refused with a warning and change nothing.
+    int warnings = Log::WarningCount();
+    Physics2D::IgnoreLayerCollision(-1, 40);
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(-1, 40));
+    EXPECT_EQ(Log::WarningCount(), warnings + 1);
+}
+
 TEST_F(PhysicsTest, DestroyedMidContactTellsOnlyTheSurvivor) {
     auto* zone = Spawn<BoxCollider2D>("zone", {0, 0}, true);
     auto* cat = Spawn<CircleCollider2D>("cat", {0.5f, 0}, false);
