@@ -377,6 +377,11 @@ void PhysicsWorld::SetLayersTouch(int a, int b, bool touch) {
     }
     // Contacts standing between the two layers are judged again (and ended) at the next step.
     for (auto& e : im.entries) e.fixture->Refilter();
+    // Refiltering alone does not make the step look for new pairs; setting a body where it stands does.
+    if (!im.entries.empty()) {
+        b2Body* b = im.entries.front().body;
+        b->SetTransform(b->GetPosition(), b->GetAngle());
+    }
 }
 
 bool PhysicsWorld::LayersTouch(int a, int b) const { return impl_->LayersTouch(a, b); }

@@ -290,10 +290,12 @@ TEST_F(PhysicsTest, LayersKeptApartMakeNoContactsAndPartOnceWhenSetApartMidConta
     EXPECT_EQ(P(car)->Count("Stay:cat"), 0);
 
     // An object moved onto a touching layer meets again, and back apart it parts.
+    int coinsMet = P(car)->Count("Enter:coinA");
     car->gameObject()->layer = 9;
     Step(1);
     EXPECT_EQ(P(car)->Count("Enter:cat"), 2);
-    EXPECT_EQ(P(car)->Count("Enter:coinA"), 0);
+    EXPECT_EQ(P(car)->Count("Exit:coinA"), 1);  // now on the coins' own layer
+    EXPECT_EQ(P(car)->Count("Enter:coinA"), coinsMet);
     car->gameObject()->layer = 10;
     Step(1);
     EXPECT_EQ(P(car)->Count("Exit:cat"), 2);
