@@ -3,6 +3,10 @@
 # `make package` turns the same tree into a Debian package.
 include(GNUInstallDirs)
 install(TARGETS tiptoe RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TIPTOE_SHARED)
+  get_property(libs GLOBAL PROPERTY TIPTOE_LIBRARIES)
+  install(TARGETS ${libs} LIBRARY DESTINATION lib)
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tiptoe/assets
   PATTERN "README.md" EXCLUDE)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tiptoe.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
