@@ -21,6 +21,7 @@
 #include "scenes/store_panel_layout.h"
 #include "scenes/fail_popup_layout.h"
 #include "scenes/interface_wiring.h"
+#include "scenes/panel_parts.h"
 #include "scenes/rate_us_popup_layout.h"
 #include "scenes/reward_panel_layout.h"
 #include "scenes/setting_popup_layout.h"
@@ -52,12 +53,7 @@ const Color MARK_RED{0.93f, 0.22f, 0.2f, 1};
 const Color BAR_DARK{0.16f, 0.14f, 0.22f, 0.85f};
 
 RectTransform* Element(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
-    auto* rt = static_cast<RectTransform*>(GameObject::Create(name, parent, true)->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->pivot = pivot;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
+    return PanelParts::Element(name, parent, anchor, pivot, pos, size);
 }
 
 RectTransform* Stretched(const std::string& name, Transform* parent, float inset = 0) {
@@ -68,22 +64,14 @@ RectTransform* Stretched(const std::string& name, Transform* parent, float inset
 
 // The artist's sprite by name, or a plain rectangle of the fallback colour while it is missing.
 Image* Picture(RectTransform* rt, const std::string& sprite, Color fallback, bool raycast = false) {
-    auto* img = rt->gameObject()->AddComponent<Image>();
-    img->sprite = sprite.empty() ? nullptr : Sprite::Find(UI_FOLDER, sprite);  // no name: a plain colour
-    img->color = img->sprite ? WHITE : fallback;
-    img->raycastTarget = raycast;
-    return img;
+    return PanelParts::Picture(rt->gameObject(), sprite, fallback, raycast);
 }
 
 Text* Label(RectTransform* rt, const std::string& text, float fontSize, Color color,
             Text::Alignment alignment = Text::Alignment::MiddleCenter, bool bold = true) {
-    auto* t = rt->gameObject()->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
+    auto* t = PanelParts::Caption(rt->gameObject(), text, fontSize, color);
     t->alignment = alignment;
     t->bold = bold;
-    t->raycastTarget = false;
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/panel_parts.h"
 #include "scenes/reminder_texts.h"
 #include "services/push_notification.h"
 #include "ui/loading_scence_controller.h"
@@ -17,30 +18,15 @@ namespace {
 const Color INK = Color::Hex(0x2b2233);
 
 RectTransform* Element(const char* name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
-    auto* rt = static_cast<RectTransform*>(GameObject::Create(name, parent, true)->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->pivot = pivot;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
+    return PanelParts::Element(name, parent, anchor, pivot, pos, size);
 }
 
 Image* Picture(RectTransform* rt, const char* sprite, Color fallback) {
-    auto* img = rt->gameObject()->AddComponent<Image>();
-    img->sprite = Sprite::Find("UI", sprite);
-    img->color = img->sprite ? Color::white() : fallback;
-    img->raycastTarget = false;
-    return img;
+    return PanelParts::Picture(rt->gameObject(), sprite, fallback, false);
 }
 
 Text* Label(RectTransform* rt, const char* text, float size, Color c) {
-    auto* t = rt->gameObject()->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = c;
-    t->bold = true;
-    t->raycastTarget = false;
-    return t;
+    return PanelParts::Caption(rt->gameObject(), text, size, c);
 }
 
 void BuildScreen() {

@@ -39,16 +39,25 @@ GameObject* PanelParts::Box(const std::string& name, Transform* parent, float x,
     return go;
 }
 
-Image* PanelParts::Picture(GameObject* go, const std::string& sprite, Color fallback) {
+RectTransform* PanelParts::Element(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pivot,
+                                   Vector2 pos, Vector2 size) {
+    RectTransform* rt = RectOf(GameObject::Create(name, parent, true));
+    rt->SetAnchors(anchor, anchor);
+    rt->pivot = pivot;
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+Image* PanelParts::Picture(GameObject* go, const std::string& sprite, Color fallback, bool takesPointer) {
     auto* img = go->AddComponent<Image>();
     img->sprite = sprite.empty() ? nullptr : Sprite::Find("UI", sprite);  // no name: a plain colour
     if (!img->sprite) img->color = fallback;
+    img->raycastTarget = takesPointer;
     return img;
 }
 
-Text* PanelParts::Label(const std::string& name, Transform* parent, const std::string& text, float size, Color c) {
-    GameObject* go = GameObject::Create(name, parent, true);
-    RectOf(go)->Stretch();
+Text* PanelParts::Caption(GameObject* go, const std::string& text, float size, Color c) {
     auto* t = go->AddComponent<Text>();
     t->text = text;
     t->fontSize = size;
@@ -56,6 +65,12 @@ Text* PanelParts::Label(const std::string& name, Transform* parent, const std::s
     t->bold = true;
     t->raycastTarget = false;
     return t;
+}
+
+Text* PanelParts::Label(const std::string& name, Transform* parent, const std::string& text, float size, Color c) {
+    GameObject* go = GameObject::Create(name, parent, true);
+    RectOf(go)->Stretch();
+    return Caption(go, text, size, c);
 }
 
 Button* PanelParts::MakeButton(const std::string& name, Transform* parent, float x, float y, float w, float h,
