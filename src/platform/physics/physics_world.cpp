@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <list>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -33,46 +34,35 @@ struct Link {
     float x, y, rot, sx, sy;
 };
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 bool OnMask(int layer, uint32_t mask) { return layer >= 0 && layer <= 31 && (mask & (1u << layer)); }
 
-// Walks the broad phase itself so colliders off the mask are skipped before their shape is tested.
-class ClosestOnMask {
-public:
-    ClosestOnMask(const b2BroadPhase& b, uint32_t m) : bp(b), mask(m) {}
-    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-        auto* proxy = static_cast<b2FixtureProxy*>(bp.GetUserData(proxyId));
-        Collider2D* c = ColliderOf(proxy->fixture);
-        if (!OnMask(c->gameObject()->layer, mask)) return input.maxFraction;  // pass through
-        b2RayCastOutput out;
-        if (!proxy->fixture->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
-        best = c;
-        bestFraction = out.fraction;
-        return out.fraction;  // clips the ray to this hit
-    }
-    const b2BroadPhase& bp;
-    uint32_t mask;
-    Collider2D* best = nullptr;
-    float bestFraction = 1;
-};
+// Colliders are filed in trees by layer: group 0 holds every layer that touches itself, group
+// 1 + L a layer L kept apart from itself, so a crowd on one layer never meets its own members.
+constexpr int GROUPS = 33;
+
 }  // namespace
 
-struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
+struct PhysicsWorld::Impl {
     struct Entry {
         Collider2D* c = nullptr;
-        b2Body* body = nullptr;
-        b2Fixture* fixture = nullptr;
+        std::unique_ptr<b2Shape> shape;
         std::vector<Link> chain;
         Vector2 offset;
         float dims[2] = {0, 0};
         bool trigger = false;
         int layer = 0;
+        int group = 0;
+        int32 proxy = b2_nullNode;
+        bool queued = false;  // in the move buffer: looks for new neighbours at the next step
+        bool moved = false;   // its fat box was set anew since the last step
     };
     // What a ray needs of an entry, packed apart from the rest so a cast walks little memory.
     struct RayBox {
-        b2AABB box;  // the fixture's bounds as last pushed, as loose as the broad phase's own
+        b2AABB box;  // the shape's bounds as last pushed, as loose as the broad phase's own
         const int* layer = nullptr;  // the object's, read live
-        b2Fixture* fixture = nullptr;
+        const b2Shape* shape = nullptr;
+        b2Transform xf;
+        Collider2D* c = nullptr;
     };
     struct Event {
         bool begin;
@@ -84,23 +74,35 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         bool enteredA = false, enteredB = false;
     };
     using Key = std::pair<uint64_t, uint64_t>;
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+    };
+    // Two colliders whose fat boxes overlap and that may touch; touching once their shapes overlap.
+    struct Near {
+        Collider2D* a;
+        Collider2D* b;
+        Key key;
+        bool touching = false;
+    };
 
-    explicit Impl(PhysicsWorld* o) : owner(o) {
-        world.SetContactListener(this);
-        world.SetContactFilter(this);
-        world.SetAllowSleeping(false);  // a sleeping pair stops updating its contact
-        std::fill(std::begin(touches), std::end(touches), 0xFFFFFFFFu);
-    }
+    Impl() { std::fill(std::begin(touches), std::end(touches), 0xFFFFFFFFu); }
 
     bool LayersTouch(int a, int b) const {
         if (a < 0 || a > 31 || b < 0 || b > 31) return true;
         return touches[a] & (1u << b);
     }
+    int GroupOf(int layer) const { return layer >= 0 && layer <= 31 && !(touches[layer] & (1u << layer)) ? 1 + layer : 0; }
 
-    PhysicsWorld* owner;
-    b2World world{b2Vec2(0, 0)};
     std::vector<Entry> entries;
     std::vector<RayBox> rayBoxes;  // one per entry, same order
+    b2DynamicTree trees[GROUPS];
+    int groupSize[GROUPS] = {};
+    std::vector<uint64_t> moveBuffer;  // collider ids, in the order they moved
+    // Newest first, and walked in that order each step, so contacts that end together end in the
+    // order of their meeting, latest first.
+    std::list<Near> nears;
+    std::unordered_map<Key, std::list<Near>::iterator, KeyHash> nearOf;
+    std::unordered_map<uint64_t, std::unordered_set<uint64_t>> nearPartners;
     std::unordered_map<uint64_t, Collider2D*> live;
     std::map<Key, Pair> pairs;
     // Each collider's partners in `pairs`, so that removing one costs its own contacts only.
@@ -109,22 +111,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     std::unordered_map<const GameObject*, std::vector<Behaviour*>> listeners;
     std::vector<Event> events;
     uint64_t nextId = 1;
-    bool stale = true;   // transforms may have moved since the last sync
-    bool quiet = false;  // bodies being removed: their contacts are ended by Remove itself
+    bool stale = true;     // transforms may have moved since the last sync
+    bool locked = false;   // contacts being found
+    int looked = 0;        // pairs the last step examined
     // Bit b of touches[a]: colliders on layers a and b make contacts. Kept symmetric.
     uint32_t touches[32];
 
-    // Only gathered here; callbacks run after the step.
-    void BeginContact(b2Contact* ct) override { Note(true, ct); }
-    void EndContact(b2Contact* ct) override { Note(false, ct); }
-    void Note(bool begin, b2Contact* ct) {
-        if (quiet) return;
-        events.push_back({begin, ColliderOf(ct->GetFixtureA())->id_, ColliderOf(ct->GetFixtureB())->id_});
-    }
+    Entry& EntryOf(const Collider2D* c) { return entries[size_t(c->slot_)]; }
+    const RayBox& BoxOf(const Collider2D* c) const { return rayBoxes[size_t(c->slot_)]; }
 
-    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        Collider2D* a = ColliderOf(fa);
-        Collider2D* b = ColliderOf(fb);
+    bool ShouldCollide(const Collider2D* a, const Collider2D* b) const {
         if (a->gameObject() == b->gameObject()) return false;
         if (!LayersTouch(a->gameObject()->layer, b->gameObject()->layer)) return false;
         return a->isTrigger || b->isTrigger;
@@ -133,6 +129,34 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     Collider2D* Live(uint64_t id) const {
         auto it = live.find(id);
         return it == live.end() ? nullptr : it->second;
+    }
+
+    void Queue(Entry& e) {
+        if (e.queued) return;
+        e.queued = true;
+        moveBuffer.push_back(e.c->id_);
+    }
+
+    void File(Entry& e, int group, const b2AABB& aabb) {
+        e.group = group;
+        e.proxy = trees[group].CreateProxy(aabb, e.c);
+        ++groupSize[group];
+        e.moved = true;
+        Queue(e);
+    }
+    void Unfile(Entry& e) {
+        trees[e.group].DestroyProxy(e.proxy);
+        --groupSize[e.group];
+        e.proxy = b2_nullNode;
+    }
+    // Into the tree its layer belongs in now, keeping its fat box.
+    void Refile(Entry& e) {
+        int g = GroupOf(e.layer);
+        if (g == e.group) return;
+        b2AABB box;
+        e.shape->ComputeAABB(&box, BoxOf(e.c).xf, 0);
+        Unfile(e);
+        File(e, g, box);
     }
 
     // Walks the cached chain rather than the live one, stopping at the first difference, so every
@@ -172,33 +196,55 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         }
         Collider2D::Shape s = c->LocalShape();
         b2Vec2 center(c->offset.x * sx, c->offset.y * sy);
-        b2Shape* shape = e.fixture->GetShape();
         if (s.kind == Collider2D::Shape::Kind::Box) {
             float hx = std::max(std::fabs(s.size.x * sx) * 0.5f, MIN_EXTENT);
             float hy = std::max(std::fabs(s.size.y * sy) * 0.5f, MIN_EXTENT);
-            static_cast<b2PolygonShape*>(shape)->SetAsBox(hx, hy, center, 0);
+            static_cast<b2PolygonShape*>(e.shape.get())->SetAsBox(hx, hy, center, 0);
         } else {
-            auto* circle = static_cast<b2CircleShape*>(shape);
+            auto* circle = static_cast<b2CircleShape*>(e.shape.get());
             circle->m_p = center;
             circle->m_radius = std::max(std::fabs(s.radius) * std::max(std::fabs(sx), std::fabs(sy)), MIN_EXTENT);
         }
+        RayBox& rb = rayBoxes[size_t(c->slot_)];
+        rb.xf.Set(b2Vec2(tx, ty), rot * DEG);
         if (e.trigger != c->isTrigger || e.layer != c->gameObject()->layer) {
             e.trigger = c->isTrigger;
             e.layer = c->gameObject()->layer;
-            e.fixture->Refilter();
+            // Its pairs are judged again at the next step, and it looks for new ones.
+            Queue(e);
+            Refile(e);
         }
         e.offset = c->offset;
         for (int i = 0; i < c->dimCount_ && i < 2; ++i) e.dims[i] = c->dims_[i];
-        // Also refreshes the broad phase for the reshaped fixture.
-        e.body->SetTransform(b2Vec2(tx, ty), rot * DEG);
-        e.body->SetLinearVelocity(b2Vec2(0, 0));
-        e.body->SetAngularVelocity(0);
-        const b2AABB& tight = e.fixture->GetAABB(0);
+        b2AABB tight;
+        e.shape->ComputeAABB(&tight, rb.xf, 0);
+        if (trees[e.group].MoveProxy(e.proxy, tight, b2Vec2(0, 0))) {
+            e.moved = true;
+            Queue(e);
+        }
         b2Vec2 pad(b2_aabbExtension, b2_aabbExtension);
-        RayBox& rb = rayBoxes[size_t(c->slot_)];
         rb.box.lowerBound = tight.lowerBound - pad;
         rb.box.upperBound = tight.upperBound + pad;
     }
+
+    // Walks one tree so colliders off the mask are skipped before their shape is tested.
+    struct ClosestOnMask {
+        const Impl* im;
+        uint32_t mask;
+        const b2DynamicTree* tree = nullptr;
+        Collider2D* best = nullptr;
+        float bestFraction = 1;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            auto* c = static_cast<Collider2D*>(tree->GetUserData(proxyId));
+            if (!OnMask(c->gameObject()->layer, mask)) return input.maxFraction;  // pass through
+            const RayBox& rb = im->BoxOf(c);
+            b2RayCastOutput out;
+            if (!rb.shape->RayCast(&out, input, rb.xf, 0)) return input.maxFraction;
+            best = c;
+            bestFraction = out.fraction;
+            return out.fraction;  // clips the ray to this hit
+        }
+    };
 
     // The same tests as the broad phase's tree walk, on each collider in turn: the clipped ray's
     // bounds, then the ray's line against the box, then the shape itself.
@@ -218,8 +264,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) continue;
             sub.maxFraction = maxFraction;
             b2RayCastOutput out;
-            if (!e.fixture->RayCast(&out, sub, 0)) continue;
-            cb.best = ColliderOf(e.fixture);
+            if (!e.shape->RayCast(&out, sub, e.xf, 0)) continue;
+            cb.best = e.c;
             cb.bestFraction = out.fraction;
             if (out.fraction == 0.0f) return;  // the tree walk stops there too
             maxFraction = out.fraction;
@@ -228,10 +274,112 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         }
     }
 
+    // Every tree in turn, each ray clipped to the closest hit so far.
+    void CastTrees(b2RayCastInput input, ClosestOnMask& cb) const {
+        for (int g = 0; g < GROUPS; ++g) {
+            if (!groupSize[g]) continue;
+            cb.tree = &trees[g];
+            if (cb.best) input.maxFraction = cb.bestFraction;
+            trees[g].RayCast(&cb, input);
+            if (cb.best && cb.bestFraction == 0.0f) return;
+        }
+    }
+
     void SyncMoved() {
         for (auto& e : entries)
             if (Moved(e)) Sync(e);
         stale = false;
+    }
+
+    // New neighbours of everything that moved, as the broad phase pairs them: each moved collider
+    // looks through the trees its layer may touch, never its own crowd's.
+    struct Finder {
+        Impl* im;
+        Entry* q;
+        const b2DynamicTree* tree;
+        bool QueryCallback(int32 proxyId);
+    };
+    void FindNew() {
+        std::vector<uint64_t> buffer;
+        buffer.swap(moveBuffer);
+        uint32_t apart = 0;
+        for (int l = 0; l < 32; ++l)
+            if (!(touches[l] & (1u << l))) apart |= 1u << l;
+        Finder f{this, nullptr, nullptr};
+        for (uint64_t id : buffer) {
+            Collider2D* c = Live(id);
+            if (!c) continue;
+            Entry& e = EntryOf(c);
+            if (!e.queued) continue;
+            f.q = &e;
+            const b2AABB& fat = trees[e.group].GetFatAABB(e.proxy);
+            f.tree = &trees[0];
+            if (groupSize[0]) trees[0].Query(&f, fat);
+            uint32_t others = apart;
+            if (e.layer >= 0 && e.layer <= 31) others &= touches[e.layer] & ~(1u << e.layer);
+            for (; others; others &= others - 1) {
+                int g = 1 + __builtin_ctz(others);
+                f.tree = &trees[g];
+                if (groupSize[g]) trees[g].Query(&f, fat);
+            }
+        }
+        for (uint64_t id : buffer)
+            if (Collider2D* c = Live(id)) {
+                Entry& e = EntryOf(c);
+                e.queued = e.moved = false;
+            }
+    }
+
+    void AddNear(Collider2D* x, Collider2D* y) {
+        Key key = std::minmax(x->id_, y->id_);
+        if (nearOf.count(key) || !ShouldCollide(x, y)) return;
+        Collider2D* a = x->id_ < y->id_ ? x : y;
+        Collider2D* b = a == x ? y : x;
+        // A polygon takes side A against a circle, as the contact's own overlap test is written.
+        if (a->LocalShape().kind == Collider2D::Shape::Kind::Circle && b->LocalShape().kind == Collider2D::Shape::Kind::Box)
+            std::swap(a, b);
+        nears.push_front({a, b, key, false});
+        nearOf.emplace(key, nears.begin());
+        nearPartners[key.first].insert(key.second);
+        nearPartners[key.second].insert(key.first);
+    }
+
+    std::list<Near>::iterator DropNear(std::list<Near>::iterator it) {
+        const Key k = it->key;
+        nearOf.erase(k);
+        for (auto [a, b] : {std::pair(k.first, k.second), std::pair(k.second, k.first)}) {
+            auto p = nearPartners.find(a);
+            if (p == nearPartners.end()) continue;
+            p->second.erase(b);
+            if (p->second.empty()) nearPartners.erase(p);
+        }
+        return nears.erase(it);
+    }
+
+    // Each neighbour pair: gone apart or no longer allowed, it is dropped; otherwise its shapes are
+    // tested, and a change of touching is noted.
+    void Collide() {
+        looked += int(nears.size());
+        for (auto it = nears.begin(); it != nears.end();) {
+            Near& n = *it;
+            bool keep = ShouldCollide(n.a, n.b);
+            if (keep) {
+                const Entry& ea = EntryOf(n.a);
+                const Entry& eb = EntryOf(n.b);
+                keep = b2TestOverlap(trees[ea.group].GetFatAABB(ea.proxy), trees[eb.group].GetFatAABB(eb.proxy));
+                if (keep) {
+                    bool touching = b2TestOverlap(ea.shape.get(), 0, eb.shape.get(), 0, BoxOf(n.a).xf, BoxOf(n.b).xf);
+                    if (touching != n.touching) events.push_back({touching, n.a->id_, n.b->id_});
+                    n.touching = touching;
+                }
+            }
+            if (keep) {
+                ++it;
+                continue;
+            }
+            if (n.touching) events.push_back({false, n.a->id_, n.b->id_});
+            it = DropNear(it);
+        }
     }
 
     // Tells every behaviour of `self`'s object about the contact with `other`. Callbacks may switch
@@ -242,7 +390,6 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             if (auto* b = dynamic_cast<Behaviour*>(comp.get())) targets.push_back(b);
         return targets;
     }
-
     // `cache` (the per-step dispatch) keeps each object's behaviour list for the rest of the step.
     static void Deliver(const Weak<Collider2D>& self, const Weak<Collider2D>& other, Contact kind,
                         const Impl* stillLive,
@@ -340,7 +487,17 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(this)) {}
+bool PhysicsWorld::Impl::Finder::QueryCallback(int32 proxyId) {
+    auto* other = static_cast<Collider2D*>(tree->GetUserData(proxyId));
+    if (other == q->c) return true;
+    ++im->looked;
+    // Both moved: the pair is made once, when the later one looks.
+    if (im->EntryOf(other).moved && other->id_ > q->c->id_) return true;
+    im->AddNear(q->c, other);
+    return true;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto& e : impl_->entries) {
@@ -350,11 +507,15 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::FixedStep() {
-    impl_->SyncMoved();
-    // A step of no time finds and updates contacts but skips the solver: nothing here moves by force.
-    impl_->world.Step(0, 1, 1);
-    impl_->Dispatch();
-    impl_->stale = true;  // trigger callbacks may have moved things
+    auto& im = *impl_;
+    im.SyncMoved();
+    im.locked = true;
+    im.looked = 0;
+    im.FindNew();
+    im.Collide();
+    im.locked = false;
+    im.Dispatch();
+    im.stale = true;  // trigger callbacks may have moved things
 }
 
 void PhysicsWorld::SyncTransforms() { impl_->SyncMoved(); }
@@ -375,12 +536,11 @@ void PhysicsWorld::SetLayersTouch(int a, int b, bool touch) {
         im.touches[a] &= ~(1u << b);
         im.touches[b] &= ~(1u << a);
     }
-    // Contacts standing between the two layers are judged again (and ended) at the next step.
-    for (auto& e : im.entries) e.fixture->Refilter();
-    // Refiltering alone does not make the step look for new pairs; setting a body where it stands does.
-    if (!im.entries.empty()) {
-        b2Body* b = im.entries.front().body;
-        b->SetTransform(b->GetPosition(), b->GetAngle());
+    // Contacts standing between the two layers are judged again (and ended) at the next step, and
+    // every collider looks for the pairs now allowed.
+    for (auto& e : im.entries) {
+        im.Queue(e);
+        im.Refile(e);
     }
 }
 
@@ -388,50 +548,59 @@ bool PhysicsWorld::LayersTouch(int a, int b) const { return impl_->LayersTouch(a
 
 int PhysicsWorld::ColliderCount() const { return int(impl_->entries.size()); }
 int PhysicsWorld::ContactCount() const { return int(impl_->pairs.size()); }
+int PhysicsWorld::PairsLookedAt() const { return impl_->looked; }
 
 void PhysicsWorld::Add(Collider2D* c) {
     if (c->world_) return;
     auto& im = *impl_;
     Impl::Entry e;
     e.c = c;
-    b2BodyDef bd;
-    bd.type = b2_dynamicBody;
-    bd.gravityScale = 0;
-    bd.allowSleep = false;
-    bd.userData.pointer = reinterpret_cast<uintptr_t>(c);
-    e.body = im.world.CreateBody(&bd);
-    b2PolygonShape box;
-    box.SetAsBox(0.5f, 0.5f);
-    b2CircleShape circle;
-    circle.m_radius = 0.5f;
-    b2FixtureDef fd;
-    fd.shape = c->LocalShape().kind == Collider2D::Shape::Kind::Box ? static_cast<b2Shape*>(&box) : &circle;
-    fd.isSensor = true;  // the solver never pushes anything
-    fd.density = 0;      // no mass computation on degenerate shapes
-    fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
-    e.fixture = e.body->CreateFixture(&fd);
+    // Born as a unit shape at the origin, then set where it stands, as a new body would be.
+    if (c->LocalShape().kind == Collider2D::Shape::Kind::Box) {
+        auto box = std::make_unique<b2PolygonShape>();
+        box->SetAsBox(0.5f, 0.5f);
+        e.shape = std::move(box);
+    } else {
+        auto circle = std::make_unique<b2CircleShape>();
+        circle->m_radius = 0.5f;
+        e.shape = std::move(circle);
+    }
     e.trigger = c->isTrigger;
     e.layer = c->gameObject()->layer;
     c->world_ = this;
     c->id_ = im.nextId++;
     c->slot_ = int32_t(im.entries.size());
     im.live[c->id_] = c;
-    im.rayBoxes.push_back({b2AABB{}, &c->gameObject()->layer, e.fixture});
+    Impl::RayBox rb;
+    rb.layer = &c->gameObject()->layer;
+    rb.shape = e.shape.get();
+    rb.xf.SetIdentity();
+    rb.c = c;
+    im.rayBoxes.push_back(rb);
     im.entries.push_back(std::move(e));
-    im.Sync(im.entries.back());
+    Impl::Entry& added = im.entries.back();
+    b2AABB box;
+    added.shape->ComputeAABB(&box, rb.xf, 0);
+    im.File(added, im.GroupOf(added.layer), box);
+    im.Sync(added);
 }
 
 void PhysicsWorld::Remove(Collider2D* c, bool notify) {
     if (c->world_ != this) return;
     auto& im = *impl_;
-    if (im.world.IsLocked()) {
+    if (im.locked) {
         Log::Error("a collider was switched off during the physics step; it stays until the step ends");
         return;
     }
     int32_t slot = c->slot_;
-    im.quiet = true;
-    im.world.DestroyBody(im.entries[slot].body);
-    im.quiet = false;
+    uint64_t id = c->id_;
+    im.Unfile(im.entries[slot]);
+    // Its neighbour pairs go without a word: the contacts they made are ended below.
+    if (auto mine = im.nearPartners.find(id); mine != im.nearPartners.end()) {
+        std::vector<uint64_t> others(mine->second.begin(), mine->second.end());
+        for (uint64_t other : others)
+            if (auto it = im.nearOf.find(std::minmax(id, other)); it != im.nearOf.end()) im.DropNear(it->second);
+    }
     if (size_t(slot) + 1 != im.entries.size()) {
         im.entries[slot] = std::move(im.entries.back());
         im.rayBoxes[slot] = im.rayBoxes.back();
@@ -439,7 +608,6 @@ void PhysicsWorld::Remove(Collider2D* c, bool notify) {
     }
     im.entries.pop_back();
     im.rayBoxes.pop_back();
-    uint64_t id = c->id_;
     im.live.erase(id);
     c->world_ = nullptr;
     c->slot_ = -1;
@@ -484,7 +652,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     float len = std::min(distance, MAX_RAY);
     if (impl_->stale) impl_->SyncMoved();
     Vector2 end = origin + dir * len;
-    ClosestOnMask cb(impl_->world.GetContactManager().m_broadPhase, layerMask);
+    Impl::ClosestOnMask cb{impl_.get(), layerMask};
     b2RayCastInput input;
     input.p1.Set(origin.x, origin.y);
     input.p2.Set(end.x, end.y);
@@ -492,7 +660,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     if (impl_->rayBoxes.size() <= CAST_EACH_LIMIT)
         impl_->CastEach(input, cb);
     else
-        cb.bp.RayCast(&cb, input);
+        impl_->CastTrees(input, cb);
     if (!cb.best) return {};
     RaycastHit2D hit;
     hit.collider = cb.best;

@@ -7,7 +7,7 @@
 
 class Collider2D;
 
-// Owns the Box2D world. Each enabled collider is a body that follows its transform; after each
+// Each enabled collider is a Box2D shape that follows its transform, filed in a tree by layer; after each
 // fixed step the trigger contacts that began, continue or ended are told to both objects.
 class PhysicsWorld : public EngineSystem {
 public:
@@ -27,6 +27,9 @@ public:
     void SyncTransforms();
     int ColliderCount() const;
     int ContactCount() const;  // trigger contacts being reported
+    // Pairs of colliders the last step looked at, standing neighbours and fresh candidates: its
+    // work, which grows with the contacts that may happen, not with the square of a crowd.
+    int PairsLookedAt() const;
     // Whether colliders on layers a and b make contacts at all (by default every pair does). A
     // crowd nobody listens to among itself costs nothing per pair once its layers are kept apart.
     void SetLayersTouch(int a, int b, bool touch);

@@ -11,6 +11,7 @@
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/physics_world.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -310,6 +311,65 @@ TEST_F(PhysicsTest, LayersKeptApartMakeNoContactsAndPartOnceWhenSetApartMidConta
     Physics2D::IgnoreLayerCollision(-1, 40);
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(-1, 40));
     EXPECT_EQ(Log::WarningCount(), warnings + 1);
+}
+
+// A crowd at one spot on a layer kept apart from itself, carried by a moving parent: it meets
+// the cat and a second crowd, never itself, and the steps look at its real pairs only.
+TEST_F(PhysicsTest, ACrowdKeptApartMeetsEveryOtherLayerAndLooksAtNoPairsWithinItself) {
+    const int crowdLayer = 9, catLayer = 8, lineLayer = 12;
+    const int N = 300;  // enough that rays walk the trees rather than each collider
+    Physics2D::IgnoreLayerCollision(crowdLayer, crowdLayer);
+    Physics2D::IgnoreLayerCollision(lineLayer, lineLayer);
+    auto* street = GameObject::Create("street");
+    std::vector<CircleCollider2D*> crowd;
+    for (int i = 0; i < N; ++i) {
+        auto* coin = Spawn<CircleCollider2D>("coin" + std::to_string(i), {0, 0.01f * float(i % 5)}, true, street->transform());
+        coin->radius = 0.4f;
+        coin->gameObject()->layer = crowdLayer;
+        crowd.push_back(coin);
+    }
+    auto* cat = Spawn<BoxCollider2D>("cat", {0, 0}, false);
+    cat->gameObject()->layer = catLayer;
+    std::vector<BoxCollider2D*> line;
+    for (int i = 0; i < 2; ++i) {
+        line.push_back(Spawn<BoxCollider2D>("line" + std::to_string(i), {0.2f, 0.1f * float(i)}, true));
+        line.back()->gameObject()->layer = lineLayer;
+    }
+    auto& world = Engine::System<PhysicsWorld>();
+    for (int s = 0; s < 4; ++s) {  // past the broad phase's margin, so the whole crowd looks again
+        street->transform()->localPosition.x = -0.05f * float(s);
+        Step(1);
+        EXPECT_LT(world.PairsLookedAt(), 12 * N) << "step " << s;  // the crowd's own pairs would be 45,000
+    }
+    EXPECT_EQ(world.ContactCount(), 3 * N + 2);  // each coin with the cat and both lines; the cat with both lines
+    EXPECT_EQ(P(line[0])->Count("Enter:line1"), 0);
+    for (CircleCollider2D* coin : crowd) {
+        const auto& log = P(coin)->log;
+        ASSERT_EQ(std::count(log.begin(), log.end(), "Enter:cat"), 1) << coin->attachedObject()->name;
+        ASSERT_EQ(P(coin)->Count("Enter:line0") + P(coin)->Count("Enter:line1"), 2);
+        ASSERT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("Enter:coin", 0) == 0; }), 0);
+    }
+
+    // Rays find the closest across the crowd's tree and the others'.
+    const float streetX = -0.15f;
+    RaycastHit2D hit = Physics2D::Raycast({-5, 0}, {1, 0}, 10, LayerMask::GetMask({crowdLayer}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject()->layer, crowdLayer);
+    EXPECT_NEAR(hit.point.x, streetX - 0.4f, 1e-4f);
+    EXPECT_EQ(Physics2D::Raycast({-5, 0}, {1, 0}, 10, LayerMask::GetMask({catLayer, crowdLayer})).collider->gameObject()->layer,
+              crowdLayer);  // the coins stand out 0.05 past the cat's edge
+    cat->transform()->localPosition = {-0.2f, 0, 0};
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(Physics2D::Raycast({-5, 0}, {1, 0}, 10, LayerMask::GetMask({catLayer, crowdLayer})).collider, cat);
+
+    // Carried away, every coin leaves the cat and the lines once.
+    street->transform()->localPosition.x = 50;
+    Step(2);
+    EXPECT_EQ(P(cat)->Count("Exit:coin0") + P(cat)->Count("Exit:coin" + std::to_string(N - 1)), 2);
+    int exits = 0;
+    for (CircleCollider2D* coin : crowd) exits += P(coin)->Count("Exit:cat") + P(coin)->Count("Exit:line0") + P(coin)->Count("Exit:line1");
+    EXPECT_EQ(exits, 3 * N);
+    EXPECT_EQ(world.ContactCount(), 2);
 }
 
 TEST_F(PhysicsTest, DestroyedMidContactTellsOnlyTheSurvivor) {
