@@ -29,6 +29,7 @@ TEST(CommandLine, MalformedScriptLineNamesTheLineAndExits2) {
         {"{\"do\":\"press\"}\n", "script line 1"},
         {"{\"at\":3,\"do\":\"press\"}\n{\"at\":1,\"do\":\"release\"}\n", "script line 2"},
         {"{\"at\":1,\"do\":\"click\"}\n", "script line 1"},
+        {"{\"at\":1,\"do\":\"key\",\"key\":\"f5\"}\n", "key needs"},
     };
     int i = 0;
     for (auto& c : cases) {

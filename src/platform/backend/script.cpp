@@ -13,8 +13,9 @@ bool Fail(std::string& error, int line, const std::string& why) {
 }  // namespace
 
 bool Script::Parse(const std::string& text, std::vector<ScriptAction>& out, std::string& error) {
-    static const std::set<std::string> known = {"click", "press", "release", "hold", "pause", "resume",
-                                                "quit",  "clock", "ads",     "dump"};
+    static const std::set<std::string> known = {"click", "press", "release", "hold", "key", "pause",
+                                                "resume", "quit", "clock",   "ads",  "dump"};
+    static const std::set<std::string> keys = {"escape", "enter", "space"};
     static const std::set<std::string> modes = {"complete", "skip", "unavailable", "fail"};
     std::istringstream in(text);
     std::string raw;
@@ -44,6 +45,10 @@ bool Script::Parse(const std::string& text, std::vector<ScriptAction>& out, std:
             if (!j.contains("seconds") || !j["seconds"].is_number() || j["seconds"].get<double>() < 0)
                 return Fail(error, line, "hold needs \"seconds\" >= 0");
             a.seconds = j["seconds"].get<double>();
+        } else if (a.what == "key") {
+            if (!j.contains("key") || !j["key"].is_string() || !keys.count(j["key"].get<std::string>()))
+                return Fail(error, line, "key needs \"key\": escape, enter or space");
+            a.key = j["key"].get<std::string>();
         } else if (a.what == "clock") {
             if (!j.contains("add_seconds") || !j["add_seconds"].is_number_integer())
                 return Fail(error, line, "clock needs a whole number \"add_seconds\"");

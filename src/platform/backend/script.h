@@ -6,8 +6,9 @@
 // A timed input script: JSON lines {"at": seconds, "do": action, ...}, sorted by "at".
 struct ScriptAction {
     double at = 0;
-    std::string what;    // click press release hold pause resume quit clock ads dump
+    std::string what;    // click press release hold key pause resume quit clock ads dump
     std::string target;  // click
+    std::string key;     // key: escape, enter or space
     double seconds = 0;  // hold
     int64_t addSeconds = 0;  // clock
     std::string mode;    // ads

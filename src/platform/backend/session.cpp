@@ -21,6 +21,17 @@ namespace {
 constexpr double EPS = 1e-9;
 constexpr double CLICK_WAIT = 10;
 
+// Only the player's pause holds the game: the interface still takes input, and so does the script.
+bool PlayerPauseOnly() {
+    return AppPause::held(PauseCause::Player) && !AppPause::away() && !AppPause::held(PauseCause::Advertisement);
+}
+
+Input::Key KeyNamed(const std::string& name) {
+    if (name == "escape") return Input::Key::Escape;
+    if (name == "enter") return Input::Key::Enter;
+    return Input::Key::Space;
+}
+
 std::string DefaultDataDir() {
     char* p = SDL_GetPrefPath("tiptoe", "tiptoe");
     std::string dir = p ? p : "./tiptoe-data/";
@@ -96,8 +107,10 @@ void Session::Dump() {
     Trace::Emit("state", hooks_.state ? hooks_.state() : nlohmann::ordered_json::object());
 }
 
+double Session::RunTime() const { return Time::time() + playerPaused_; }
+
 void Session::ApplyDue() {
-    double now = Time::time();
+    double now = RunTime();
     while (next_ < script_.size() && !finished_) {
         const ScriptAction& a = script_[next_];
         if (a.at > now + EPS) break;
@@ -120,6 +133,7 @@ void Session::ApplyDue() {
         if (a.what == "press") down_ = true;
         else if (a.what == "release") { down_ = false; holdUntil_ = -1; }
         else if (a.what == "hold") { down_ = true; holdUntil_ = a.at + a.seconds; }
+        else if (a.what == "key") Input::PressKey(KeyNamed(a.key));
         else if (a.what == "pause") Pause(true);
         else if (a.what == "resume") Pause(false);
         else if (a.what == "clock") DeviceClock::AddSeconds(a.addSeconds);
@@ -131,6 +145,8 @@ void Session::ApplyDue() {
 
 void Session::Frame(double dt, double realDt) {
     if (finished_ || !started_) return;
+    bool playerPause = PlayerPauseOnly();
+    if (playerPause) playerPaused_ += dt;
     // A click is down for one frame and up the next, whether a script line or a caller made it.
     bool releasing = false;
     if (releaseAfterClick_ && clickDelivered_) {
@@ -138,11 +154,12 @@ void Session::Frame(double dt, double realDt) {
         releaseAfterClick_ = 0;
         clickDelivered_ = false;
         releasing = true;
-    } else if (!releaseAfterClick_ && !AppPause::paused()) {  // the script waits while the game stands still
+    } else if (!releaseAfterClick_ && (!AppPause::paused() || playerPause)) {
+        // The script waits while the game is taken away (an advertisement, a lost focus).
         ApplyDue();
         if (finished_) return;
     }
-    if (holdUntil_ >= 0 && Time::time() + dt + EPS >= holdUntil_) {
+    if (holdUntil_ >= 0 && RunTime() + dt + EPS >= holdUntil_) {
         down_ = false;
         holdUntil_ = -1;
     }
@@ -154,7 +171,7 @@ void Session::Frame(double dt, double realDt) {
     tapped_ = false;
     userTapped_ = false;
     if (releaseAfterClick_) clickDelivered_ = true;
-    bool shotDue = !cfg_.screenshotPath.empty() && !shotTaken_ && Time::time() + dt + EPS >= cfg_.screenshotAt;
+    bool shotDue = !cfg_.screenshotPath.empty() && !shotTaken_ && RunTime() + dt + EPS >= cfg_.screenshotAt;
     Engine::renderEnabled = !cfg_.headless || shotDue;
     Engine::Frame(dt, realDt);
     if (shotDue) {
@@ -168,7 +185,7 @@ void Session::Frame(double dt, double realDt) {
     if (finished_) return;
     // A window runs until closed unless a length was asked for.
     bool timed = cfg_.headless || cfg_.secondsGiven;
-    if (Application::quitRequested() || (timed && Time::time() + EPS >= cfg_.seconds)) Finish();
+    if (Application::quitRequested() || (timed && RunTime() + EPS >= cfg_.seconds)) Finish();
 }
 
 void Session::Finish() {

@@ -53,12 +53,16 @@ public:
 
 private:
     void ApplyDue();
+    // Game time, plus the time the player's own pause has lasted: the script is the player
+    // then, and acts on while the game stands still.
+    double RunTime() const;
     RunConfig cfg_;
     GameHooks hooks_;
     BackendPorts ports_;
     std::vector<ScriptAction> script_;
     size_t next_ = 0;
     double clickWaitStart_ = -1;
+    double playerPaused_ = 0;  // seconds of frames under the player's pause alone
     double holdUntil_ = -1;
     int releaseAfterClick_ = 0;
     bool clickDelivered_ = false;  // the click's press has reached a frame
