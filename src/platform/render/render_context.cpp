@@ -6,6 +6,14 @@
 #include <SDL2/SDL_image.h>
 #include <string>
 
+namespace {
+// The player (or a test) picks SDL's software renderer through SDL's own render-driver setting.
+bool SoftwareAsked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+}  // namespace
+
 std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h) {
     auto ctx = std::make_unique<RenderContext>(Key{});
     ctx->w_ = w;
@@ -23,8 +31,15 @@ std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
-    ctx->renderer_ = SDL_CreateRenderer(ctx->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!ctx->renderer_) ctx->renderer_ = SDL_CreateRenderer(ctx->window_, -1, SDL_RENDERER_SOFTWARE);
+    // SDL shows a software renderer's frames through a GL texture unless told otherwise: loading
+    // the GL stack for that costs more than the whole rest of the start, for a plain copy.
+    bool software = SoftwareAsked();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    ctx->renderer_ = SDL_CreateRenderer(ctx->window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    if (!ctx->renderer_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        ctx->renderer_ = SDL_CreateRenderer(ctx->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!ctx->renderer_) {
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
