@@ -21,4 +21,6 @@ public:
     virtual void EndAfter(int channel, const AudioSample& s, float seconds) = 0;
     // Silences every voice while the game stands still; undoing it resumes only those it paused.
     virtual void PauseAll(bool paused) = 0;
+    // Once a frame: a device that decodes off the frame starts the voices that waited for it.
+    virtual void Update() {}
 };

@@ -45,6 +45,7 @@ void AudioSystem::Track(AudioSource* s) {
 void AudioSystem::Untrack(AudioSource* s) { std::erase(sounding_, s); }
 
 void AudioSystem::AfterUpdate() {
+    device_->Update();
     // Sound runs on the wall clock, whatever the game's time scale.
     const float dt = Time::unscaledDeltaTime();
     auto list = sounding_;  // a source may stop being tracked while it advances

@@ -1,13 +1,18 @@
 #pragma once
 #include "platform/audio/audio_device.h"
+#include "platform/audio/clip_decoder.h"
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 // Output through SDL_mixer: every voice, music included, is a chunk on a mixer channel.
+// A long clip is decoded off the frame on its first play; until it is ready its voice waits
+// under a number of its own, and every call on that number reaches the voice once it sounds.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Null (with `error`) when no audio device can be opened.
     static std::unique_ptr<SdlAudioDevice> Open(std::string& error);
-    SdlAudioDevice() = default;  // closed; use Open
+    SdlAudioDevice();  // closed; use Open
     ~SdlAudioDevice() override;
 
     std::unique_ptr<AudioSample> Load(const std::string& path, std::string& error) override;
@@ -18,14 +23,41 @@ public:
     void SetVolume(int channel, const AudioSample& s, float volume) override;
     void EndAfter(int channel, const AudioSample& s, float seconds) override;
     void PauseAll(bool paused) override;
+    void Update() override;
+
+    // Numbers given to voices that wait for their clip; never a mixer channel.
+    static constexpr int WAITING_BASE = 1 << 20;
+    size_t waitingVoices() const { return waiting_.size(); }
 
 private:
     struct Held {
         int channel;
         const void* chunk;
     };
+    struct Waiting {
+        int id;
+        const AudioSample* sample;
+        std::shared_ptr<ClipDecoder::Job> job;
+        bool loop;
+        float volume;
+        bool paused = false;
+        int64_t endAt = -1;  // SDL ticks; a looping voice told to end
+        int framesWaited = 0;
+    };
+    struct Started {
+        int id;
+        int channel;
+        const void* chunk;
+    };
     std::vector<Held> frozen_;
+    std::vector<Waiting> waiting_;
+    std::vector<Started> started_;  // waiting numbers whose voice now sounds
+    std::unique_ptr<ClipDecoder> decoder_;
+    int nextId_ = WAITING_BASE;
+    bool allFrozen_ = false;
     bool Owns(int channel, const AudioSample& s) const;
+    int ChannelOf(int id) const;  // the mixer channel behind a number; -1 when none
+    Waiting* FindWaiting(int id, const AudioSample& s);
     bool open_ = false;
     bool initedSubsystem_ = false;
 };
