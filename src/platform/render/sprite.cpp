@@ -3,6 +3,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/render/graphics.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/texture.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -116,6 +117,11 @@ SDL_Surface* RasteriseSvg(const std::string& text, int width) {
     return s;
 }
 
+SDL_Surface* LoadImage(const std::string& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    return rw ? IMG_Load_RW(rw, 1) : nullptr;
+}
+
 std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
     SDL_Renderer* r = Graphics::renderer();
     if (!r || !surf) return nullptr;
@@ -174,8 +180,9 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& given) {
         Log::Error("missing sprite file " + given);
         return nullptr;
     }
+    // Read once: the pictures are drawn from these bytes, at every size they are wanted.
+    auto text = ReadFile(path);
     if (sprite->svg_) {
-        auto text = ReadFile(path);
         Vector2 size;
         if (text && !SvgSize(*text, size)) {
             // Units we do not read ourselves: let the rasteriser say how big it is.
@@ -189,14 +196,16 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& given) {
             return nullptr;
         }
         sprite->sourceSize_ = size;
+        sprite->source_ = std::move(*text);
     } else {
-        SDL_Surface* s = IMG_Load(path.c_str());
+        SDL_Surface* s = text ? LoadImage(*text) : nullptr;
         if (!s) {
             Log::Error("unreadable sprite " + given + ": " + IMG_GetError());
             return nullptr;
         }
         sprite->sourceSize_ = {float(s->w), float(s->h)};
         SDL_FreeSurface(s);
+        sprite->source_ = std::move(*text);
     }
     R().all.push_back(sprite);
     return sprite;
@@ -278,11 +287,10 @@ const Texture* Sprite::Rasterise(int width) const {
         surf = SDL_CreateRGBSurfaceWithFormat(0, int(sourceSize_.x), int(sourceSize_.y), 32, SDL_PIXELFORMAT_ABGR8888);
         if (surf) SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, 255, 255, 255, 255));
     } else if (svg_) {
-        auto text = ReadFile(path_);
-        if (text) surf = RasteriseSvg(*text, width);
-        if (!surf) why = text ? IMG_GetError() : "cannot read the file";
+        surf = RasterCache::Get(source_, width, [&] { return RasteriseSvg(source_, width); });
+        if (!surf) why = IMG_GetError();
     } else {
-        surf = IMG_Load(path_.c_str());
+        surf = LoadImage(source_);
         if (!surf) why = IMG_GetError();
     }
     auto tex = MakeTexture(surf);

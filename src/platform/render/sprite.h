@@ -50,6 +50,7 @@ private:
     const Texture* Rasterise(int width) const;
     const Texture* Keep(Raster r) const;  // into the cache, the least recently used out
     std::string path_;
+    std::string source_;  // the file's bytes
     bool white_ = false;
     mutable bool broken_ = false;
     bool svg_ = false;

@@ -1,0 +1,182 @@
+#include "platform/render/raster_cache.h"
+#include "platform/core/application.h"
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr char MAGIC[8] = {'T', 'T', 'R', 'A', 'S', 'T', 'E', '1'};
+constexpr int MAX_SIDE = 8192;
+// The oldest entries go once the folder holds more than this.
+constexpr uintmax_t FOLDER_BUDGET = 64ull << 20;
+
+struct Header {
+    char magic[8];
+    uint64_t sourceHash;
+    uint64_t sourceSize;
+    int32_t width;  // asked for
+    int32_t w, h;   // the raster's own
+    uint32_t format;
+    uint64_t pixelHash;
+};
+
+struct State {
+    std::string folder;
+    double minimumMs = 2;
+    RasterCache::Counts counts;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+std::string EntryPath(const std::string& dir, uint64_t hash, size_t size, int width) {
+    char name[80];
+    std::snprintf(name, sizeof name, "%016llx-%zu-%d.raster", static_cast<unsigned long long>(hash), size, width);
+    return (fs::path(dir) / name).string();
+}
+
+// The surface of a sound entry, else null.
+SDL_Surface* ReadEntry(const std::string& path, const Header& want) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    Header h{};
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
+    if (std::memcmp(h.magic, MAGIC, sizeof MAGIC) != 0 || h.sourceHash != want.sourceHash ||
+        h.sourceSize != want.sourceSize || h.width != want.width || h.w <= 0 || h.h <= 0 || h.w > MAX_SIDE ||
+        h.h > MAX_SIDE || SDL_BITSPERPIXEL(h.format) != 32 || SDL_ISPIXELFORMAT_FOURCC(h.format))
+        return nullptr;
+    size_t bytes = size_t(h.w) * size_t(h.h) * 4;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, h.format);
+    if (!s) return nullptr;
+    bool ok = s->pitch == h.w * 4 && in.read(static_cast<char*>(s->pixels), std::streamsize(bytes)) &&
+              in.peek() == std::char_traits<char>::eof() && RasterCache::Hash(s->pixels, bytes) == h.pixelHash;
+    if (!ok) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+void Prune(const std::string& dir) {
+    struct Entry {
+        fs::path path;
+        fs::file_time_type time;
+        uintmax_t size;
+    };
+    std::vector<Entry> all;
+    uintmax_t total = 0;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(dir, ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        Entry x{e.path(), e.last_write_time(ec), e.file_size(ec)};
+        total += x.size;
+        all.push_back(std::move(x));
+    }
+    if (total <= FOLDER_BUDGET) return;
+    std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    for (auto& e : all) {
+        if (total <= FOLDER_BUDGET) break;
+        if (fs::remove(e.path, ec)) total -= e.size;
+    }
+}
+
+// A crash halfway leaves a temporary file, never a half entry under the entry's name; a torn
+// entry would be caught by its checksum anyway, so no fsync holds up the frame.
+void WriteEntry(const std::string& dir, const std::string& path, Header h, const SDL_Surface* s) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    std::vector<char> rows(size_t(s->w) * size_t(s->h) * 4);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(rows.data() + size_t(y) * size_t(s->w) * 4, static_cast<const char*>(s->pixels) + size_t(y) * size_t(s->pitch),
+                    size_t(s->w) * 4);
+    std::memcpy(h.magic, MAGIC, sizeof MAGIC);
+    h.w = s->w;
+    h.h = s->h;
+    h.format = s->format->format;
+    h.pixelHash = RasterCache::Hash(rows.data(), rows.size());
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&h), sizeof h);
+        out.write(rows.data(), std::streamsize(rows.size()));
+        if (!out) {
+            out.close();
+            fs::remove(tmp, ec);
+            return;
+        }
+    }
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return;
+    }
+    ++S().counts.written;
+    Prune(dir);
+}
+}  // namespace
+
+// FNV-1a over 8-byte words, then a final mix: quick over megabytes of pixels, and plenty to tell
+// one picture or one torn file from another (nothing here guards against a forger).
+uint64_t RasterCache::Hash(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    uint64_t h = 0xcbf29ce484222325ull ^ size;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * 0x100000001b3ull;
+        h ^= h >> 29;
+    }
+    for (; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+void RasterCache::SetFolder(const std::string& dir) { S().folder = dir; }
+std::string RasterCache::Folder() {
+    if (!S().folder.empty()) return S().folder;
+    if (Application::persistentDataPath.empty()) return {};
+    return (fs::path(Application::persistentDataPath) / "rasters").string();
+}
+void RasterCache::SetMinimumMilliseconds(double ms) { S().minimumMs = ms; }
+RasterCache::Counts RasterCache::counts() { return S().counts; }
+void RasterCache::ResetCounts() { S().counts = {}; }
+
+SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw) {
+    auto& st = S();
+    std::string dir = Folder();
+    Header want{};
+    want.sourceHash = Hash(source.data(), source.size());
+    want.sourceSize = source.size();
+    want.width = width;
+    std::string path = dir.empty() ? std::string() : EntryPath(dir, want.sourceHash, source.size(), width);
+    bool present = false;
+    if (!path.empty()) {
+        std::error_code ec;
+        present = fs::exists(path, ec);
+        if (present) {
+            if (SDL_Surface* s = ReadEntry(path, want)) {
+                ++st.counts.read;
+                return s;
+            }
+            ++st.counts.rejected;
+        }
+    }
+    Uint64 start = SDL_GetPerformanceCounter();
+    SDL_Surface* s = draw();
+    double ms = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    ++st.counts.drawn;
+    if (!s || path.empty() || (ms < st.minimumMs && !present)) return s;
+    if (s->format->BytesPerPixel != 4 || s->w > MAX_SIDE || s->h > MAX_SIDE) return s;
+    WriteEntry(dir, path, want, s);
+    return s;
+}

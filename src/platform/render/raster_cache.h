@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct SDL_Surface;
+
+// Rasters of pictures kept on disk under the player's data folder, so a later start reads the
+// pixels back instead of drawing them again. An entry is named by a hash of the picture's bytes,
+// their length and the raster's width, and carries its key and a checksum of its pixels: one
+// that does not match (stale, cut short, corrupt) is drawn again and replaced, never used.
+class RasterCache {
+public:
+    // The raster of the picture `source` at `width` pixels: read back when a sound entry is kept,
+    // else made by `draw` and kept when that took long enough to pay for the file.
+    static SDL_Surface* Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw);
+
+    // The folder; empty (the default) is <data folder>/rasters, and no data folder keeps nothing.
+    static void SetFolder(const std::string& dir);
+    static std::string Folder();
+    // Rasters quicker to draw than this are not kept (tests keep every one with 0).
+    static void SetMinimumMilliseconds(double ms);
+    static uint64_t Hash(const void* data, size_t size);
+
+    struct Counts {
+        int read = 0;      // served from disk
+        int drawn = 0;     // drawn, no entry or a bad one
+        int rejected = 0;  // entries found unsound and drawn again
+        int written = 0;
+    };
+    static Counts counts();
+    static void ResetCounts();
+};

@@ -1,0 +1,139 @@
+#include "platform/core/application.h"
+#include "platform/render/graphics.h"
+#include "platform/render/raster_cache.h"
+#include "platform/render/sprite.h"
+#include "render_fixture.h"
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct RasterCacheTest : RenderFixture {
+    void SetUp() override {
+        RenderFixture::SetUp();
+        RasterCache::SetFolder("");
+        RasterCache::SetMinimumMilliseconds(0);  // keep every raster, however quick
+        RasterCache::ResetCounts();
+    }
+    void TearDown() override {
+        RasterCache::SetMinimumMilliseconds(2);
+        RenderFixture::TearDown();
+    }
+    // The sprite's colour where it is drawn, freshly rasterised (or read back) each time.
+    unsigned Shown(const std::shared_ptr<Sprite>& s) {
+        Sprite::ClearCache();
+        Graphics::Clear(Color(0, 1, 0));
+        Graphics::DrawSprite(s.get(), {0, 0, 100, 100}, Color::white());
+        return Pixel(50, 50);
+    }
+    std::vector<fs::path> Entries() {
+        std::vector<fs::path> out;
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(RasterCache::Folder(), ec)) out.push_back(e.path());
+        return out;
+    }
+    static std::string Bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void Put(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary | std::ios::trunc) << b; }
+};
+}  // namespace
+
+TEST_F(RasterCacheTest, ARasterIsKeptUnderTheDataFolderAndReadBackUnchanged) {
+    Open(200, 200);
+    auto red = Sprite::Load("Sprites/red.svg");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(RasterCache::Folder(), (fs::path(Application::persistentDataPath) / "rasters").string());
+    EXPECT_EQ(Shown(red), 0xff0000u);
+    EXPECT_EQ(RasterCache::counts().written, 1);
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Shown(red), 0xff0000u);
+    EXPECT_EQ(RasterCache::counts().read, 1);
+    EXPECT_EQ(RasterCache::counts().drawn, 1);
+}
+
+TEST_F(RasterCacheTest, AnUnsoundEntryIsDrawnAgainAndReplacedNeverShown) {
+    Open(200, 200);
+    auto red = Sprite::Load("Sprites/red.svg"), blue = Sprite::Load("Sprites/blue.svg");
+    ASSERT_TRUE(red && blue);
+    ASSERT_EQ(Shown(blue), 0x0000ffu);
+    fs::path blueEntry = Entries().at(0);
+    std::string blueBytes = Bytes(blueEntry);
+    ASSERT_EQ(Shown(red), 0xff0000u);
+    fs::path redEntry;
+    for (auto& e : Entries())
+        if (e != blueEntry) redEntry = e;
+    ASSERT_FALSE(redEntry.empty());
+    const std::string good = Bytes(redEntry);
+
+    struct Case {
+        const char* what;
+        std::function<std::string(std::string)> spoil;
+    };
+    const Case cases[] = {
+        {"a pixel changed", [](std::string b) { b[b.size() - 7] ^= 0x40; return b; }},
+        {"cut short", [](std::string b) { return b.substr(0, b.size() - 100); }},
+        {"bytes after the pixels", [](std::string b) { return b + "xyz"; }},
+        {"only part of the header", [](std::string b) { return b.substr(0, 20); }},
+        {"empty", [](std::string) { return std::string(); }},
+        // Stale: another picture's raster under this one's name.
+        {"another picture's raster", [&](std::string) { return blueBytes; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(redEntry, c.spoil(good));
+        RasterCache::ResetCounts();
+        EXPECT_EQ(Shown(red), 0xff0000u);
+        EXPECT_EQ(RasterCache::counts().rejected, 1);
+        EXPECT_EQ(RasterCache::counts().drawn, 1);
+        EXPECT_EQ(Bytes(redEntry), good);  // replaced by a sound one
+        EXPECT_EQ(Shown(red), 0xff0000u);
+        EXPECT_EQ(RasterCache::counts().read, 1);
+    }
+}
+
+TEST_F(RasterCacheTest, AChangedPictureOrAnotherSizeIsItsOwnEntry) {
+    Open(200, 200);
+    auto red = Sprite::Load("Sprites/red.svg");
+    ASSERT_EQ(Shown(red), 0xff0000u);
+    // The same file, new contents: keyed by what is in it, so the old raster is not found.
+    WriteRect("Sprites/red.svg", 100, 100, "#0000ff");
+    auto changed = Sprite::Load("Sprites/red.svg");
+    RasterCache::ResetCounts();
+    EXPECT_EQ(Shown(changed), 0x0000ffu);
+    EXPECT_EQ(RasterCache::counts().read, 0);
+    EXPECT_EQ(Entries().size(), 2u);
+    Sprite::ClearCache();
+    ASSERT_TRUE(changed->TextureFor(0.5f));
+    EXPECT_EQ(Entries().size(), 3u);
+}
+
+TEST_F(RasterCacheTest, QuickRastersAndRunsWithoutADataFolderKeepNothing) {
+    Open(200, 200);
+    auto red = Sprite::Load("Sprites/red.svg");
+    RasterCache::SetMinimumMilliseconds(1e9);
+    EXPECT_EQ(Shown(red), 0xff0000u);
+    EXPECT_TRUE(Entries().empty());
+    RasterCache::SetMinimumMilliseconds(0);
+    Application::persistentDataPath.clear();
+    EXPECT_EQ(RasterCache::Folder(), "");
+    EXPECT_EQ(Shown(red), 0xff0000u);
+    EXPECT_EQ(RasterCache::counts().written, 0);
+}
+
+TEST_F(RasterCacheTest, APictureIsReadFromItsFileOnceWhateverSizesItIsDrawnAt) {
+    Open(200, 200);
+    RasterCache::SetMinimumMilliseconds(1e9);
+    auto red = Sprite::Load("Sprites/red.svg");
+    ASSERT_TRUE(red);
+    fs::remove(root / "Sprites/red.svg");
+    int errors = Log::ErrorCount();
+    EXPECT_EQ(Shown(red), 0xff0000u);
+    Graphics::DrawSprite(red.get(), {0, 0, 37, 37}, Color::white());
+    EXPECT_EQ(Pixel(20, 20), 0xff0000u);
+    EXPECT_EQ(Log::ErrorCount(), errors);
+}
