@@ -38,7 +38,11 @@ bool OnMask(int layer, uint32_t mask) { return layer >= 0 && layer <= 31 && (mas
 
 // Colliders are filed in trees by layer: group 0 holds every layer that touches itself, group
 // 1 + L a layer L kept apart from itself, so a crowd on one layer never meets its own members.
+// Each group has a tree of solid colliders and one of triggers: two solids never make a contact,
+// so a solid looks among triggers only.
 constexpr int GROUPS = 33;
+constexpr int TREES = 2 * GROUPS;
+int TreeOf(int group, bool trigger) { return 2 * group + (trigger ? 1 : 0); }
 
 }  // namespace
 
@@ -51,7 +55,7 @@ struct PhysicsWorld::Impl {
         float dims[2] = {0, 0};
         bool trigger = false;
         int layer = 0;
-        int group = 0;
+        int tree = 0;  // which of the trees holds it
         int32 proxy = b2_nullNode;
         bool queued = false;  // in the move buffer: looks for new neighbours at the next step
         bool moved = false;   // its fat box was set anew since the last step
@@ -92,11 +96,12 @@ struct PhysicsWorld::Impl {
         return touches[a] & (1u << b);
     }
     int GroupOf(int layer) const { return layer >= 0 && layer <= 31 && !(touches[layer] & (1u << layer)) ? 1 + layer : 0; }
+    int TreeFor(const Entry& e) const { return TreeOf(GroupOf(e.layer), e.trigger); }
 
     std::vector<Entry> entries;
     std::vector<RayBox> rayBoxes;  // one per entry, same order
-    b2DynamicTree trees[GROUPS];
-    int groupSize[GROUPS] = {};
+    b2DynamicTree trees[TREES];
+    int treeSize[TREES] = {};
     std::vector<uint64_t> moveBuffer;  // collider ids, in the order they moved
     // Newest first, and walked in that order each step, so contacts that end together end in the
     // order of their meeting, latest first.
@@ -137,22 +142,22 @@ struct PhysicsWorld::Impl {
         moveBuffer.push_back(e.c->id_);
     }
 
-    void File(Entry& e, int group, const b2AABB& aabb) {
-        e.group = group;
-        e.proxy = trees[group].CreateProxy(aabb, e.c);
-        ++groupSize[group];
+    void File(Entry& e, int tree, const b2AABB& aabb) {
+        e.tree = tree;
+        e.proxy = trees[tree].CreateProxy(aabb, e.c);
+        ++treeSize[tree];
         e.moved = true;
         Queue(e);
     }
     void Unfile(Entry& e) {
-        trees[e.group].DestroyProxy(e.proxy);
-        --groupSize[e.group];
+        trees[e.tree].DestroyProxy(e.proxy);
+        --treeSize[e.tree];
         e.proxy = b2_nullNode;
     }
-    // Into the tree its layer belongs in now, keeping its fat box.
+    // Into the tree its layer and trigger flag belong in now.
     void Refile(Entry& e) {
-        int g = GroupOf(e.layer);
-        if (g == e.group) return;
+        int g = TreeFor(e);
+        if (g == e.tree) return;
         b2AABB box;
         e.shape->ComputeAABB(&box, BoxOf(e.c).xf, 0);
         Unfile(e);
@@ -218,7 +223,7 @@ struct PhysicsWorld::Impl {
         for (int i = 0; i < c->dimCount_ && i < 2; ++i) e.dims[i] = c->dims_[i];
         b2AABB tight;
         e.shape->ComputeAABB(&tight, rb.xf, 0);
-        if (trees[e.group].MoveProxy(e.proxy, tight, b2Vec2(0, 0))) {
+        if (trees[e.tree].MoveProxy(e.proxy, tight, b2Vec2(0, 0))) {
             e.moved = true;
             Queue(e);
         }
@@ -276,8 +281,8 @@ struct PhysicsWorld::Impl {
 
     // Every tree in turn, each ray clipped to the closest hit so far.
     void CastTrees(b2RayCastInput input, ClosestOnMask& cb) const {
-        for (int g = 0; g < GROUPS; ++g) {
-            if (!groupSize[g]) continue;
+        for (int g = 0; g < TREES; ++g) {
+            if (!treeSize[g]) continue;
             cb.tree = &trees[g];
             if (cb.best) input.maxFraction = cb.bestFraction;
             trees[g].RayCast(&cb, input);
@@ -312,16 +317,19 @@ struct PhysicsWorld::Impl {
             Entry& e = EntryOf(c);
             if (!e.queued) continue;
             f.q = &e;
-            const b2AABB& fat = trees[e.group].GetFatAABB(e.proxy);
-            f.tree = &trees[0];
-            if (groupSize[0]) trees[0].Query(&f, fat);
+            const b2AABB& fat = trees[e.tree].GetFatAABB(e.proxy);
+            auto look = [&](int group) {
+                for (bool trigger : {false, true}) {
+                    int t = TreeOf(group, trigger);
+                    if (!treeSize[t] || (!trigger && !e.trigger)) continue;
+                    f.tree = &trees[t];
+                    trees[t].Query(&f, fat);
+                }
+            };
+            look(0);
             uint32_t others = apart;
             if (e.layer >= 0 && e.layer <= 31) others &= touches[e.layer] & ~(1u << e.layer);
-            for (; others; others &= others - 1) {
-                int g = 1 + __builtin_ctz(others);
-                f.tree = &trees[g];
-                if (groupSize[g]) trees[g].Query(&f, fat);
-            }
+            for (; others; others &= others - 1) look(1 + __builtin_ctz(others));
         }
         for (uint64_t id : buffer)
             if (Collider2D* c = Live(id)) {
@@ -366,7 +374,7 @@ struct PhysicsWorld::Impl {
             if (keep) {
                 const Entry& ea = EntryOf(n.a);
                 const Entry& eb = EntryOf(n.b);
-                keep = b2TestOverlap(trees[ea.group].GetFatAABB(ea.proxy), trees[eb.group].GetFatAABB(eb.proxy));
+                keep = b2TestOverlap(trees[ea.tree].GetFatAABB(ea.proxy), trees[eb.tree].GetFatAABB(eb.proxy));
                 if (keep) {
                     bool touching = b2TestOverlap(ea.shape.get(), 0, eb.shape.get(), 0, BoxOf(n.a).xf, BoxOf(n.b).xf);
                     if (touching != n.touching) events.push_back({touching, n.a->id_, n.b->id_});
@@ -581,7 +589,7 @@ void PhysicsWorld::Add(Collider2D* c) {
     Impl::Entry& added = im.entries.back();
     b2AABB box;
     added.shape->ComputeAABB(&box, rb.xf, 0);
-    im.File(added, im.GroupOf(added.layer), box);
+    im.File(added, im.TreeFor(added), box);
     im.Sync(added);
 }
 
