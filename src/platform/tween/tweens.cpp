@@ -33,25 +33,22 @@ Tween* Tweens::Move(Transform* t, Vector3 to, float duration) {
                  [t, from, to](float p) { t->SetPosition(Lerp(*from, to, p)); });
 }
 
-Tween* Tweens::MoveX(Transform* t, float to, float duration) {
+namespace {
+// One coordinate of the world position; the other two stay where they are each frame.
+Tween* MoveAlong(Transform* t, float Vector3::*axis, float to, float duration) {
     auto from = Slot<float>();
-    return Start(t, t, duration, [t, from] { *from = t->position().x; },
-                 [t, from, to](float p) {
+    return Start(t, t, duration, [t, from, axis] { *from = t->position().*axis; },
+                 [t, from, to, axis](float p) {
                      Vector3 pos = t->position();
-                     pos.x = Lerp(*from, to, p);
+                     pos.*axis = Lerp(*from, to, p);
                      t->SetPosition(pos);
                  });
 }
+}  // namespace
 
-Tween* Tweens::MoveY(Transform* t, float to, float duration) {
-    auto from = Slot<float>();
-    return Start(t, t, duration, [t, from] { *from = t->position().y; },
-                 [t, from, to](float p) {
-                     Vector3 pos = t->position();
-                     pos.y = Lerp(*from, to, p);
-                     t->SetPosition(pos);
-                 });
-}
+Tween* Tweens::MoveX(Transform* t, float to, float duration) { return MoveAlong(t, &Vector3::x, to, duration); }
+
+Tween* Tweens::MoveY(Transform* t, float to, float duration) { return MoveAlong(t, &Vector3::y, to, duration); }
 
 Tween* Tweens::Scale(Transform* t, float to, float duration) {
     auto from = Slot<Vector3>();
