@@ -25,6 +25,10 @@ BackendPorts PlatformWiring::Ports() {
 }
 void PlatformWiring::InitAudio(bool silent) { Audio::Init(silent); }
 void PlatformWiring::ShutdownAudio() { Audio::Shutdown(); }
+void PlatformWiring::StartControllers() {
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    OpenControllers();
+}
 void PlatformWiring::OpenControllers() {
     // Opened once and kept: haptics rumbles every open controller.
     for (int i = 0; i < SDL_NumJoysticks(); ++i)

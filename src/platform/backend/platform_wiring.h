@@ -11,6 +11,9 @@ public:
     static BackendPorts Ports();
     static void InitAudio(bool silent);
     static void ShutdownAudio();
+    // Starts SDL's controller support (after the first frame: the start need not wait for the
+    // device scan) and opens the controllers already there; later ones arrive as events.
+    static void StartControllers();
     static void OpenControllers();
     static void KeyDown(int sdlKey);
     static void TextInput(const char* utf8);

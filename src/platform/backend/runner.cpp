@@ -30,7 +30,8 @@ int Runner::RunHeadless(const RunConfig& cfg, const GameHooks& hooks) {
 }
 
 int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    // Controllers are looked for once the first frame is up (the window loop does it).
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
@@ -41,7 +42,6 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
         return 1;
     }
     PlatformWiring::InitAudio(false);
-    PlatformWiring::OpenControllers();
     Session s(cfg, hooks);
     std::string error;
     if (!s.Start(error)) {

@@ -109,6 +109,7 @@ void WindowLoop::Step(double dt) {
     if (!presented_) {
         presented_ = true;
         NoteFirstFrame();
+        PlatformWiring::StartControllers();
     }
 }
 

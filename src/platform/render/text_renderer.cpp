@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -29,6 +31,7 @@ struct State {
     bool searched = false;
     bool reportedMissing = false;
     std::string fontPath;
+    std::string fontBytes;  // read once, every size opened from it
     std::map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, Line> lines;
 };
@@ -67,7 +70,13 @@ TTF_Font* FontFor(int pt) {
         if (!s.ttfInited && TTF_WasInit() == 0) {
             if (TTF_Init() == 0) s.ttfInited = true;
         }
-        f = TTF_OpenFont(s.fontPath.c_str(), pt);
+        if (s.fontBytes.empty()) {
+            std::ifstream in(s.fontPath, std::ios::binary);
+            s.fontBytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        SDL_RWops* rw = s.fontBytes.empty() ? nullptr : SDL_RWFromConstMem(s.fontBytes.data(), int(s.fontBytes.size()));
+        if (!rw) SDL_SetError("cannot read the file");
+        f = rw ? TTF_OpenFontRW(rw, 1, pt) : nullptr;
     }
     if (!f && !s.reportedMissing) {
         s.reportedMissing = true;
@@ -175,6 +184,7 @@ void TextRenderer::Reset() {
     for (auto& [pt, f] : s.fonts)
         if (f) TTF_CloseFont(f);
     s.fonts.clear();
+    s.fontBytes.clear();
     s.reportedMissing = false;
     if (s.ttfInited) {
         TTF_Quit();
