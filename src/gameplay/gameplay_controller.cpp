@@ -22,12 +22,14 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
+#include "platform/core/rect.h"
 #include "platform/core/sequence.h"
 #include "platform/core/template.h"
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
 #include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
+#include "platform/render/skeleton_animation.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/haptics.h"
@@ -38,6 +40,14 @@
 namespace {
 constexpr float SPAWN_AHEAD = 6;
 constexpr float HIDDEN_SHOW_DISTANCE = 20;
+constexpr float CLOSE_UP_SECONDS = 0.5f;
+constexpr float CLOSE_UP_MARGIN = 0.5f;  // world units around the cat and the dog
+constexpr float TOP_BAR_SHARE = 0.1f;    // of the screen's height, under the gold and level bar
+
+Rect Union(const Rect& a, const Rect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return Rect(x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0);
+}
 
 void Vibrate(int ms) {
     if (DataManager::Instance()->playerData.vibrations) Haptics::Vibrate(ms);
@@ -195,23 +205,27 @@ void GameplayController::OnPlayerFinish() {
     Tweens::MoveX(cat, cat->position().x + 1.8f, 0.5f)->OnComplete([this] {
         if (!playerController) return;
         playerController->SetAnimation("win", true, false, false);
-        StartSequence(CameraFocusPlayer());
+        CameraFocusPlayer();
     });
 }
 
-Sequence GameplayController::CameraFocusPlayer() {
+void GameplayController::CameraFocusPlayer() {
     Camera* cam = Camera::main();
-    if (!cam || !playerController) co_return;
-    zooming_ = true;
+    if (!cam || !playerController) return;
     Vector3 cat = playerController->transform()->position();
-    Tweens::CameraMove(cam, {cat.x + 1.7f, cat.y + 1.5f, cat.z - 10}, 0.5f)->OnComplete([this] {
-        RunInterface::ShowWinPanel();
-        zooming_ = false;
-    });
-    while (zooming_) {
-        co_await WaitSeconds(0.02);
-        if (Camera* c = Camera::main()) c->orthographicSize -= 0.1f;
-    }
+    Rect shown;
+    bool any = playerController->anim && playerController->anim->WorldBounds(shown);
+    Rect dog;
+    if (enermy && enermy->anim && enermy->anim->WorldBounds(dog)) shown = any ? Union(shown, dog) : dog;
+    else if (!any) shown = Rect(cat.x - 1, cat.y, 2, 2);
+    // Room around both (the cat's win hops), and the top bar's band kept clear above them.
+    float w = shown.width + 2 * CLOSE_UP_MARGIN, h = shown.height + 2 * CLOSE_UP_MARGIN;
+    float size = std::max(h / (2 * (1 - TOP_BAR_SHARE)), w / (2 * cam->aspect()));
+    size = std::min(size, cam->orthographicSize);  // a close-up, never a step back
+    Vector2 c = shown.center();
+    Vector3 to{c.x, c.y + TOP_BAR_SHARE * size, cat.z - 10};
+    Tweens::CameraOrthoSize(cam, size, CLOSE_UP_SECONDS);
+    Tweens::CameraMove(cam, to, CLOSE_UP_SECONDS)->OnComplete([] { RunInterface::ShowWinPanel(); });
 }
 
 Sequence GameplayController::StartTut() {

@@ -57,7 +57,8 @@ public:
 
 private:
     Sequence StartTut();
-    Sequence CameraFocusPlayer();
+    // Closes in on the cat and the dog together, then shows the win panel.
+    void CameraFocusPlayer();
     Sequence GenerateObstacle(Level level);
     Sequence GenerateObjectEndlessMode();
     // Walks milestones in distance order, each shifted by `offset`; with `useMilestone` the
@@ -67,6 +68,5 @@ private:
     int BackgroundIndex() const;
     float RoadUnit() const;
     void PlaceDecoration(SpriteRenderer* deco, float worldX, float worldZ, int background);
-    bool zooming_ = false;
     int placed_ = 0;  // milestones handled, so an endless pass that placed nothing yields
 };

@@ -1,9 +1,12 @@
 #include <cmath>
 #include "app/command_line.h"
+#include "gameplay/enermy.h"
 #include "gameplay/field_of_view.h"
 #include "platform/anim/animation_event.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
+#include "platform/core/rect.h"
+#include "platform/render/skeleton_animation.h"
 #include "platform/render/sprite_renderer.h"
 #include "run_harness.h"
 #include "ui/ui_controller.h"
@@ -318,17 +321,47 @@ TEST_F(RunHarness, WinOnTheFirstFrameAtTheLength) {
     EXPECT_EQ(Trace::Events("win").size(), 1u);
     EXPECT_EQ(Data()->playerData.level, 1);
 
-    // The cat walks on 1.8 and the camera closes in on it.
+    // The cat walks on 1.8 and celebrates.
     Vector3 cat = Cat()->transform()->position();
     EXPECT_NEAR(cat.x, 1.8f, 1e-4);
     EXPECT_EQ(AnimNames().back(), "win");
-    Camera* cam = Camera::main();
-    Vector3 c = cam->transform()->position();
-    EXPECT_NEAR(c.x, cat.x + 1.7f, 1e-4);
-    EXPECT_NEAR(c.y, cat.y + 1.5f, 1e-4);
-    EXPECT_NEAR(c.z, cat.z - 10, 1e-4);
-    EXPECT_LT(cam->orthographicSize, 7.f - 1.f);
-    EXPECT_GT(cam->orthographicSize, 7.f - 3.f);
+}
+
+// The close-up after a win shows the cat and the dog whole, clear of the top bar, on any portrait
+// screen, for as long as the cat celebrates (its hops included).
+TEST_F(RunHarness, WinCloseUpFramesTheCatAndTheDogWhole) {
+    struct Size {
+        int w, h;
+    };
+    for (Size size : {Size{540, 960}, Size{720, 1600}, Size{1080, 2400}, Size{768, 1024}}) {
+        SCOPED_TRACE(::testing::Message() << size.w << "x" << size.h);
+        Screen::SetSize(size.w, size.h);
+        levels = {MakeLevel(2, {"1_1"}, 5)};
+        Data()->playerData.level = 0;  // the last size's win moved it on
+        Load();
+        Camera* cam = Camera::main();
+        float runSize = cam->orthographicSize;
+        StartRun();
+        ASSERT_TRUE(RunUntil([] { return Gc()->hasFinish; }));
+        // The walk on (0.5 s) and the close-up (0.5 s).
+        Frames(62);
+        ASSERT_NE(Gc()->enermy->anim, nullptr);
+        EXPECT_LT(cam->orthographicSize, runSize) << "a close-up";
+        for (int frame = 0; frame < 60; frame += 5) {
+            Vector3 c = cam->transform()->position();
+            float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
+            float top = c.y + halfH - 2 * halfH * 0.08f;  // under the top bar
+            for (SkeletonAnimation* who : {Cat()->anim, Gc()->enermy->anim}) {
+                Rect r;
+                ASSERT_TRUE(who->WorldBounds(r));
+                EXPECT_GE(r.x, c.x - halfW) << who->gameObject()->name << " at frame " << frame;
+                EXPECT_LE(r.xMax(), c.x + halfW) << who->gameObject()->name << " at frame " << frame;
+                EXPECT_GE(r.y, c.y - halfH) << who->gameObject()->name << " at frame " << frame;
+                EXPECT_LE(r.yMax(), top) << who->gameObject()->name << " at frame " << frame;
+            }
+            Frames(5);
+        }
+    }
 }
 
 TEST_F(RunHarness, WinLeavesDespawnedObjectsAlone) {

@@ -4,6 +4,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/rect.h"
 #include "platform/core/resources.h"
 #include "platform/core/transform.h"
 #include "platform/render/graphics.h"
@@ -75,4 +76,27 @@ void SkeletonAnimation::Draw(const Camera& camera) {
         for (int k = 0; k < 4; ++k) q[k] = camera.WorldToScreenPoint(t->TransformPoint(Vector3(d.corners[k] * scale)));
         Graphics::DrawSpriteQuad(s, q, d.color);
     }
+}
+
+bool SkeletonAnimation::WorldBounds(Rect& out) {
+    if (!instance_) return false;
+    instance_->skeleton().Drawables(drawables_);
+    Transform* t = transform();
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const Drawable& d : drawables_) {
+        if (d.color.a <= 0 || !SpriteFor(d.image)) continue;
+        for (const Vector2& c : d.corners) {
+            Vector3 p = t->TransformPoint(Vector3(c * scale));
+            if (!any) {
+                x0 = x1 = p.x;
+                y0 = y1 = p.y;
+                any = true;
+            }
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    }
+    if (any) out = Rect(x0, y0, x1 - x0, y1 - y0);
+    return any;
 }

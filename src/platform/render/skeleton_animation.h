@@ -10,6 +10,7 @@ class Skeleton;
 class SkeletonInstance;
 class Sprite;
 struct Drawable;
+struct Rect;
 
 // A skeleton in the world: its pictures are the sprites of `spriteFolder` named by the
 // attachments' images, placed by the transform, `scale` world units per skeleton unit.
@@ -34,6 +35,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Draw(const Camera& camera) override;
+    // The world area the pictures it draws now cover; false when it draws nothing.
+    bool WorldBounds(Rect& out);
 
 private:
     const Sprite* SpriteFor(const std::string& image);
