@@ -1157,14 +1157,23 @@ def draw_objects():
     base = rect(4, 28, 92, 12, "#6b7486", 6, ol(4))
     put(O + "switch_up.svg", svg(100, 40, rect(22, 8, 56, 26, "#ff5a5a", 10, ol(4)) + rect(30, 12, 20, 5, "#ffb0b0", 2) + base))
     put(O + "switch_down.svg", svg(100, 40, rect(22, 22, 56, 12, "#3fcf6a", 5, ol(4)) + base))
-    # hanging crate that drops when the switch is worked
-    b = line(40, 0, 58, 140, INK, 8) + line(120, 0, 102, 140, INK, 8)
-    b += line(40, 0, 58, 140, "#c9a36b", 4) + line(120, 0, 102, 140, "#c9a36b", 4)
-    b += circ(80, 140, 10, "#8b95a5", ol(4))
+    # hanging crate that drops when the switch is worked: a sling to a ring, which hangs on the
+    # hook of drop_rope (the ring's centre sits 10 units over that picture's bottom, its hook through it)
+    b = line(24, 150, 80, 100, INK, 8) + line(136, 150, 80, 100, INK, 8)
+    b += line(24, 150, 80, 100, "#c9a36b", 4) + line(136, 150, 80, 100, "#c9a36b", 4)
+    b += circ(80, 100, 10, "none", f'stroke="{INK}" stroke-width="9"') + circ(80, 100, 10, "none", 'stroke="#8b95a5" stroke-width="4"')
     c = rect(5, 145, 150, 150, "#c58a4a", 8, ol()) + rect(20, 160, 120, 120, "#d9a15f", 4, ol(4))
     c += path("M24 270 L130 164", "none", f'stroke="{INK}" stroke-width="20" stroke-linecap="round"')
     c += path("M24 270 L130 164", "none", 'stroke="#b37638" stroke-width="12" stroke-linecap="round"')
     put(O + "drop_bin.svg", svg(160, 300, b + c))
+    # the rope the crate hangs from, running up out of the view; its hook stays when the crate drops
+    b = line(12, 0, 12, 762, INK, 10) + line(12, 0, 12, 762, "#c9a36b", 5)
+    for y in range(12, 740, 22):
+        b += line(9, y + 6, 15, y, "#9c7a47", 2)
+    b += rect(4, 748, 16, 20, "#8b95a5", 4, ol(4))
+    b += path("M12 768 L12 782 C12 800 28 800 28 782 L32 776", "none", f'stroke="{INK}" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"')
+    b += path("M12 768 L12 782 C12 800 28 800 28 782 L32 776", "none", 'stroke="#8b95a5" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"')
+    put(O + "drop_rope.svg", svg(40, 810, b))
     # car, side view facing right
     b = path("M14 120 L14 84 C14 74 22 70 34 68 L80 64 L112 26 C118 20 124 18 134 18 L208 18 C220 18 228 22 236 30 L266 64 "
              "C284 66 292 74 292 88 L292 120 Z", "#4fa8ff", ol())

@@ -4,6 +4,7 @@
 #include <string>
 #include "gameplay/course_objects/activation_object.h"
 #include "gameplay/course_objects/auto_activation_object.h"
+#include "gameplay/course_objects/hanging_crate.h"
 #include "gameplay/course_objects/hidden_object.h"
 #include "gameplay/course_objects/move_object.h"
 #include "gameplay/course_objects/real_bird_object.h"
@@ -27,6 +28,7 @@ constexpr const char* FOLDER = Kit::FOLDER;
 // the world unit, and the skeletons are drawn from the same pictures.
 
 constexpr int ORDER_SURFACE = 2;
+constexpr int ORDER_HANGING = 4;  // over the cone (3), behind the dog on its ledge (5)
 constexpr int ORDER_BIRD = 12;
 constexpr int ORDER_OBSTACLE = 20;  // in front of the cat (10)
 
@@ -36,6 +38,10 @@ constexpr float CRATE_X = 0.2f;
 constexpr float CRATE_W = 1.5f, CRATE_H = 1.5f;
 constexpr float SWITCH_W = 0.6f;  // the cat has to stop on the button, not beside it
 constexpr float PAD_H = 0.6f;     // the switch's trigger reaches the cat's whole box
+// The crate's ring as it hangs, in the picture drop_bin.json places (100 units to the world unit),
+// and where the rope's picture has it: 10 of its 810 pixels over its bottom.
+constexpr float RING_X = 0.2f, RING_Y = 4.25f;
+constexpr float ROPE_PIVOT_Y = 10.f / 810.f;
 // Set to the cat's own running speed: a cat that runs on stays behind the car.
 constexpr float CAR_SPEED = 3;
 constexpr float CAR_W = 2.8f, CAR_H = 1.25f;
@@ -59,9 +65,9 @@ bool Exists(const std::string& asset) {
 }
 
 // The skeleton on a child "anim"; without its file the object simply has no animation.
-void Skeleton(GameObject* root, const std::string& name, int order, float scale = 1) {
+SkeletonAnimation* Skeleton(GameObject* root, const std::string& name, int order, float scale = 1) {
     std::string file = SkeletonFile(name);
-    if (!Exists(file)) return;
+    if (!Exists(file)) return nullptr;
     GameObject* art = GameObject::Create("anim", root->transform());
     art->transform()->localScale = {scale, scale, 1};
     art->layer = root->layer;
@@ -70,6 +76,24 @@ void Skeleton(GameObject* root, const std::string& name, int order, float scale 
     skel->sortingOrder = order;
     // Loaded now, so the object finds its animations when it wakes.
     skel->Load(file);
+    return skel;
+}
+
+// The crate hangs by its ring from a rope that runs up out of the view; the rope stays up when
+// the crate drops. Both hang behind the dog; the crate comes in front once it falls past it.
+void HangCrate(GameObject* root) {
+    if (SkeletonAnimation* skel = Skeleton(root, "drop_bin", ORDER_OBSTACLE)) {
+        auto* hanging = skel->gameObject()->AddComponent<HangingCrate>();
+        hanging->hangingOrder = ORDER_HANGING;
+        hanging->fallenOrder = ORDER_OBSTACLE;
+    }
+    GameObject* rope = GameObject::Create("rope", root->transform());
+    rope->layer = root->layer;
+    rope->transform()->localPosition = {RING_X, RING_Y, 0};
+    auto* img = rope->AddComponent<SpriteRenderer>();
+    img->sprite = Sprite::Find(FOLDER, "drop_rope");
+    if (img->sprite) img->sprite->pivot = {0.5f, ROPE_PIVOT_Y};
+    img->sortingOrder = ORDER_HANGING;
 }
 
 // The first collider is the button's trigger; the second, on the crate, hides the cat once dropped.
@@ -85,7 +109,7 @@ GameObject* SwitchDrop(Transform* parent) {
     img->sortingOrder = ORDER_SURFACE;
     GameObject* crate = Kit::Root("crate", go->transform(), Layers::OBSTACLE);
     Kit::Trigger(crate, CRATE_W, CRATE_H, CRATE_X);
-    Skeleton(go, "drop_bin", ORDER_OBSTACLE);
+    HangCrate(go);  // after the button: the switch takes its first picture for the button
     auto* npc = Kit::Npc<ActivationObject>(go, AnimatedTemplates::SWITCH_DROP_ID, NpcType::obstacle);
     npc->btnClickedIcon = Sprite::Find(FOLDER, "switch_down");
     return go;
@@ -95,7 +119,7 @@ GameObject* Drop(Transform* parent) {
     GameObject* go = Kit::Root("DropBin", parent, Layers::OBSTACLE);
     go->AddComponent<AudioSource>();
     Kit::Trigger(go, CRATE_W, CRATE_H, CRATE_X);
-    Skeleton(go, "drop_bin", ORDER_OBSTACLE);
+    HangCrate(go);
     // An obstacle, so the course starts its wait for the cat.
     Kit::Npc<AutoActivationObject>(go, AnimatedTemplates::DROP_ID, NpcType::obstacle);
     return go;
