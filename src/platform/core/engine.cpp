@@ -247,12 +247,17 @@ template <class F> void ForSystems(F&& f) {
 }
 }  // namespace
 
+void Engine::Draw() {
+    ForSystems([](EngineSystem& sys) { sys.BeforeRender(); });
+    ForSystems([](EngineSystem& sys) { sys.Render(); });
+}
+
 void Engine::Frame(double dt, double realDt) {
     auto& s = S();
     if (AppPause::paused()) {
         float real = float(realDt);
         if (!AppPause::away()) ForSystems([real](EngineSystem& sys) { sys.WhileFrozen(real); });
-        if (renderEnabled) ForSystems([](EngineSystem& sys) { sys.Render(); });
+        if (renderEnabled) Draw();
         return;
     }
     Time::BeginFrame(dt, realDt);
@@ -280,7 +285,7 @@ void Engine::Frame(double dt, double realDt) {
     ForSystems([](EngineSystem& sys) { sys.AfterUpdate(); });
     ForLive([](Behaviour* b) { b->LateUpdate(); });
 
-    if (renderEnabled) ForSystems([](EngineSystem& sys) { sys.Render(); });
+    if (renderEnabled) Draw();
 
     SequenceScheduler::Get().Resume(WaitKind::EndOfFrame);
     ForSystems([](EngineSystem& sys) { sys.EndOfFrame(); });

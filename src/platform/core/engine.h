@@ -62,6 +62,7 @@ public:
 
 private:
     static EngineSystem* FindSystem(std::type_index t);
+    static void Draw();  // the render phases of a frame
     static unsigned SystemsEra();  // changes whenever the systems are all destroyed
     static void AddSystem(std::unique_ptr<EngineSystem> s, std::type_index t);
 };

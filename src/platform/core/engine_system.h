@@ -9,6 +9,8 @@ public:
     virtual void EarlyUpdate() {}  // after Start, before Update (input events of the interface)
     virtual void FixedStep() {}    // after FixedUpdate and the fixed-step sequences
     virtual void AfterUpdate() {}  // after Update and the frame sequences, before LateUpdate
+    // After LateUpdate, when what the frame shows is settled; before any system draws.
+    virtual void BeforeRender() {}
     virtual void Render() {}
     virtual void EndOfFrame() {}   // before destroyed objects are removed
     // The game stopped or started standing still (AppPause).

@@ -163,6 +163,12 @@ std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
 }  // namespace
 
 Sprite::Sprite() = default;
+
+bool Sprite::opaque() const {
+    for (const Raster& r : cache_)
+        if (r.texture) return r.texture->opaque;
+    return false;
+}
 Sprite::~Sprite() = default;
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& given) {

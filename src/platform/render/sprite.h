@@ -35,6 +35,8 @@ public:
     // it every frame. Served like TextureFor while the size keeps changing.
     const Texture* TextureSized(int w, int h) const;
     bool plain() const { return white_; }  // the white square
+    // Solid everywhere, as far as its rasters so far show (none yet: not known, so false).
+    bool opaque() const;
     static void ClearCache();  // when the renderer goes
 
     // A failed raster (a broken file) is reported once and then left undrawn.

@@ -17,6 +17,8 @@ void Collect(const GameObject& obj, std::vector<Renderer*>& out) {
 
 void WorldRenderSystem::Render() {
     order_.clear();
+    hiddenLast_ = hidden_;
+    hidden_ = false;
     if (!Graphics::available()) return;
     Camera* cam = Camera::main();
     Graphics::Clear(cam ? cam->backgroundColor : Color::black());
@@ -25,5 +27,6 @@ void WorldRenderSystem::Render() {
     for (auto& root : SceneManager::PersistentRoots()) Collect(*root, order_);
     std::stable_sort(order_.begin(), order_.end(),
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+    if (hiddenLast_) return;
     for (Renderer* r : order_) r->Draw(*cam);
 }

@@ -10,6 +10,10 @@ class WorldRenderSystem : public EngineSystem {
 public:
     int Order() const override { return 100; }
     void Render() override;
+    // For this frame only: something drawn over the world leaves none of it showing, so the
+    // world is collected but not drawn.
+    void HideThisFrame() { hidden_ = true; }
+    bool hiddenLastFrame() const { return hiddenLast_; }
 
     // The draw order the last frame used (for tests and tools).
     const std::vector<Renderer*>& lastOrder() const { return order_; }
@@ -17,4 +21,6 @@ public:
 
 private:
     std::vector<Renderer*> order_;
+    bool hidden_ = false;
+    bool hiddenLast_ = false;
 };

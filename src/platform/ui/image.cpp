@@ -132,6 +132,19 @@ void Image::AddRadial(UiMesh& mesh, Rect r, Color c) const {
     }
 }
 
+bool Image::Hides(Rect area, const UiDrawState& state) const {
+    if (type != Type::Simple || color.a * state.tint.a < 1) return false;
+    if (sprite && (sprite->broken() || !sprite->opaque())) return false;
+    RectTransform* rt = rectTransform();
+    if (!rt || rt->rotation() != 0) return false;
+    auto covers = [&area](Rect r) {
+        float x0 = std::min(r.x, r.xMax()), x1 = std::max(r.x, r.xMax());
+        float y0 = std::min(r.y, r.yMax()), y1 = std::max(r.y, r.yMax());
+        return x0 <= area.x && y0 <= area.y && x1 >= area.xMax() && y1 >= area.yMax();
+    };
+    return covers(state.Apply(DrawnRect())) && (!state.clipped || covers(state.clip));
+}
+
 void Image::Draw(const UiDrawState& state) {
     if (sprite && sprite->broken()) return;
     UiMesh mesh = BuildMesh();

@@ -31,6 +31,7 @@ public:
     // The triangles this image covers, in canvas space.
     UiMesh BuildMesh() const;
     void Draw(const UiDrawState& state) override;
+    bool Hides(Rect area, const UiDrawState& state) const override;
 
 private:
     Rect DrawnRect() const;

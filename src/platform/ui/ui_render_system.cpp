@@ -1,5 +1,7 @@
 #include "platform/ui/ui_render_system.h"
+#include "platform/core/engine.h"
 #include "platform/render/graphics.h"
+#include "platform/render/world_render_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_draw_list.h"
@@ -21,11 +23,30 @@ void SetClip(const UiDrawState& s) {
 }
 }  // namespace
 
-void UiRenderSystem::Render() {
+void UiRenderSystem::BeforeRender() {
     UiDrawList::Build(items_);
+    listed_ = true;
+    firstDrawn_ = 0;
+    Vector2 size = Canvas::CanvasSize();
+    Rect screen{0, 0, size.x, size.y};
+    for (size_t i = items_.size(); i-- > 0;) {
+        if (!items_[i].graphic->Hides(screen, items_[i].state)) continue;
+        firstDrawn_ = i;
+        if (auto* world = Engine::FindSystemOf<WorldRenderSystem>()) world->HideThisFrame();
+        break;
+    }
+}
+
+void UiRenderSystem::Render() {
+    if (!listed_) {
+        UiDrawList::Build(items_);
+        firstDrawn_ = 0;
+    }
+    listed_ = false;
     if (!Graphics::available()) return;
     bool clipOn = false;
-    for (auto& item : items_) {
+    for (size_t i = firstDrawn_; i < items_.size(); ++i) {
+        const UiDrawItem& item = items_[i];
         if (item.state.clipped || clipOn) SetClip(item.state);
         clipOn = item.state.clipped;
         if (item.state.clipped && (item.state.clip.width <= 0 || item.state.clip.height <= 0)) continue;

@@ -8,11 +8,18 @@
 class UiRenderSystem : public EngineSystem {
 public:
     int Order() const override { return 200; }
+    // Lists what will be drawn; where an opaque element covers the whole screen, nothing under
+    // it is drawn (the world included).
+    void BeforeRender() override;
     void Render() override;
 
     // What the last frame drew, in order (for tests and tools).
     const std::vector<UiDrawItem>& lastItems() const { return items_; }
+    // The first of them drawn: those before it were covered.
+    size_t firstDrawn() const { return firstDrawn_; }
 
 private:
     std::vector<UiDrawItem> items_;
+    size_t firstDrawn_ = 0;
+    bool listed_ = false;  // by BeforeRender this frame
 };

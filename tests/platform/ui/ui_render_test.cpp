@@ -1,5 +1,6 @@
 #include "platform/render/graphics.h"
 #include "platform/render/render_context.h"
+#include "platform/render/world_render_system.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_render_system.h"
@@ -67,6 +68,48 @@ TEST_F(UiRender, ImagesDrawInHierarchyOrderWhereTheirRectanglesAre) {
     canvas->gameObject()->SetActive(false);
     Draw();
     EXPECT_EQ(Pixel(120, 800), 0x000000u);
+}
+
+// A full-screen element of solid colour hides the world and the interface under it: neither is
+// drawn. Anything less than solid and whole leaves them drawn.
+TEST_F(UiRender, ASolidFullScreenElementHidesWhatIsUnderIt) {
+    auto& world = Engine::System<WorldRenderSystem>();
+    auto& ui = Engine::System<UiRenderSystem>();
+    Canvas* canvas = MakeCanvas();
+    Box(canvas->transform(), "under", {300, 300}, {200, 200}, Color(1, 0, 0));
+    Image* cover = Box(canvas->transform(), "cover", {540, 960}, {1080, 1920}, Color(0, 0, 1));
+    Box(canvas->transform(), "over", {800, 300}, {200, 200}, Color(0, 1, 0));
+    Draw();
+    EXPECT_TRUE(world.hiddenLastFrame());
+    EXPECT_EQ(ui.firstDrawn(), 1u);  // "under" is skipped
+    EXPECT_EQ(Pixel(150, 800), 0x0000ffu);
+    EXPECT_EQ(Pixel(400, 800), 0x00ff00u);  // what lies over the cover still shows
+
+    struct Case {
+        const char* what;
+        Color color;
+        Vector2 centre, size;
+    };
+    const Case shows[] = {
+        {"see-through", Color(0, 0, 1, 0.9f), {540, 960}, {1080, 1920}},
+        {"short of an edge", Color(0, 0, 1), {540, 970}, {1080, 1900}},
+    };
+    for (const Case& c : shows) {
+        SCOPED_TRACE(c.what);
+        cover->color = c.color;
+        cover->rectTransform()->anchoredPosition = c.centre;
+        cover->rectTransform()->sizeDelta = c.size;
+        Draw();
+        EXPECT_FALSE(world.hiddenLastFrame());
+        EXPECT_EQ(ui.firstDrawn(), 0u);
+    }
+    cover->color = Color(0, 0, 1);
+    cover->rectTransform()->anchoredPosition = {540, 960};
+    cover->rectTransform()->sizeDelta = {1080, 1920};
+    cover->gameObject()->SetActive(false);
+    Draw();
+    EXPECT_FALSE(world.hiddenLastFrame());
+    EXPECT_EQ(Pixel(150, 800), 0xff0000u);
 }
 
 TEST_F(UiRender, MaskClipsAndPressedButtonDarkens) {
