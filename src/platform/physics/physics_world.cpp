@@ -75,6 +75,8 @@ struct PhysicsWorld::Impl {
     // A trigger contact; A is the collider with the smaller id.
     struct Pair {
         Weak<Collider2D> a, b;
+        Collider2D* liveA;  // the same, while neither has been switched off
+        Collider2D* liveB;
         bool enteredA = false, enteredB = false;
     };
     using Key = std::pair<uint64_t, uint64_t>;
@@ -119,6 +121,7 @@ struct PhysicsWorld::Impl {
     bool stale = true;     // transforms may have moved since the last sync
     bool locked = false;   // contacts being found
     int looked = 0;        // pairs the last step examined
+    uint64_t removals = 0;  // colliders switched off so far
     // Bit b of touches[a]: colliders on layers a and b make contacts. Kept symmetric.
     uint32_t touches[32];
 
@@ -390,38 +393,22 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Tells every behaviour of `self`'s object about the contact with `other`. Callbacks may switch
-    // colliders off or destroy objects, so each call checks again that both sides still stand.
     static std::vector<Behaviour*> BehavioursOf(const GameObject* go) {
         std::vector<Behaviour*> targets;
         for (auto& comp : go->components())
             if (auto* b = dynamic_cast<Behaviour*>(comp.get())) targets.push_back(b);
         return targets;
     }
-    // `cache` (the per-step dispatch) keeps each object's behaviour list for the rest of the step.
-    static void Deliver(const Weak<Collider2D>& self, const Weak<Collider2D>& other, Contact kind,
-                        const Impl* stillLive,
-                        std::unordered_map<const GameObject*, std::vector<Behaviour*>>* cache = nullptr) {
+    // Tells every behaviour of `self`'s object that the contact with `other` ended. Callbacks may
+    // switch colliders off or destroy objects, so each call checks again that both sides still stand.
+    static void Deliver(const Weak<Collider2D>& self, const Weak<Collider2D>& other, Contact kind) {
         Collider2D* s = self.Get();
         if (!s) return;
         GameObject* go = s->gameObject();
-        std::vector<Behaviour*> fresh;
-        const std::vector<Behaviour*>* list = &fresh;
-        if (cache) {
-            auto [it, added] = cache->try_emplace(go);
-            if (added) it->second = BehavioursOf(go);
-            list = &it->second;
-        } else {
-            fresh = BehavioursOf(go);
-        }
-        // Cached lists stay put while the cache grows (its nodes never move) and are cleared only
-        // after the dispatch.
-        const std::vector<Behaviour*>& targets = *list;
-        for (Behaviour* b : targets) {
+        for (Behaviour* b : BehavioursOf(go)) {
             Collider2D* me = self.Get();
             Collider2D* o = other.Get();
             if (!me || !o || go->destroyed()) return;
-            if (stillLive && (!stillLive->Live(me->id_) || !stillLive->Live(o->id_))) return;
             switch (kind) {
                 case Contact::Enter: b->OnTriggerEnter2D(o); break;
                 case Contact::Stay: b->OnTriggerStay2D(o); break;
@@ -431,22 +418,57 @@ struct PhysicsWorld::Impl {
     }
 
     void Exit(const Pair& p) {
-        if (p.enteredA) Deliver(p.a, p.b, Contact::Exit, nullptr);
-        if (p.enteredB) Deliver(p.b, p.a, Contact::Exit, nullptr);
+        if (p.enteredA) Deliver(p.a, p.b, Contact::Exit);
+        if (p.enteredB) Deliver(p.b, p.a, Contact::Exit);
     }
 
-    // Enter on the first step of a contact, Stay on every later one, for one side of a pair.
-    void Touch(const Key& key, bool sideA) {
-        auto it = pairs.find(key);
-        if (it == pairs.end()) return;
-        Pair& p = it->second;
-        Collider2D* self = Live(sideA ? key.first : key.second);
-        if (!self || !Live(sideA ? key.second : key.first) || self->gameObject()->destroyed()) return;
-        bool& entered = sideA ? p.enteredA : p.enteredB;
+    // Enter on the first step of a contact, Stay on every later one, for one side of a pair. While
+    // no collider has been switched off since `mark`, `hint` is still the pair and both sides stand.
+    void Touch(const Key& key, Pair* hint, uint64_t mark, bool sideA) {
+        Pair* p = hint;
+        Collider2D* self;
+        if (removals == mark) {
+            self = sideA ? p->liveA : p->liveB;
+        } else {
+            auto it = pairs.find(key);
+            if (it == pairs.end()) return;
+            p = &it->second;
+            self = Live(sideA ? key.first : key.second);
+            if (!self || !Live(sideA ? key.second : key.first)) return;
+        }
+        if (self->gameObject()->destroyed()) return;
+        bool& entered = sideA ? p->enteredA : p->enteredB;
         Contact kind = entered ? Contact::Stay : Contact::Enter;
         entered = true;
-        Weak<Collider2D> me = sideA ? p.a : p.b, other = sideA ? p.b : p.a;
-        Deliver(me, other, kind, this, &listeners);
+        Weak<Collider2D> me = sideA ? p->a : p->b, other = sideA ? p->b : p->a;
+        Collider2D* o = sideA ? p->liveB : p->liveA;
+        DeliverLive(self, o, me, other, kind);
+    }
+
+    // Deliver for the step's dispatch, where both sides are known to stand: they are looked up
+    // again only after a callback has switched some collider off (a freed one is switched off too).
+    void DeliverLive(Collider2D* s, Collider2D* o, const Weak<Collider2D>& self, const Weak<Collider2D>& other, Contact kind) {
+        GameObject* go = s->gameObject();
+        auto [it, added] = listeners.try_emplace(go);
+        if (added) it->second = BehavioursOf(go);
+        // The cached list stays put while the cache grows (its nodes never move) and is cleared only
+        // after the dispatch.
+        const std::vector<Behaviour*>& targets = it->second;
+        uint64_t mark = removals;
+        for (Behaviour* b : targets) {
+            if (removals != mark) {
+                s = self.Get();
+                o = other.Get();
+                if (!s || !o || !Live(s->id_) || !Live(o->id_)) return;
+                mark = removals;
+            }
+            if (go->destroyed()) return;
+            switch (kind) {
+                case Contact::Enter: b->OnTriggerEnter2D(o); break;
+                case Contact::Stay: b->OnTriggerStay2D(o); break;
+                case Contact::Exit: b->OnTriggerExit2D(o); break;
+            }
+        }
     }
 
     void AddPartners(const Key& k) {
@@ -473,7 +495,7 @@ struct PhysicsWorld::Impl {
                 Collider2D* a = Live(key.first);
                 Collider2D* b = Live(key.second);
                 if (it == pairs.end() && a && b) {
-                    pairs.emplace(key, Pair{Weak<Collider2D>(a), Weak<Collider2D>(b)});
+                    pairs.emplace(key, Pair{Weak<Collider2D>(a), Weak<Collider2D>(b), a, b});
                     AddPartners(key);
                 }
             } else if (it != pairs.end()) {
@@ -483,13 +505,14 @@ struct PhysicsWorld::Impl {
             }
         }
         for (const Pair& p : ended) Exit(p);
-        std::vector<Key> keys;
+        std::vector<std::pair<Key, Pair*>> keys;
         keys.reserve(pairs.size());
-        for (auto& [k, p] : pairs) keys.push_back(k);
+        for (auto& [k, p] : pairs) keys.push_back({k, &p});
         listeners.clear();
-        for (const Key& k : keys) {
-            Touch(k, true);
-            Touch(k, false);
+        const uint64_t mark = removals;
+        for (auto& [k, p] : keys) {
+            Touch(k, p, mark, true);
+            Touch(k, p, mark, false);
         }
         listeners.clear();
     }
@@ -600,6 +623,7 @@ void PhysicsWorld::Remove(Collider2D* c, bool notify) {
         Log::Error("a collider was switched off during the physics step; it stays until the step ends");
         return;
     }
+    ++im.removals;
     int32_t slot = c->slot_;
     uint64_t id = c->id_;
     im.Unfile(im.entries[slot]);
@@ -644,8 +668,8 @@ void PhysicsWorld::Remove(Collider2D* c, bool notify) {
     for (auto& [p, cIsA] : ended) {
         const Weak<Collider2D>& mine = cIsA ? p.a : p.b;
         const Weak<Collider2D>& theirs = cIsA ? p.b : p.a;
-        if (cIsA ? p.enteredB : p.enteredA) Impl::Deliver(theirs, mine, Contact::Exit, nullptr);
-        if (cIsA ? p.enteredA : p.enteredB) Impl::Deliver(mine, theirs, Contact::Exit, nullptr);
+        if (cIsA ? p.enteredB : p.enteredA) Impl::Deliver(theirs, mine, Contact::Exit);
+        if (cIsA ? p.enteredA : p.enteredB) Impl::Deliver(mine, theirs, Contact::Exit);
     }
 }
 
