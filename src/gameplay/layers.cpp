@@ -8,6 +8,9 @@ void Layers::RegisterNames() {
     LayerMask::SetLayerName(OBSTACLE, "Obstacle");
 }
 
-void Layers::KeepCourseObjectsApart() { Physics2D::IgnoreLayerCollision(COURSE_OBJECT, COURSE_OBJECT); }
+void Layers::KeepCourseObjectsApart() {
+    Physics2D::IgnoreLayerCollision(COURSE_OBJECT, COURSE_OBJECT);
+    Physics2D::IgnoreLayerCollision(OBSTACLE, OBSTACLE);
+}
 
 unsigned Layers::ViewMask() { return LayerMask::GetMask({PLAYER, OBSTACLE}); }

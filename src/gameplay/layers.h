@@ -9,8 +9,9 @@ public:
     static constexpr int OBSTACLE = 10;      // stops the cone's rays
     // Gives the layers their names ("Player", "CourseObject", "Obstacle"); idempotent.
     static void RegisterNames();
-    // Course objects listen only to the cat (and the car to the finish line on COURSE_OBJECT), so
-    // they make no contacts among themselves: a crowd of coins would otherwise pay for every pair.
+    // Course objects and obstacles listen only to the cat (and the car to the finish line on
+    // COURSE_OBJECT), so neither layer makes contacts within itself: a crowd of coins or boxes at
+    // one distance would otherwise pay for every pair.
     static void KeepCourseObjectsApart();
     // Cat and obstacles: what the cone's rays can strike.
     static unsigned ViewMask();
