@@ -83,7 +83,7 @@ GameObject* Finish(Transform* parent) {
     Kit::Npc<FinishObj>(go, CourseTemplates::FINISH_ID, NpcType::obstacle);
     Picture(go, "finish", 1.6f, ORDER_FINISH);
     // The line between the poles stops a driving car; it sits off the rays' layer.
-    GameObject* line = Kit::Root("stopper", go->transform(), Layers::COURSE_OBJECT);
+    GameObject* line = Kit::Root("stopper", go->transform(), Layers::FINISH_LINE);
     Kit::Npc<ObstacleObject>(line, CourseTemplates::FINISH_ID, NpcType::obstacle);
     Kit::Trigger(line, 0.4f, 3.0f);
     return go;

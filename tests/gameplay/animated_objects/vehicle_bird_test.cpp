@@ -3,6 +3,10 @@
 #include "gameplay/course_objects/move_object.h"
 #include "gameplay/course_objects/real_bird_object.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_world.h"
+#include "gameplay/layers.h"
+#include "platform/core/engine.h"
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +53,40 @@ TEST_F(VehicleTest, StartsOnTheCatsTouchDrivesAloneAndParksAtTheFinish) {
     EXPECT_GT(x, 9);
     Step(20, true);
     EXPECT_FLOAT_EQ(car->transform()->localPosition.x, x);
+}
+
+// As the gameplay scene keeps its layers: a crowd of boxes and coins at one distance makes no
+// contacts within itself, and the car drives through it and still parks at the finish.
+TEST_F(VehicleTest, ACrowdAtOneDistanceTouchesNothingOfItsOwnAndTheCarStillParks) {
+    Layers::KeepCourseObjectsApart();
+    const int crowd = 60;
+    for (int i = 0; i < crowd; ++i) {
+        ASSERT_NE(Spawn(CourseTemplates::BOX_ID, 7), nullptr);
+        ASSERT_NE(Spawn(CourseTemplates::COIN_ID, 7), nullptr);
+    }
+    GameObject* car = SpawnNamed("Car", 3);
+    ASSERT_NE(car, nullptr);
+    auto* move = car->GetComponent<MoveObject>();
+    GameObject* finish = TemplateOf(CourseTemplates::FINISH_ID)->Instantiate(gc->obstacleTrf);
+    finish->GetComponent<NPC>()->InitData(12);
+    gc->isPlaying = true;
+    auto& world = Engine::System<PhysicsWorld>();
+    int most = 0;
+    for (int i = 0; i < 200 && !move->isMove; ++i) {
+        Step();
+        most = std::max(most, world.ContactCount());
+    }
+    ASSERT_TRUE(move->isMove);
+    for (int i = 0; i < 300 && move->isMove; ++i) {
+        Step(1, true);
+        most = std::max(most, world.ContactCount());
+    }
+    EXPECT_FALSE(move->isMove) << "never met the finish";
+    EXPECT_GT(car->transform()->localPosition.x, 9);
+    EXPECT_LT(car->transform()->localPosition.x, 12);
+    // The cat with the car, the car with the stopper: never the crowd's 7,000 pairs.
+    EXPECT_GE(most, 1);
+    EXPECT_LE(most, 3);
 }
 
 TEST_F(VehicleTest, DirectionOfItsAnimationFollowsTheSignOfItsSpeed) {
