@@ -192,6 +192,7 @@ PausePanel* BuildPausePanel(Transform* canvas) {
     RectTransform* resume = Element("resumeBtn", box, {0.5f, 0}, {0.5f, 0}, {0, 60}, {460, 170});
     Picture(resume, "btn_green", GREEN, true);
     pause->resumeBtn = resume->gameObject()->AddComponent<Button>();
+    pause->resumeBtn->clickedByBack = true;  // Escape again, or a phone's back key, resumes
     Label(Stretched("label", resume), "RESUME", 72, WHITE);
     pause->panel = dim->gameObject();
     pause->panel->SetActive(false);

@@ -147,8 +147,12 @@ TEST_F(StartButtonTest, EscapeDuringARunPausesUnderAPanelUntilResume) {
     double before = Time::time();
     Frames(30);
     EXPECT_EQ(Time::time(), before);  // the run stands still
-    press(Input::Key::Escape);        // a second Escape neither quits nor stacks
+    press(Input::Key::Escape);  // a second Escape resumes, as a phone's back key does
     EXPECT_FALSE(Application::quitRequested());
+    EXPECT_FALSE(pause->paused());
+    EXPECT_FALSE(AppPause::paused());
+    press(Input::Key::Escape);
+    ASSERT_TRUE(pause->paused());
 
     Click(pause->resumeBtn);  // the interface takes the press while the game stands still
     EXPECT_FALSE(pause->paused());

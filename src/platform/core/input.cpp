@@ -4,6 +4,7 @@ namespace {
 bool held = false, pressed = false, released = false;
 Vector2 position;
 uint8_t keysWaiting = 0, keysThisFrame = 0;
+uint64_t frameNumber = 0;
 }  // namespace
 
 bool Input::PointerPressed() { return pressed; }
@@ -19,7 +20,9 @@ void Input::BeginFrame(bool down, Vector2 pos, bool tapped) {
     position = pos;
     keysThisFrame = keysWaiting;
     keysWaiting = 0;
+    ++frameNumber;
 }
+uint64_t Input::FrameNumber() { return frameNumber; }
 bool Input::KeyPressed(Key k) { return (keysThisFrame & uint8_t(k)) != 0; }
 void Input::PressKey(Key k) { keysWaiting |= uint8_t(k); }
 void Input::Reset() {

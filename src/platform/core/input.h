@@ -21,5 +21,7 @@ public:
     // A key that went down since the last frame (the keyboard's few commands).
     static bool KeyPressed(Key k);
     static void PressKey(Key k);  // backends; counts in the next frame
+    // Counts the frames reported, so that a key is acted on once a frame however often it is read.
+    static uint64_t FrameNumber();
     static void Reset();
 };

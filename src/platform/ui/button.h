@@ -11,6 +11,8 @@
 class Button : public Behaviour, public PointerClickHandler, public PointerDownHandler {
 public:
     UiEvent<> onClick;
+    // Escape (a phone's back key) clicks the topmost such button on screen, paused or not.
+    bool clickedByBack = false;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);

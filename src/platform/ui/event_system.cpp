@@ -3,6 +3,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_handler.h"
 #include "platform/ui/graphic.h"
@@ -64,6 +65,22 @@ void EventSystem::EarlyUpdate() {
     if (released && pressing_) Release(pos);
     else if (!held && !released && pressing_) Cancel();  // the release was missed (input reset)
     lastPos_ = pos;
+    // Once for each frame reported, however many engine frames run on it.
+    if (Input::KeyPressed(Input::Key::Escape) && Input::FrameNumber() != backFrame_) {
+        backFrame_ = Input::FrameNumber();
+        ClickBack();
+    }
+}
+
+void EventSystem::ClickBack() {
+    std::vector<UiDrawItem> items;
+    UiDrawList::Build(items);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        auto* b = it->graphic->gameObject()->GetComponent<Button>();
+        if (!b || !b->clickedByBack || !b->isActiveAndEnabled() || !b->interactable()) continue;
+        b->onClick.Invoke();
+        return;
+    }
 }
 
 void EventSystem::WhileFrozen(float) {

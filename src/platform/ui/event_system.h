@@ -3,6 +3,7 @@
 #include "platform/core/object_handle.h"
 #include "platform/core/vector2.h"
 #include "platform/ui/pointer_event_data.h"
+#include <cstdint>
 #include <functional>
 
 class GameObject;
@@ -38,6 +39,7 @@ private:
     void Hold(Vector2 pos);
     void Release(Vector2 pos);
     void Cancel();  // ends a press without a click
+    void ClickBack();  // Escape: the topmost button that takes the back key
     void Reset();
 
     template <class H> struct Target {
@@ -53,4 +55,5 @@ private:
     bool pressing_ = false;
     bool dragging_ = false;
     bool pressOverUi_ = false;
+    uint64_t backFrame_ = 0;  // the input frame whose Escape was handled
 };

@@ -4,7 +4,8 @@
 class Button;
 class GameObject;
 
-// Escape during a run stands the game still under a small panel; RESUME lets it go on.
+// Escape during a run stands the game still under a small panel; RESUME (or Escape again) lets
+// it go on.
 // Sits on an object that stays on, so it hears Escape while its panel is hidden.
 class PausePanel : public Behaviour {
 public:

@@ -31,6 +31,32 @@ TEST_F(Buttons, ClickNeedsPressAndReleaseOnTheButton) {
     }
 }
 
+// Escape clicks the topmost shown button that takes the back key, and only that one.
+TEST_F(Buttons, EscapeClicksTheTopmostBackButton) {
+    Canvas* canvas = MakeCanvas();
+    int under = 0, over = 0, plain = 0;
+    Button* a = MakeButton("underBtn", canvas->transform(), {300, 300}, {200, 100}, &under);
+    Button* b = MakeButton("overBtn", canvas->transform(), {300, 600}, {200, 100}, &over);
+    MakeButton("plainBtn", canvas->transform(), {300, 900}, {200, 100}, &plain);
+    a->clickedByBack = b->clickedByBack = true;
+    auto escape = [] {
+        Input::PressKey(Input::Key::Escape);
+        Input::BeginFrame(false, {});
+        Frame();
+    };
+    escape();
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+    b->SetInteractable(false);
+    escape();
+    EXPECT_EQ(under, 1);
+    a->gameObject()->SetActive(false);
+    escape();
+    EXPECT_EQ(under + over + plain, 2);  // none left to take it
+    Frame();
+    EXPECT_EQ(under + over, 2);  // one press, one click
+}
+
 TEST_F(Buttons, PressOnALabelClicksItsButtonAndShowsPressed) {
     Canvas* canvas = MakeCanvas();
     int clicks = 0;
