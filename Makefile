@@ -39,7 +39,11 @@ fuzz: fuzz-build
 	scripts/fuzz --seconds $(FUZZ_SECONDS)
 
 bench: release
-	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@# The draw benchmarks' accelerated half needs a display: a virtual one when there is none.
+	@for b in build/release/bench/bench_*; do echo "== $$b"; \
+	  if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+	    xvfb-run -a -s "-screen 0 1080x1920x24" $$b --benchmark_min_time=0.2 || exit 1; \
+	  else $$b --benchmark_min_time=0.2 || exit 1; fi; done
 	@echo "== bench/startup.py"; python3 bench/startup.py build/release/tiptoe
 	@echo "== bench/installed_size.sh"; bash bench/installed_size.sh build/release
 

@@ -1,5 +1,6 @@
-// The real game drawn by the software renderer at 540x960: a frame of a running level with its
-// street, cat, dog, cone and interface (budget 4 ms), and the time from start to the first drawn
+// The real game drawn at 540x960: a frame of a running level with its street, cat, dog, cone and
+// interface, by the software renderer and by the accelerated one in a window, what a desktop
+// player gets (budget 4 ms each; the window needs a display), and the time from start to the first drawn
 // frame, the loading bar's (budget 150 ms), and the gameplay scene's load behind the bar (it must
 // be ready well before the bar's three seconds end; budget 1000 ms).
 #include "app/command_line.h"
@@ -13,6 +14,7 @@
 #include "figures.h"
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 constexpr double FRAME_BUDGET_MS = 4;
@@ -25,7 +27,7 @@ RunConfig Config() {
     RunConfig cfg;
     cfg.headless = false;  // draw every frame, as in a window
     cfg.now = 1798027200;   // a fixed day
-    cfg.dataDir = "/tmp/tiptoe-bench-draw";
+    cfg.dataDir = (std::filesystem::temp_directory_path() / "tiptoe-bench-draw").string();
     return cfg;
 }
 
@@ -47,7 +49,12 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_RunningFrameDrawn(benchmark::State& state) {
-    auto ctx = RenderContext::CreateOffscreen(540, 960);
+    const bool window = state.range(0) != 0;
+    auto ctx = window ? RenderContext::CreateWindow(540, 960) : RenderContext::CreateOffscreen(540, 960);
+    if (!ctx) {
+        state.SkipWithError("no window: the accelerated renderer needs a display (make bench gives it one)");
+        return;
+    }
     CommandLine cmd;
     Session s(Config(), GameSetup::Hooks(cmd), std::make_unique<MemoryStore>());
     std::string err;
@@ -63,7 +70,7 @@ void BM_RunningFrameDrawn(benchmark::State& state) {
     }
     s.Finish();
 }
-BENCHMARK(BM_RunningFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunningFrameDrawn)->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The gameplay scene built and its first frame run, with the game's data already loaded, as it
 // happens when the loading bar lets it take over.
@@ -89,7 +96,8 @@ int main(int argc, char** argv) {
     Log::SetQuiet(true);
     return figures::Main(argc, argv, [](const figures::Run& r) {
         if (r.benchmark_name().find("RunningFrameDrawn") != std::string::npos)
-            std::printf("running level frame drawn (street, cat, dog, cone, interface): %.2f ms  (budget %.0f ms)\n",
+            std::printf("running level frame drawn (street, cat, dog, cone, interface), %s: %.2f ms  (budget %.0f ms)\n",
+                        r.run_name.args == "window:1" ? "accelerated, in a window" : "software",
                         r.GetAdjustedRealTime(), FRAME_BUDGET_MS);
         else if (r.benchmark_name().find("GameplaySceneLoad") != std::string::npos)
             std::printf("gameplay scene loaded behind the bar: %.1f ms  (budget %.0f ms)\n", r.GetAdjustedRealTime(),

@@ -1,5 +1,6 @@
-// One world frame drawn by the software renderer at 540x960: 30 SVG sprites (a few turned),
-// a 102-vertex translucent fan, a six-part animated skeleton and the clear.
+// One world frame drawn at 540x960: 30 SVG sprites (a few turned), a 102-vertex translucent
+// fan, a six-part animated skeleton and the clear; by the software renderer, and by the
+// accelerated one in a window (shown each frame; it needs a display).
 // Budget: 4 ms for the whole frame's drawing.
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
@@ -69,7 +70,7 @@ struct Scene {
     fs::path root;
     std::unique_ptr<RenderContext> ctx;
 
-    Scene() {
+    explicit Scene(bool window) {
         Log::SetQuiet(true);
         root = fs::temp_directory_path() / ("tiptoe_bench_render_" + std::to_string(::getpid()));
         fs::create_directories(root / "Sprites");
@@ -77,7 +78,8 @@ struct Scene {
         std::ofstream(root / "cat.json") << SKELETON;
         Resources::SetRoot(root.string());
         Engine::Boot();
-        ctx = RenderContext::CreateOffscreen(540, 960);
+        ctx = window ? RenderContext::CreateWindow(540, 960) : RenderContext::CreateOffscreen(540, 960);
+        if (!ctx) return;
         Engine::BeginConstruction();
         GameObject::Create("Main Camera")->AddComponent<Camera>()->orthographicSize = 5;
         for (int i = 0; i < 30; ++i) {
@@ -122,16 +124,25 @@ struct Scene {
 };
 
 void BM_RenderFrame(benchmark::State& state) {
-    Scene scene;
-    for (auto _ : state) Engine::Frame(1.0 / 60, 1.0 / 60);
+    const bool window = state.range(0) != 0;
+    Scene scene(window);
+    if (!scene.ctx) {
+        state.SkipWithError("no window: the accelerated renderer needs a display (make bench gives it one)");
+        return;
+    }
+    for (auto _ : state) {
+        Engine::Frame(1.0 / 60, 1.0 / 60);
+        if (window) scene.ctx->Present();  // the GPU's share is paid when the frame is shown
+    }
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return figures::Main(argc, argv, [](const figures::Run& r) {
-        std::printf("world frame, software renderer 540x960 (30 sprites, 102-vertex fan, skeleton): %.3f ms  (budget 4 ms)\n",
+        std::printf("world frame, %s 540x960 (30 sprites, 102-vertex fan, skeleton): %.3f ms  (budget 4 ms)\n",
+                    r.run_name.args == "window:1" ? "accelerated renderer in a window" : "software renderer",
                     r.GetAdjustedRealTime());
     });
 }
