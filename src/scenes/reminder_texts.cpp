@@ -21,8 +21,8 @@ void ReminderTexts::Fill(PushNotification& push) {
     };
     push.weekendTitle = {
         "Weekend sneak!",
-        "Lazy Sunday, busy dog",
-        "Saturday stroll",
+        "Lazy weekend, busy dog",
+        "Weekend stroll",
         "The dog has a new hat",
         "Time to play!",
     };
