@@ -1554,27 +1554,27 @@ def paw(cx, cy, r, col, rot=0):
 
 def draw_frame_art():
     U = "UI/"
-    # A seamless tile at the screen's 9:16: paw prints on offset rows, drawn again across each edge.
+    # A seamless tile at the screen's 9:16: paw prints on offset rows, drawn again across each edge
+    # they overlap (only there: every copy costs the start-up a raster of its own).
     W, H = 540, 960
-    b = rect(0, 0, W, H, "#ffe3b8")
-    for row in range(6):
-        for col in range(4):
-            x = col * 135 + (67.5 if row % 2 else 0) + 30
-            y = row * 160 + 60
-            for ox in (-W, 0, W):
-                for oy in (-H, 0, H):
-                    b += paw(x + ox, y + oy, 26, "#f7cf9a", -20 if (row + col) % 2 else 15)
-    put(U + "pattern_paws.svg", svg(W, H, b))
+    REACH = 32  # a turned paw of 26 stays within this of its centre
+
+    def paws(col):
+        b = ""
+        for row in range(6):
+            for c in range(4):
+                x = c * 135 + (67.5 if row % 2 else 0) + 30
+                y = row * 160 + 60
+                for ox in (-W, 0, W):
+                    for oy in (-H, 0, H):
+                        px, py = x + ox, y + oy
+                        if -REACH < px < W + REACH and -REACH < py < H + REACH:
+                            b += paw(px, py, 26, col, -20 if (row + c) % 2 else 15)
+        return b
+
+    put(U + "pattern_paws.svg", svg(W, H, rect(0, 0, W, H, "#ffe3b8") + paws("#f7cf9a")))
     # The same paws alone, in white, for drifting faintly over the popups' dimmed backdrops.
-    b = ""
-    for row in range(6):
-        for col in range(4):
-            x = col * 135 + (67.5 if row % 2 else 0) + 30
-            y = row * 160 + 60
-            for ox in (-W, 0, W):
-                for oy in (-H, 0, H):
-                    b += paw(x + ox, y + oy, 26, "#ffffff", -20 if (row + col) % 2 else 15)
-    put(U + "pattern_paws_light.svg", svg(W, H, b))
+    put(U + "pattern_paws_light.svg", svg(W, H, paws("#ffffff")))
 
     # The title picture: the dog looks on while the cat tiptoes in front.
     b = ell(380, 560, 330, 46, "#000000", 'fill-opacity="0.12"')
