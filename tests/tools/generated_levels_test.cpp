@@ -1,35 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "data/json_list.h"
 #include "data/level.h"
 #include "data/level_generator.h"
 #include "tools/planner.h"
+#include "shipped_levels.h"
 
 namespace {
-int DesignedCount() {
-    std::ifstream in(std::string(TIPTOE_ASSET_DIR) + "/LevelData.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<Level> levels;
-    std::string error;
-    EXPECT_TRUE(JsonList::Parse(text.str(), levels, error)) << error;
-    return static_cast<int>(levels.size());
-}
-
-CommandLine Planned() {
-    CommandLine cmd;
-    std::string error;
-    EXPECT_TRUE(CommandLine::Parse({"--now", "2026-03-10T12:00:00"}, cmd, error)) << error;
-    return cmd;
-}
-
 constexpr int GENERATED = 1000;
 constexpr int CHUNKS = 20;
 // All thousand take some twenty minutes of one core: `make campaign` (TIPTOE_CAMPAIGN=1) plays
@@ -49,8 +29,8 @@ int Stride() {
 class GeneratedLevelsTest : public testing::TestWithParam<int> {};
 
 TEST_P(GeneratedLevelsTest, PlannerWinsEveryOne) {
-    const int first = DesignedCount(), per = GENERATED / CHUNKS;
-    CommandLine cmd = Planned();
+    const int first = int(ShippedLevels().size()), per = GENERATED / CHUNKS;
+    CommandLine cmd = PlannedAt();
     for (int i = GetParam() * per; i < (GetParam() + 1) * per; i += Stride()) {
         int index = first + i;
         SCOPED_TRACE("level index " + std::to_string(index));
@@ -63,13 +43,13 @@ INSTANTIATE_TEST_SUITE_P(Chunks, GeneratedLevelsTest, testing::Range(0, CHUNKS))
 // A record far past the designed levels plays a level with a dog that scans and a finish, and
 // the planner wins it (a win moves the record on, so the finish was reached).
 TEST(GeneratedLevelsTest, FarRecordsPlayALevelWithADogAndAFinish) {
-    CommandLine cmd = Planned();
+    CommandLine cmd = PlannedAt();
     for (int record : {36, 100, 1000, 100000}) {
         SCOPED_TRACE(record);
         Planner::Result r = Planner::Solve(cmd, record);
         ASSERT_TRUE(r.won) << r.why;
         EXPECT_NE(r.script.find("\"do\":\"press\""), std::string::npos) << "no scan made the cat stop";
-        if (record >= DesignedCount()) {
+        if (record >= int(ShippedLevels().size())) {
             Level l = LevelGenerator::Make(record + 1);
             EXPECT_FALSE(l.EnermyData().empty());
             EXPECT_GT(l.totalDistance, 0);

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "tools/level_report.h"
 #include "tools/planner.h"
+#include "shipped_levels.h"
 
 namespace {
 constexpr int SHIPPED = 60;
@@ -26,18 +27,12 @@ bool Measured(int index) {
 // The first level teaches, the next ones stay generous, then the window narrows gently.
 double FloorOf(int number) { return number <= 1 ? 1.5 : number <= 10 ? 1.0 : number <= 20 ? 0.5 : LevelReport::SLACK_FLOOR; }
 
-CommandLine Planned() {
-    CommandLine cmd;
-    std::string error;
-    EXPECT_TRUE(CommandLine::Parse({"--now", "2026-03-10T12:00:00"}, cmd, error)) << error;
-    return cmd;
-}
 }  // namespace
 
-TEST(LevelFloorsTest, AtLeastSixtyDesignedLevels) { EXPECT_GE(Planner::ShippedLevelCount(Planned()), SHIPPED); }
+TEST(LevelFloorsTest, AtLeastSixtyDesignedLevels) { EXPECT_GE(Planner::ShippedLevelCount(PlannedAt()), SHIPPED); }
 
 TEST(LevelFloorsTest, TheFirstLevelTeaches) {
-    Planner::Measure m = Planner::MeasureLevel(Planned(), 0);
+    Planner::Measure m = Planner::MeasureLevel(PlannedAt(), 0);
     ASSERT_TRUE(m.won) << m.why;
     ASSERT_EQ(m.scans.size(), 1u) << "a single scan";
     EXPECT_EQ(m.scans[0].kind, "scan");
@@ -48,7 +43,7 @@ TEST(LevelFloorsTest, TheFirstLevelTeaches) {
 class LevelFloorsChunk : public testing::TestWithParam<int> {};
 
 TEST_P(LevelFloorsChunk, SlackKeepsItsFloor) {
-    CommandLine cmd = Planned();
+    CommandLine cmd = PlannedAt();
     for (int n = GetParam() * CHUNK; n < (GetParam() + 1) * CHUNK; ++n) {
         if (!Measured(n)) continue;
         Planner::Measure m = Planner::MeasureLevel(cmd, n);

@@ -13,32 +13,15 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "data/json_list.h"
 #include "data/level.h"
 #include "data/level_generator.h"
 #include "platform/core/trace.h"
+#include "shipped_levels.h"
 #include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<Level> ShippedLevels() {
-    std::ifstream in(std::string(TIPTOE_ASSET_DIR) + "/LevelData.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<Level> levels;
-    std::string error;
-    EXPECT_TRUE(JsonList::Parse(text.str(), levels, error)) << error;
-    return levels;
-}
-
-CommandLine At(const char* when) {
-    CommandLine cmd;
-    std::string error;
-    EXPECT_TRUE(CommandLine::Parse({"--now", when}, cmd, error)) << error;
-    return cmd;
-}
-
 std::string Slurp(const fs::path& p) {
     std::ifstream in(p);
     std::stringstream ss;
@@ -70,8 +53,8 @@ private:
 TEST(PlannerTest, EveryShippedLevelIsWonByItsScript) {
     std::vector<Level> levels = ShippedLevels();
     ASSERT_GE(levels.size(), 60u);
-    CommandLine planned = At("2026-03-10T12:00:00");
-    CommandLine otherDay = At("2027-11-28T23:59:00");
+    CommandLine planned = PlannedAt("2026-03-10T12:00:00");
+    CommandLine otherDay = PlannedAt("2027-11-28T23:59:00");
     for (int n = 0; n < static_cast<int>(levels.size()); ++n) {
         SCOPED_TRACE("level index " + std::to_string(n) + " (number " + std::to_string(levels[n].level) + ")");
         Planner::Result r = Planner::Solve(planned, n);
@@ -101,7 +84,7 @@ TEST(PlannerTest, EveryShippedLevelIsWonByItsScript) {
 
 TEST(PlannerTest, SaysWhyWhenThereIsNoSuchLevel) {
     int count = LevelGenerator::MAX_NUMBER;
-    Planner::Result r = Planner::Solve(At("2026-03-10T12:00:00"), count);
+    Planner::Result r = Planner::Solve(PlannedAt("2026-03-10T12:00:00"), count);
     EXPECT_FALSE(r.won);
     EXPECT_TRUE(r.script.empty());
     EXPECT_NE(r.why.find("no level " + std::to_string(count)), std::string::npos) << r.why;
