@@ -31,19 +31,10 @@ ItemData Daily(int id, int count, const std::string& name) {
     return d;
 }
 
-class DailyRewardTest : public UiTest {
+class DailyRewardTest : public AdsUiTest {
 protected:
     DailyRewardPopup* popup = nullptr;
 
-    void SetUp() override {
-        UiTest::SetUp();
-        Services::Reset();
-        Services::LocalAds().SetMode("complete", 1);
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        Services::Reset();
-    }
     // The daily items listed out of count order, with a level item between them.
     void Catalogue(int dayLoginCount) {
         DataManager* dm = Data();

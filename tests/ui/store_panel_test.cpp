@@ -38,20 +38,11 @@ ShopData Step(int price, int ad) {
     return s;
 }
 
-class StoreTest : public UiTest {
+class StoreTest : public AdsUiTest {
 protected:
     StorePanel* store = nullptr;
     static constexpr double ENTRANCE = 2 + 1.5;  // the cat's walk, then the greeting
 
-    void SetUp() override {
-        UiTest::SetUp();
-        Services::Reset();
-        Services::LocalAds().SetMode("complete", 1);
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        Services::Reset();
-    }
     // Two store items and a level item; three price steps.
     void Catalogue(int gold) {
         DataManager* dm = Data();

@@ -22,6 +22,8 @@
 #include <nlohmann/json.hpp>
 #include "platform/ui/button.h"
 #include "platform/ui/ui.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/services/services.h"
 #include "scenes/gameplay_ui.h"
 #include "support/test_engine.h"
 #include "ui/ui_controller.h"
@@ -68,5 +70,19 @@ protected:
         int n = 0;
         for (auto& e : Trace::Events("sfx")) n += e["clip"] == clip;
         return n;
+    }
+};
+
+// The same, with fresh services whose advertisements complete after a second.
+class AdsUiTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Services::Reset();
+        Services::LocalAds().SetMode("complete", 1);
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        Services::Reset();
     }
 };
