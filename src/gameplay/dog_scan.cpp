@@ -5,5 +5,6 @@ bool DogScan::Read(const std::vector<float>& entry, DogScan& out) {
     out.trigger = entry[0];
     out.warning = entry[1];
     out.scan = entry[2];
+    out.run = entry.size() > ASK && entry[ASK] != 0;
     return true;
 }
