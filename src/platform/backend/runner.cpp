@@ -29,7 +29,16 @@ int Runner::RunHeadless(const RunConfig& cfg, const GameHooks& hooks) {
     return s.exitCode();
 }
 
+void Runner::SetPlatformHints(const RunConfig& cfg) {
+    // A phone's back key reaches the game as a key (the game's Escape) instead of ending the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // A phone holds the window the way its shape asks, whichever way the phone is turned.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, cfg.windowHeight >= cfg.windowWidth ? "Portrait PortraitUpsideDown"
+                                                                           : "LandscapeLeft LandscapeRight");
+}
+
 int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
+    SetPlatformHints(cfg);
     // Controllers are looked for once the first frame is up (the window loop does it).
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());

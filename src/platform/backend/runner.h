@@ -7,6 +7,8 @@
 class Runner {
 public:
     static int Run(const RunConfig& cfg, const GameHooks& hooks);
+    // SDL's hints for a phone (the back key, the orientation); set before SDL starts.
+    static void SetPlatformHints(const RunConfig& cfg);
 
 private:
     static int RunHeadless(const RunConfig& cfg, const GameHooks& hooks);

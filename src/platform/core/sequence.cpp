@@ -4,15 +4,15 @@
 #include "platform/core/time.h"
 #include <exception>
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+coro::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
         if (p.runner) p.runner->current = p.continuation;
         return p.continuation;
     }
     if (p.runner) p.runner->finished = true;
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 void Sequence::promise_type::unhandled_exception() {
@@ -38,7 +38,7 @@ Sequence::~Sequence() {
     if (h_) h_.destroy();
 }
 
-std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
     auto& p = h_.promise();
     p.runner = parent.promise().runner;
     p.continuation = parent;

@@ -11,7 +11,7 @@ public:
     Behaviour* host;
     uint64_t id;
     Sequence root;
-    std::coroutine_handle<> current;
+    coro::coroutine_handle<> current;
     SequenceWait wait{WaitKind::None};
     double until = 0;
     int64_t suspendFrame = 0;
