@@ -48,6 +48,7 @@
 #include "platform/physics/box_collider_2d.h"
 #include "scenes/game_setup.h"
 #include "scenes/gameplay_scene.h"
+#include "tools/tool_run.h"
 
 namespace {
 constexpr double DT = 1.0 / 60;  // the headless runner's frame
@@ -552,47 +553,7 @@ private:
     mutable std::vector<Rect> blockers_;
 };
 
-// A folder of its own for a run that must not touch the player's.
-class ScratchDir {
-public:
-    explicit ScratchDir(const std::string& given) {
-        if (!given.empty()) {
-            path_ = given;
-            return;
-        }
-        static int serial = 0;
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("tiptoe-solve-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)))
-                    .string();
-        owned_ = true;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (owned_) std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-    bool owned_ = false;
-};
-
-RunConfig ConfigFor(const CommandLine& cmd, const std::string& dir) {
-    RunConfig cfg = cmd.run;
-    cfg.headless = true;
-    cfg.scriptPath.clear();
-    cfg.tracePath.clear();
-    cfg.screenshotPath.clear();
-    cfg.dataDir = dir;
-    return cfg;
-}
-
-CommandLine ForLevel(const CommandLine& cmd, int level) {
-    CommandLine c = cmd;
-    c.level = level;
-    c.gallery = false;
-    return c;
-}
+using ScratchDir = ToolRun::ScratchDir;
 
 std::string Line(double at, const char* what, const char* target = nullptr) {
     char buf[128];
@@ -613,8 +574,8 @@ struct Outcome {
 Outcome Play(const CommandLine& cmd, int levelIndex, Knobs knobs) {
     Outcome out;
     ScratchDir dir(cmd.run.dataDir);
-    CommandLine c = ForLevel(cmd, levelIndex);
-    Session s(ConfigFor(c, dir.path()), GameSetup::Hooks(c), std::make_unique<MemoryStore>());
+    CommandLine c = ToolRun::ForLevel(cmd, levelIndex);
+    Session s(ToolRun::ConfigFor(c, dir.path()), GameSetup::Hooks(c), std::make_unique<MemoryStore>());
     std::string error;
     if (!s.Start(error)) {
         out.why = error;
@@ -756,8 +717,8 @@ Watched Watch(const CommandLine& cmd, int level, const std::string& script, doub
             return w;
         }
     }
-    CommandLine c = ForLevel(cmd, level);
-    RunConfig cfg = ConfigFor(c, dir.path());
+    CommandLine c = ToolRun::ForLevel(cmd, level);
+    RunConfig cfg = ToolRun::ConfigFor(c, dir.path());
     cfg.scriptPath = file;
     Session s(cfg, GameSetup::Hooks(c), std::make_unique<MemoryStore>());
     std::string error;
@@ -824,8 +785,8 @@ std::string KindName(DogScan::Kind k) {
 int Planner::ShippedLevelCount(const CommandLine& cmd) {
     QuietLog quiet;
     ScratchDir dir(cmd.run.dataDir);
-    CommandLine c = ForLevel(cmd, 0);
-    Session s(ConfigFor(c, dir.path()), GameSetup::Hooks(c), std::make_unique<MemoryStore>());
+    CommandLine c = ToolRun::ForLevel(cmd, 0);
+    Session s(ToolRun::ConfigFor(c, dir.path()), GameSetup::Hooks(c), std::make_unique<MemoryStore>());
     std::string error;
     if (!s.Start(error)) return 0;
     int n = static_cast<int>(DataManager::Instance()->levels.size());

@@ -1,0 +1,64 @@
+#include "tools/sim_player.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "shipped_levels.h"
+
+namespace {
+std::string Output(const std::string& args, int& status) {
+    std::string out;
+    FILE* p = ::popen((std::string(TIPTOE_PLAY_BINARY) + " " + args + " 2>&1").c_str(), "r");
+    if (!p) return out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    int st = ::pclose(p);
+    status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
+}
+}  // namespace
+
+// Players who watch the screen win the first level; one who never reacts loses it.
+TEST(SimPlayerTest, WatchingTheScreenWinsTheFirstLevel) {
+    CommandLine cmd = PlannedAt();
+    for (const char* kind : {"expert", "typical", "newcomer"}) {
+        SCOPED_TRACE(kind);
+        SimPlayer::Profile who;
+        ASSERT_TRUE(SimPlayer::ProfileNamed(kind, who));
+        int wins = 0;
+        for (uint64_t seed = 0; seed < 4; ++seed) wins += SimPlayer::Play(cmd, 0, who, seed).won;
+        EXPECT_GE(wins, 3);
+    }
+    SimPlayer::Profile asleep;
+    ASSERT_TRUE(SimPlayer::ProfileNamed("expert", asleep));
+    asleep.reaction = 60;  // clamped to the slowest reaction, long after the cone is out
+    SimPlayer::Outcome o = SimPlayer::Play(cmd, 0, asleep, 1);
+    EXPECT_FALSE(o.won);
+    EXPECT_NE(o.why.find("caught"), std::string::npos) << o.why;
+    EXPECT_FALSE(SimPlayer::ProfileNamed("robot", asleep));
+}
+
+// The tool prints a row per level with a share per kind, on several processes alike, and
+// refuses what it cannot play.
+TEST(SimPlayerTest, TheToolPrintsWinRatesPerLevel) {
+    int status = -1;
+    std::string one = Output("all 1 3 2 --now 2026-03-10T12:00:00", status);
+    EXPECT_EQ(status, 0) << one;
+    EXPECT_EQ(one.rfind("level expert typical newcomer", 0), 0u) << one;
+    std::string rows = one.substr(one.find('\n') + 1);
+    int n = 0;
+    for (size_t at = 0; (at = rows.find('\n', at)) != std::string::npos; ++at) ++n;
+    EXPECT_EQ(n, 3) << one;
+    EXPECT_EQ(rows.rfind("1 ", 0), 0u) << one;
+    EXPECT_EQ(Output("all 1 3 2 --jobs 3 --now 2026-03-10T12:00:00", status), one);
+
+    for (const char* bad : {"robot 1 2 2", "expert 2 1 2", "expert 1 2 0", "expert 1 2", "expert 1 2 2 --jobs"}) {
+        SCOPED_TRACE(bad);
+        Output(bad, status);
+        EXPECT_EQ(status, 2);
+    }
+}
