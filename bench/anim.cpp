@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace eng;
+
 namespace {
 std::string BoneName(int i) {
     std::string n = std::to_string(i);

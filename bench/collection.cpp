@@ -20,6 +20,8 @@
 #include "ui/ui_controller.h"
 #include "figures.h"
 
+using namespace eng;
+
 namespace {
 constexpr double FIRST_BUDGET_MS = 5;
 constexpr double LATER_BUDGET_MS = 1;

@@ -36,6 +36,8 @@
 #include <memory>
 #include <string>
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,7 +56,7 @@ void BM_ConeFrame(benchmark::State& state) {
     Screen::SetSize(540, 960);
     fs::path dir = fs::temp_directory_path() / ("tiptoe_bench_cone_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    Application::persistentDataPath = dir.string();
+    Application::dataFolder = dir.string();
     Prefs::Use(std::make_unique<MemoryStore>());
     DeviceClock::UseFixed(1773144000);
     Random::InitState(7);

@@ -9,11 +9,13 @@
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include <benchmark/benchmark.h>
 #include "figures.h"
 #include <cstdio>
+
+using namespace eng;
 
 namespace {
 // Linear in the crowd: 2,000 objects may cost at most this per step.
@@ -23,9 +25,9 @@ double meanUs[3] = {0, 0, 0};
 
 struct Counter : Behaviour {
     long contacts = 0;
-    void OnTriggerEnter2D(Collider2D*) override { ++contacts; }
-    void OnTriggerStay2D(Collider2D*) override { ++contacts; }
-    void OnTriggerExit2D(Collider2D*) override { ++contacts; }
+    void OnTriggerBegin(Collider2D*) override { ++contacts; }
+    void OnTriggerStay(Collider2D*) override { ++contacts; }
+    void OnTriggerEnd(Collider2D*) override { ++contacts; }
 };
 
 void BM_CrowdAtOneDistance(benchmark::State& state) {
@@ -33,7 +35,7 @@ void BM_CrowdAtOneDistance(benchmark::State& state) {
     const bool apart = state.range(1) != 0;
     Log::SetQuiet(true);
     Engine::Boot();
-    if (apart) Physics2D::IgnoreLayerCollision(CROWD_LAYER, CROWD_LAYER);
+    if (apart) Physics::IgnoreLayerCollision(CROWD_LAYER, CROWD_LAYER);
     auto* street = GameObject::Create("street");
     for (int i = 0; i < crowd; ++i) {
         auto* go = GameObject::Create("obj" + std::to_string(i), street->transform());

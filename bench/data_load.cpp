@@ -17,6 +17,8 @@
 #include <map>
 #include <string>
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 namespace {

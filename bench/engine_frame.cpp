@@ -8,6 +8,8 @@
 #include "figures.h"
 #include <cstdio>
 
+using namespace eng;
+
 namespace {
 struct Empty : Behaviour {
     void Update() override {}

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <filesystem>
 
+using namespace eng;
+
 namespace {
 constexpr double FRAME_BUDGET_MS = 4;
 constexpr double START_BUDGET_MS = 150;

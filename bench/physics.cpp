@@ -7,8 +7,8 @@
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
-#include "platform/physics/layer_mask.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/layer_set.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -18,6 +18,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+using namespace eng;
 
 namespace {
 constexpr int SENSORS = 40;
@@ -62,7 +64,7 @@ void BM_Engine(benchmark::State& state) {
     eye->layer = EYE_LAYER;
     eye->transform()->localPosition = {EYE.x, EYE.y, 0};
     eye->AddComponent<BoxCollider2D>()->isTrigger = true;
-    const uint32_t mask = LayerMask::GetMask({SEEN_LAYER});
+    const uint32_t mask = LayerSet::GetMask({SEEN_LAYER});
     auto& world = Engine::System<PhysicsWorld>();
 
     float t = 0;
@@ -73,7 +75,7 @@ void BM_Engine(benchmark::State& state) {
         float closest = 1e9f;
         for (int r = 0; r < rays; ++r) {
             b2Vec2 d = Layout::Ray(r, rays);
-            RaycastHit2D hit = Physics2D::Raycast({EYE.x, EYE.y}, {d.x, d.y}, RAY_LENGTH, mask);
+            RayHit hit = Physics::CastRay({EYE.x, EYE.y}, {d.x, d.y}, RAY_LENGTH, mask);
             if (hit && hit.distance < closest) closest = hit.distance;
         }
         benchmark::DoNotOptimize(closest);

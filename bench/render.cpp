@@ -23,6 +23,8 @@
 #include <fstream>
 #include <unistd.h>
 
+using namespace eng;
+
 namespace {
 namespace fs = std::filesystem;
 

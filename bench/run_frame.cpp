@@ -32,6 +32,8 @@
 #include "platform/services/services.h"
 #include "scenes/gameplay_scene.h"
 
+using namespace eng;
+
 namespace {
 constexpr double FRAME_BUDGET_MS = 0.05;
 constexpr double LEVEL_BUDGET_S = 0.2;
@@ -63,7 +65,7 @@ void Boot(const Level& level) {
     Engine::Boot();
     Engine::renderEnabled = false;
     Screen::SetSize(540, 960);
-    Application::persistentDataPath = "/tmp";
+    Application::dataFolder = "/tmp";
     Prefs::Use(std::make_unique<MemoryStore>());
     DeviceClock::UseFixed(1773144000);
     Random::InitState(1);

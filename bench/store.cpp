@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <memory>
 
+using namespace eng;
+
 namespace {
 constexpr double OPEN_BUDGET_MS = 2;
 constexpr double FRAME_BUDGET_MS = 4;

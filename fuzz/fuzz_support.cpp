@@ -7,6 +7,8 @@
 #include <sstream>
 #include <unistd.h>
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 std::string FuzzSupport::Text(const uint8_t* data, size_t size) {

@@ -3,6 +3,8 @@
 #include "platform/backend/script.h"
 #include "platform/core/device_clock.h"
 
+using namespace eng;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text = FuzzSupport::Text(data, size);
     std::vector<ScriptAction> actions;

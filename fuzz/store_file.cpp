@@ -4,6 +4,8 @@
 #include "platform/core/file_store.h"
 #include <nlohmann/json.hpp>
 
+using namespace eng;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text = FuzzSupport::Text(data, size);
     const std::string& dir = FuzzSupport::FreshFolder();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+using namespace eng;
+
 namespace {
 bool ToDouble(const std::string& s, double& out) {
     char* end = nullptr;

@@ -6,7 +6,7 @@
 
 // The game's command line: the run's options and how the game starts (--level N, --gallery).
 struct CommandLine : GameOptions {
-    RunConfig run;
+    eng::RunConfig run;
     bool help = false;
     bool version = false;  // --version: print the game's version and stop
 

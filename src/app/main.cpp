@@ -3,6 +3,8 @@
 #include "scenes/game_setup.h"
 #include <cstdio>
 
+using namespace eng;
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cmd;

@@ -17,6 +17,8 @@
 #include <nlohmann/json.hpp>
 #include "platform/render/sprite.h"
 
+using namespace eng;
+
 namespace {
 constexpr const char* TEMPLATE_NAME = "DataManager";
 constexpr const char* UNREADABLE_KEY = "PlayerData.unreadable";
@@ -63,22 +65,22 @@ DataManager* DataManager::Instance() {
         if (!go) go = GameObject::Create(TEMPLATE_NAME);
         made = go->AddComponent<DataManager>();
     }
-    // Built inside a larger construction, Awake is still to come: load now so the caller sees data.
+    // Built inside a larger construction, OnCreate is still to come: load now so the caller sees data.
     if (!made->loaded_) made->LoadData();
     Live() = Weak<DataManager>(made);
     Object::KeepAcrossScenes(go);
     return made;
 }
 
-void DataManager::Awake() {
+void DataManager::OnCreate() {
     if (!loaded_) LoadData();
 }
 
-void DataManager::OnApplicationPause(bool paused) {
+void DataManager::OnAppPause(bool paused) {
     if (paused) Save();
 }
 
-void DataManager::OnApplicationQuit() { Save(); }
+void DataManager::OnAppQuit() { Save(); }
 
 void DataManager::OnLowMemory() { Save(); }
 

@@ -14,24 +14,26 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/notification.h"
 
+namespace eng {
 class AudioClip;
 class Sprite;
 class Template;
+}  // namespace eng
 
 // Owns the player record, the catalogues and the looked-up assets; made on first use from the
 // template "DataManager" and kept across scene loads.
-class DataManager : public Behaviour {
+class DataManager : public eng::Behaviour {
 public:
     using OnGoldChange = GoldChangeEvent::Handler;
-    using SpriteList = std::vector<std::shared_ptr<Sprite>>;
+    using SpriteList = std::vector<std::shared_ptr<eng::Sprite>>;
 
     static constexpr const char* PLAYER_DATA_KEY = "PlayerData";
 
     // News of the item rules for the interface, which this layer cannot see: the interface
     // subscribes (naming its object, so a scene's panels drop out with the scene).
-    static inline Notification<> onLevelItemsUpdated;                // after the level-unlock rule
-    static inline Notification<const ItemData&> onDailyItemUnlocked;  // the one item a login day unlocked
-    static inline Notification<> onDailyItemsUpdated;                // after every run of the daily rule
+    static inline eng::Notification<> onLevelItemsUpdated;                // after the level-unlock rule
+    static inline eng::Notification<const ItemData&> onDailyItemUnlocked;  // the one item a login day unlocked
+    static inline eng::Notification<> onDailyItemsUpdated;                // after every run of the daily rule
 
     // Registers the template "DataManager" (an object holding this component).
     static void RegisterTemplate();
@@ -42,14 +44,14 @@ public:
     GoldChangeEvent onGoldChange;
     int GoldBefore = 0;
     std::vector<Level> levels;
-    std::vector<Template*> objects;  // course-object templates of "Objects"; read the id off the prototype
+    std::vector<eng::Template*> objects;  // course-object templates of "Objects"; read the id off the prototype
     SpriteList bgs;
     SpriteList streetBgs;
     std::vector<SpriteList> decos;  // entry i from "Decos/i", one per background
     std::vector<ItemData> itemDatas;
     SpriteList itemsImg;
     std::vector<ShopData> shopDatas;
-    std::map<std::string, AudioClip*> audioClips;  // owned by the audio system
+    std::map<std::string, eng::AudioClip*> audioClips;  // owned by the audio system
     std::vector<WindRewardData> windRewardDatas;
     bool canShowRatePopup = false;
 
@@ -81,9 +83,9 @@ public:
 
     SaveDataItem* FindCollectionItem(int id);
 
-    void Awake() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    void OnCreate() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
     void OnLowMemory() override;
 
 private:

@@ -3,4 +3,4 @@
 
 // Subscribers of the gold amount. The data manager outlives every panel, so a subscriber names
 // the object it belongs to and is dropped once that object is gone.
-class GoldChangeEvent : public Notification<> {};
+class GoldChangeEvent : public eng::Notification<> {};

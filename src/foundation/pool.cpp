@@ -6,7 +6,9 @@
 #include "platform/core/transform.h"
 #include <algorithm>
 
-Pool::Pool(Template* prefab, int initialQuantity) : template_(prefab) { inactive.reserve(initialQuantity); }
+using namespace eng;
+
+Pool::Pool(Template* tmpl, int initialQuantity) : template_(tmpl) { inactive.reserve(initialQuantity); }
 
 GameObject* Pool::Spawn(Transform* parent) {
     GameObject* obj = nullptr;

@@ -2,20 +2,22 @@
 #include "platform/core/object_handle.h"
 #include <vector>
 
+namespace eng {
 class GameObject;
 class Template;
 class Transform;
+}  // namespace eng
 
 // Instances of one template, reused instead of made and destroyed.
 class Pool {
 public:
-    Pool(Template* prefab, int initialQuantity);
-    GameObject* Spawn(Transform* parent);
-    void Despawn(GameObject* obj);
+    Pool(eng::Template* tmpl, int initialQuantity);
+    eng::GameObject* Spawn(eng::Transform* parent);
+    void Despawn(eng::GameObject* obj);
 
     int nextId = 0;
-    std::vector<ObjectHandle> inactive;  // a stack: last in, first out
+    std::vector<eng::ObjectHandle> inactive;  // a stack: last in, first out
 
 private:
-    Template* template_;
+    eng::Template* template_;
 };

@@ -4,7 +4,7 @@
 class Pool;
 
 // Marks an object made by a pool, and which one.
-class PoolIdentify : public Component {
+class PoolIdentify : public eng::Component {
 public:
     Pool* pool = nullptr;
 };

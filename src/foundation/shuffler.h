@@ -10,7 +10,7 @@ public:
     static void Shuffle(List& list) {
         int n = static_cast<int>(list.size());
         while (n > 1) {
-            int k = Random::Range(0, n);
+            int k = eng::Random::Range(0, n);
             --n;
             using std::swap;
             swap(list[k], list[n]);

@@ -7,7 +7,7 @@
 // includes it and instantiates the template once (`template class Singleton<T>;`), so the many
 // users of a singleton's header need no more than this.
 template <class T>
-class Singleton : public Behaviour {
+class Singleton : public eng::Behaviour {
 public:
     bool dontDestroyOnLoad = false;
 
@@ -15,8 +15,8 @@ public:
     static bool HasInstance() { return _instance.Get() != nullptr; }
 
     // The creation step: record this instance and keep it across loads when asked to.
-    void Awake() override;
+    void OnCreate() override;
 
 protected:
-    static inline Weak<T> _instance;
+    static inline eng::Weak<T> _instance;
 };

@@ -18,19 +18,19 @@ inline std::string ShortName(const char* mangled) {
 template <class T>
 T* Singleton<T>::Instance() {
     if (T* t = _instance.Get()) return t;
-    if (T* found = Object::FindInScene<T>()) {
-        _instance = Weak<T>(found);
+    if (T* found = eng::Object::FindInScene<T>()) {
+        _instance = eng::Weak<T>(found);
         return found;
     }
-    GameObject* go = GameObject::Create(singleton_detail::ShortName(typeid(T).name()));
+    eng::GameObject* go = eng::GameObject::Create(singleton_detail::ShortName(typeid(T).name()));
     T* made = go->AddComponent<T>();
-    // Awake may have recorded it already; recording again is harmless.
-    _instance = Weak<T>(made);
+    // OnCreate may have recorded it already; recording again is harmless.
+    _instance = eng::Weak<T>(made);
     return made;
 }
 
 template <class T>
-void Singleton<T>::Awake() {
-    _instance = Weak<T>(static_cast<T*>(this));
-    if (dontDestroyOnLoad) Object::KeepAcrossScenes(gameObject());
+void Singleton<T>::OnCreate() {
+    _instance = eng::Weak<T>(static_cast<T*>(this));
+    if (dontDestroyOnLoad) eng::Object::KeepAcrossScenes(gameObject());
 }

@@ -6,16 +6,18 @@
 #include "platform/core/transform.h"
 #include <vector>
 
+using namespace eng;
+
 SmartPool::SmartPool() = default;
 SmartPool::~SmartPool() = default;
 
-void SmartPool::Init(Template* prefab, int quantity) {
-    if (prefab && !pools.count(prefab)) pools[prefab] = std::make_unique<Pool>(prefab, quantity);
+void SmartPool::Init(Template* tmpl, int quantity) {
+    if (tmpl && !pools.count(tmpl)) pools[tmpl] = std::make_unique<Pool>(tmpl, quantity);
 }
 
-GameObject* SmartPool::Spawn(Template* prefab, Transform* parent) {
-    Init(prefab, DEFAULT_POOL_SIZE);
-    auto it = pools.find(prefab);
+GameObject* SmartPool::Spawn(Template* tmpl, Transform* parent) {
+    Init(tmpl, DEFAULT_POOL_SIZE);
+    auto it = pools.find(tmpl);
     return it == pools.end() ? nullptr : it->second->Spawn(parent);
 }
 
@@ -34,10 +36,10 @@ void SmartPool::Despawn(GameObject* obj) {
     id->pool->Despawn(obj);
 }
 
-void SmartPool::Preload(Template* prefab, int quantity) {
-    Init(prefab, quantity);
+void SmartPool::Preload(Template* tmpl, int quantity) {
+    Init(tmpl, quantity);
     std::vector<GameObject*> made;
-    for (int i = 0; i < quantity; ++i) made.push_back(Spawn(prefab, nullptr));
+    for (int i = 0; i < quantity; ++i) made.push_back(Spawn(tmpl, nullptr));
     for (auto* o : made) Despawn(o);
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 
 class Pool;
+namespace eng {
 class Template;
 class Transform;
+}  // namespace eng
 
 // One pool per template, for course objects and flying gold icons.
 class SmartPool : public Singleton<SmartPool> {
@@ -15,12 +17,12 @@ public:
     SmartPool();
     ~SmartPool() override;
 
-    GameObject* Container() const { return gameObject(); }
-    void Init(Template* prefab, int quantity);
-    GameObject* Spawn(Template* prefab, Transform* parent);
-    void Despawn(GameObject* obj);
-    void Preload(Template* prefab, int quantity);
+    eng::GameObject* Container() const { return gameObject(); }
+    void Init(eng::Template* tmpl, int quantity);
+    eng::GameObject* Spawn(eng::Template* tmpl, eng::Transform* parent);
+    void Despawn(eng::GameObject* obj);
+    void Preload(eng::Template* tmpl, int quantity);
     void PreloadResource(const std::string& folder, int quantity);
 
-    std::map<Template*, std::unique_ptr<Pool>> pools;
+    std::map<eng::Template*, std::unique_ptr<Pool>> pools;
 };

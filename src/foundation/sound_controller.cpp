@@ -11,6 +11,8 @@
 #include "platform/core/trace.h"
 #include <nlohmann/json.hpp>
 
+using namespace eng;
+
 namespace {
 constexpr const char* TEMPLATE_NAME = "SoundController";
 constexpr float MUSIC_VOLUME = 0.6f;  // music sits under the effects

@@ -6,12 +6,14 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/object_handle.h"
 
+namespace eng {
 class AudioClip;
 class AudioSource;
+}  // namespace eng
 
 // Plays every sound of the game by name; made on first use from the template
 // "SoundController" and kept across scene loads.
-class SoundController : public Behaviour {
+class SoundController : public eng::Behaviour {
 public:
     // Sound names: the clip names under "AudioClip".
     static constexpr const char* GET_GOLD = "8_GoldGet";
@@ -50,10 +52,10 @@ public:
         GET_ITEM, BOSS_LOSE,   DROP_BIN,    CLICK_OBJECT_BTN, PLAYER_RUN, SHOW_HIDDEN_OBJECT,
     };
 
-    AudioSource* sourceBGM = nullptr;  // editor-set: the music
-    AudioSource* sourceSFX = nullptr;  // editor-set: effects, as one-shots
+    eng::AudioSource* sourceBGM = nullptr;  // editor-set: the music
+    eng::AudioSource* sourceSFX = nullptr;  // editor-set: effects, as one-shots
     // Sources of objects that play their own sounds; they add themselves. Not read here.
-    std::vector<Weak<AudioSource>> sources;
+    std::vector<eng::Weak<eng::AudioSource>> sources;
 
     // Registers the template "SoundController": this component with a music and an effects source.
     static void RegisterTemplate();
@@ -61,13 +63,13 @@ public:
     static bool HasInstance();
 
     // Null, with an error line, when there is no such clip.
-    AudioClip* GetAudioClipByName(const std::string& name) const;
+    eng::AudioClip* GetAudioClipByName(const std::string& name) const;
     void PlayOneShotClipByName(const std::string& name);
     void PlayBgMusicByName(const std::string& name, bool isLoop);
-    void PlayObjectSound(AudioSource* source, const std::string& name, bool loop);
+    void PlayObjectSound(eng::AudioSource* source, const std::string& name, bool loop);
     // Plays the source's own clip again (resumes a paused object sound).
-    void PlayObjectSound(AudioSource* source);
-    AudioSource* GetSourceBgm() const { return sourceBGM; }
+    void PlayObjectSound(eng::AudioSource* source);
+    eng::AudioSource* GetSourceBgm() const { return sourceBGM; }
     void PauseBGM();
     void ResumeBGM();
 

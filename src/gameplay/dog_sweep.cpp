@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace eng;
+
 DogSweep::DogSweep()
     : originPoses{{
           {1.685f, 4.54f, -0.02f},  {1.65f, 4.83f, -0.02f},   {1.575f, 5.11f, -0.02f},  {1.45f, 5.375f, -0.02f},

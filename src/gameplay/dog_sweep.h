@@ -15,21 +15,21 @@ public:
 
     float minAngleRotate = -110;
     float maxAngleRotate = -20;
-    Vector3 minOriginPos{1.685f, 4.54f, -0.02f};
-    Vector3 maxOriginPos{-1.685f, 4.54f, -0.02f};
+    eng::Vector3 minOriginPos{1.685f, 4.54f, -0.02f};
+    eng::Vector3 maxOriginPos{-1.685f, 4.54f, -0.02f};
     // The arch the origin follows, ORIGIN_SEGMENT_TIME a segment; mirrored after every sweep.
-    std::array<Vector3, ORIGIN_POSES> originPoses;
+    std::array<eng::Vector3, ORIGIN_POSES> originPoses;
     float fixedScanTime = 1.8f;
 
     float angle = 0;        // the cone's starting angle
-    Vector3 origin;         // the cone's origin
+    eng::Vector3 origin;         // the cone's origin
     float scanTime = 0;
     float rotateSpeed = 0;  // degrees per physics step, signed
     float scanCooldownTime = SCAN_COOLDOWN;
     float lerpTime = 0;
     bool scanCooldown = false;
-    Vector3 startOrigin;
-    Vector3 targetOrigin;
+    eng::Vector3 startOrigin;
+    eng::Vector3 targetOrigin;
 
     DogSweep();
 

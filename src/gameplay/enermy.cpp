@@ -29,6 +29,8 @@
 #include "platform/tween/tweens.h"
 #include "services/firebase_controller.h"
 
+using namespace eng;
+
 namespace {
 constexpr float FOUND_TO_POPUP = 1;      // real seconds after "found" ends
 constexpr float SCAN_SOUND_DELAY = 0.75f;  // real seconds after "start_3"
@@ -54,7 +56,7 @@ FieldOfView* FirstCone() {
 
 Enermy::Enermy() = default;
 
-void Enermy::Awake() {
+void Enermy::OnCreate() {
     anim = GetComponent<SkeletonAnimation>();
     audioSource = GetComponent<AudioSource>();
     if (anim && anim->state()) anim->state()->AddCompleteListener([this](const TrackEntry& e) { OnAnimationComplete(e); });

@@ -3,11 +3,13 @@
 #include "gameplay/course_objects/npc.h"
 #include "gameplay/dog_sweep.h"
 
+namespace eng {
 class AudioSource;
 class Sequence;
 class SkeletonAnimation;
 class Transform;
 class TrackEntry;
+}  // namespace eng
 enum class ItemType : int;
 
 // The dog that guards the street: it runs the level's scan schedule, drives the first vision
@@ -17,12 +19,12 @@ class Enermy : public NPC {
 public:
     static constexpr float MARKER_TURN = 65;  // the marker's rotation over the cone's starting angle
 
-    Transform* leftEye = nullptr;   // the timed scan's cone starts here
-    Transform* rightEye = nullptr;  // shown only during "scan"; slides along while sweeping
-    Transform* warningSign = nullptr;  // shown from the first warning until the dog turns
+    eng::Transform* leftEye = nullptr;   // the timed scan's cone starts here
+    eng::Transform* rightEye = nullptr;  // shown only during "scan"; slides along while sweeping
+    eng::Transform* warningSign = nullptr;  // shown from the first warning until the dog turns
 
-    SkeletonAnimation* anim = nullptr;
-    AudioSource* audioSource = nullptr;
+    eng::SkeletonAnimation* anim = nullptr;
+    eng::AudioSource* audioSource = nullptr;
 
     bool isScanning = false;
     bool scanLoop = false;  // once the sweep has begun it stays for the run
@@ -31,7 +33,7 @@ public:
 
     Enermy();
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void FixedUpdate() override;
 
@@ -43,7 +45,7 @@ public:
     void SetAnimation(const std::string& name, bool loop);
     // The scan schedule of level index `level`, every trigger shifted by `curDistanceTraveled`.
     // Hosted by the gameplay controller.
-    Sequence EnermyAttack(int level, float curDistanceTraveled);
+    eng::Sequence EnermyAttack(int level, float curDistanceTraveled);
     // Wears the dog skin and the accessory together, keeping the record's other piece.
     void CreateEnermySkin(const std::string& skinName, ItemType type);
     // One skin alone; the record stays as it is.
@@ -55,8 +57,8 @@ public:
     const DogSweep& sweep() const { return sweep_; }
 
 private:
-    void OnAnimationComplete(const TrackEntry& entry);
-    Sequence SweepSetUp();
+    void OnAnimationComplete(const eng::TrackEntry& entry);
+    eng::Sequence SweepSetUp();
     void Sweep();
     float AnimTimeScale() const;
 

@@ -7,10 +7,12 @@
 #include "gameplay/player_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/physics.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+
+using namespace eng;
 
 namespace {
 constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180;
@@ -30,7 +32,7 @@ float FieldOfView::GetAngleFromVectorFloat(Vector3 dir) {
     return n;
 }
 
-void FieldOfView::Awake() {
+void FieldOfView::OnCreate() {
     // The engine keeps a mesh's arrays on the filter, so the filter is the mesh.
     mesh = GetComponent<MeshFilter>();
     if (!mesh) mesh = gameObject()->AddComponent<MeshFilter>();
@@ -53,7 +55,7 @@ void FieldOfView::LateUpdate() {
     int triangleIndex = 0;
     for (int i = 0; i <= RAY_STEPS; ++i) {
         Vector3 dir = GetVectorFromAngle(angle);
-        RaycastHit2D hit = Physics2D::Raycast({origin.x, origin.y}, {dir.x, dir.y}, viewDistance, layerMask);
+        RayHit hit = Physics::CastRay({origin.x, origin.y}, {dir.x, dir.y}, viewDistance, layerMask);
         if (!hit) {
             vertices[i + 1] = origin + dir * viewDistance;
         } else {

@@ -3,38 +3,40 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/vector3.h"
 
+namespace eng {
 class MeshFilter;
 class MeshRenderer;
 class Transform;
 struct Material;
+}  // namespace eng
 
 // The dog's vision cone: a fan of rays from its origin, drawn as a mesh that ends where each ray
 // is stopped; the one place where the cat is seen. The gameplay controller switches its object
 // on and off. Vertices are world positions, so the cone's object stays at the world origin,
 // unrotated and unscaled.
-class FieldOfView : public Behaviour {
+class FieldOfView : public eng::Behaviour {
 public:
     static constexpr int RAY_STEPS = 100;  // 101 rays from edge to edge
 
     uint32_t layerMask;                        // what the rays strike: the cat and what hides it
-    ::MeshRenderer* MeshRenderer = nullptr;    // the renderer SetMaterial dresses
-    MeshFilter* mesh = nullptr;                // the object's mesh, rebuilt every frame
+    ::eng::MeshRenderer* MeshRenderer = nullptr;    // the renderer SetMaterial dresses
+    eng::MeshFilter* mesh = nullptr;                // the object's mesh, rebuilt every frame
     float fov = 90;                            // degrees
     float viewDistance = 0.5f;                 // length of every ray
-    Vector3 origin;                            // apex, world space
+    eng::Vector3 origin;                            // apex, world space
     float startingAngle = 0;                   // first ray, degrees from +x; the fan runs clockwise
-    Transform* triangle = nullptr;             // turned by the dog's sweep, never by the cone
+    eng::Transform* triangle = nullptr;             // turned by the dog's sweep, never by the cone
 
     FieldOfView();
 
-    void Awake() override;
+    void OnCreate() override;
     // After every update, so the rays see where the frame left the cat and the course.
     void LateUpdate() override;
 
-    void SetMaterial(const Material& material);
-    void SetOrigin(Vector3 origin, bool resetViewDistance);
+    void SetMaterial(const eng::Material& material);
+    void SetOrigin(eng::Vector3 origin, bool resetViewDistance);
     // Centres the fan on `aimDirection`.
-    void SetAimDirection(Vector3 aimDirection);
+    void SetAimDirection(eng::Vector3 aimDirection);
     void SetFoV(float fov);
     void SetViewDistance(float viewDistance);
     void SetStartAngle(float amgle);
@@ -42,10 +44,10 @@ public:
     void UpdateViewDistance(float viewChange);
     void UpdateAngle(float angle);
     float GetFov() const { return fov; }
-    Vector3 GetOrigin() const { return origin; }
+    eng::Vector3 GetOrigin() const { return origin; }
     float GetStartAngle() const { return startingAngle; }
 
     // Unit direction of an angle in degrees, and back to degrees in [0, 360).
-    static Vector3 GetVectorFromAngle(float angle);
-    static float GetAngleFromVectorFloat(Vector3 dir);
+    static eng::Vector3 GetVectorFromAngle(float angle);
+    static float GetAngleFromVectorFloat(eng::Vector3 dir);
 };

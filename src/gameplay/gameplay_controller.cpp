@@ -37,6 +37,8 @@
 #include "platform/tween/tweens.h"
 #include "services/firebase_controller.h"
 
+using namespace eng;
+
 namespace {
 constexpr float SPAWN_AHEAD = 6;
 constexpr float HIDDEN_SHOW_DISTANCE = 20;
@@ -71,7 +73,7 @@ std::vector<Milestone> InDistanceOrder(const Level& level) {
 }
 }  // namespace
 
-void GameplayController::Awake() { Application::targetFrameRate = 60; }
+void GameplayController::OnCreate() { Application::targetFrameRate = 60; }
 
 int GameplayController::BackgroundIndex() const {
     int count = static_cast<int>(DataManager::Instance()->bgs.size());

@@ -11,9 +11,11 @@ class Enermy;
 class FieldOfView;
 class NPC;
 class PlayerController;
+namespace eng {
 class Sequence;
 class SpriteRenderer;
 class Transform;
+}  // namespace eng
 
 // Runs one level of the gameplay scene: start, finish, caught, continue, win, the first level's
 // hints, and the street: its scrolling and the spawning of the course.
@@ -22,26 +24,26 @@ public:
     // The cone the dog drives is the first.
     std::vector<FieldOfView*> fovs;
     // Every course object spawned in this run, in spawn order; never shrinks.
-    std::vector<Weak<NPC>> objects;
+    std::vector<eng::Weak<NPC>> objects;
     PlayerController* playerController = nullptr;
     Enermy* enermy = nullptr;
     bool hasDetected = false;
     bool isPlaying = false;
     bool isContinue = false;
-    SpriteRenderer* bg = nullptr;
+    eng::SpriteRenderer* bg = nullptr;
     bool hasFinish = false;
     std::optional<Level> curLevelData;
     bool haveGiftItem = false;
-    Transform* obstacleTrf = nullptr;  // the course container; its world x is the distance run
-    Transform* decoTrf = nullptr;
-    std::vector<SpriteRenderer*> decos;
-    std::vector<SpriteRenderer*> roads;  // the first tile's sprite width is the scenery's unit
+    eng::Transform* obstacleTrf = nullptr;  // the course container; its world x is the distance run
+    eng::Transform* decoTrf = nullptr;
+    std::vector<eng::SpriteRenderer*> decos;
+    std::vector<eng::SpriteRenderer*> roads;  // the first tile's sprite width is the scenery's unit
     int32_t decoIndex = 0;
     int32_t roadIndex = 0;
-    Vector3 startPosRoad;
+    eng::Vector3 startPosRoad;
 
     // Only the frame rate: the singleton accessor finds this controller in the scene.
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
 
@@ -56,17 +58,17 @@ public:
     void OnStartEndlessMode();
 
 private:
-    Sequence StartTut();
+    eng::Sequence StartTut();
     // Closes in on the cat and the dog together, then shows the win panel.
     void CameraFocusPlayer();
-    Sequence GenerateObstacle(Level level);
-    Sequence GenerateObjectEndlessMode();
+    eng::Sequence GenerateObstacle(Level level);
+    eng::Sequence GenerateObjectEndlessMode();
     // Walks milestones in distance order, each shifted by `offset`; with `useMilestone` the
     // spawned objects get the milestone itself, otherwise its shifted distance.
-    Sequence WalkMilestones(Level level, float offset, bool useMilestone);
-    Sequence ShowHiddenAt(float distance, int id, float showDistance);
+    eng::Sequence WalkMilestones(Level level, float offset, bool useMilestone);
+    eng::Sequence ShowHiddenAt(float distance, int id, float showDistance);
     int BackgroundIndex() const;
     float RoadUnit() const;
-    void PlaceDecoration(SpriteRenderer* deco, float worldX, float worldZ, int background);
+    void PlaceDecoration(eng::SpriteRenderer* deco, float worldX, float worldZ, int background);
     int placed_ = 0;  // milestones handled, so an endless pass that placed nothing yields
 };

@@ -1,13 +1,13 @@
 #pragma once
 #include "platform/core/behaviour.h"
 
-class SpriteRenderer;
+namespace eng { class SpriteRenderer; }
 
 // The mark over the cat that tells the player it is hidden: shown while the dog's cone is out,
 // the cat stands still and has not been seen.
-class HiddenCue : public Behaviour {
+class HiddenCue : public eng::Behaviour {
 public:
-    SpriteRenderer* mark = nullptr;
+    eng::SpriteRenderer* mark = nullptr;
 
     void LateUpdate() override;
 };

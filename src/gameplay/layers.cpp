@@ -1,18 +1,20 @@
 #include "gameplay/layers.h"
-#include "platform/physics/layer_mask.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/layer_set.h"
+#include "platform/physics/physics.h"
+
+using namespace eng;
 
 void Layers::RegisterNames() {
-    LayerMask::SetLayerName(PLAYER, "Player");
-    LayerMask::SetLayerName(COURSE_OBJECT, "CourseObject");
-    LayerMask::SetLayerName(OBSTACLE, "Obstacle");
-    LayerMask::SetLayerName(FINISH_LINE, "FinishLine");
+    LayerSet::SetLayerName(PLAYER, "Player");
+    LayerSet::SetLayerName(COURSE_OBJECT, "CourseObject");
+    LayerSet::SetLayerName(OBSTACLE, "Obstacle");
+    LayerSet::SetLayerName(FINISH_LINE, "FinishLine");
 }
 
 void Layers::KeepCourseObjectsApart() {
-    Physics2D::IgnoreLayerCollision(COURSE_OBJECT, COURSE_OBJECT);
-    Physics2D::IgnoreLayerCollision(OBSTACLE, OBSTACLE);
-    Physics2D::IgnoreLayerCollision(COURSE_OBJECT, OBSTACLE);
+    Physics::IgnoreLayerCollision(COURSE_OBJECT, COURSE_OBJECT);
+    Physics::IgnoreLayerCollision(OBSTACLE, OBSTACLE);
+    Physics::IgnoreLayerCollision(COURSE_OBJECT, OBSTACLE);
 }
 
-unsigned Layers::ViewMask() { return LayerMask::GetMask({PLAYER, OBSTACLE}); }
+unsigned Layers::ViewMask() { return LayerSet::GetMask({PLAYER, OBSTACLE}); }

@@ -19,6 +19,8 @@
 #include "platform/render/skeleton_animation.h"
 #include "platform/services/haptics.h"
 
+using namespace eng;
+
 namespace {
 void Vibrate(int ms) {
     if (DataManager::Instance()->playerData.vibrations) Haptics::Vibrate(ms);
@@ -30,7 +32,7 @@ float PlayerController::DistanceTraveled() const {
     return course ? std::abs(course->position().x) : 0.f;
 }
 
-void PlayerController::Awake() {
+void PlayerController::OnCreate() {
     GameplayController::Instance()->playerController = this;
     anim = GetComponent<SkeletonAnimation>();
     if (anim && anim->state())

@@ -2,20 +2,22 @@
 #include <string>
 #include "platform/core/behaviour.h"
 
+namespace eng {
 class AudioSource;
 class Collider2D;
 class SkeletonAnimation;
 struct AnimationEvent;
+}  // namespace eng
 
 // The cat: holding the screen stops it, a free screen lets it run. It never moves along the
 // street itself; the street scrolls under it.
-class PlayerController : public Behaviour {
+class PlayerController : public eng::Behaviour {
 public:
-    SkeletonAnimation* anim = nullptr;  // track 0 throughout
+    eng::SkeletonAnimation* anim = nullptr;  // track 0 throughout
     bool isMoving = false;
     float speedMove = 3;  // world units per second of physics time
-    Collider2D* coll = nullptr;
-    AudioSource* audioSource = nullptr;
+    eng::Collider2D* coll = nullptr;
+    eng::AudioSource* audioSource = nullptr;
     float startSpeed = 0;
     bool isSlice = false;
     float DistanceTraveled() const;
@@ -26,11 +28,11 @@ public:
     void SetActiveCollider(bool active);
     void SetTimeScaleAnim(float value);
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
 
     // A named moment of the cat's animation; "on_ground" is a footfall.
-    void OnAnimationEvent(const AnimationEvent& e);
+    void OnAnimationEvent(const eng::AnimationEvent& e);
 };

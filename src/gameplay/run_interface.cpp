@@ -2,6 +2,8 @@
 
 #include <utility>
 
+using namespace eng;
+
 namespace {
 template <class R>
 struct Answer {

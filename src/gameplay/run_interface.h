@@ -11,15 +11,15 @@ class HiddenObject;
 // panels it builds. Unconnected, a notice goes unheard and a question answers "nothing there".
 class RunInterface {
 public:
-    static inline Notification<> onStartIcon;      // pop the start badge in, and out again
-    static inline Notification<> onShowTutorial;
-    static inline Notification<> onShowWinPanel;
-    static inline Notification<> onShowFailPopup;  // the dog has found the cat
-    static inline Notification<bool> onContinueHint;  // a continued run waits for the press
+    static inline eng::Notification<> onStartIcon;      // pop the start badge in, and out again
+    static inline eng::Notification<> onShowTutorial;
+    static inline eng::Notification<> onShowWinPanel;
+    static inline eng::Notification<> onShowFailPopup;  // the dog has found the cat
+    static inline eng::Notification<bool> onContinueHint;  // a continued run waits for the press
 
     // Answers stay while their owner object lives.
-    static void AnswerTutorialShowing(std::function<bool()> answer, ObjectHandle owner);
-    static void AnswerHiddenObject(std::function<HiddenObject*()> answer, ObjectHandle owner);
+    static void AnswerTutorialShowing(std::function<bool()> answer, eng::ObjectHandle owner);
+    static void AnswerHiddenObject(std::function<HiddenObject*()> answer, eng::ObjectHandle owner);
 
     static void PopStartIcon() { onStartIcon.Raise(); }
     static void ShowTutorial() { onShowTutorial.Raise(); }

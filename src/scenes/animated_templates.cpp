@@ -21,6 +21,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/skeleton_graphic.h"
 
+using namespace eng;
+
 namespace {
 using Kit = CourseTemplateKit;
 constexpr const char* FOLDER = Kit::FOLDER;

@@ -1,7 +1,7 @@
 #pragma once
 
 class HiddenObject;
-class Transform;
+namespace eng { class Transform; }
 
 // The animated course objects' templates, "Objects/..." in the resources beside the course
 // templates, and the hidden picture of the interface.
@@ -15,5 +15,5 @@ public:
     // Registers every template; one already registered under its name is kept.
     static void Register();
     // The hidden picture, inactive, on the interface under `canvas` (call while building it).
-    static HiddenObject* BuildHiddenObject(Transform* canvas);
+    static HiddenObject* BuildHiddenObject(eng::Transform* canvas);
 };

@@ -3,6 +3,8 @@
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 
+using namespace eng;
+
 GameObject* CourseTemplateKit::Root(const std::string& name, Transform* parent, int layer) {
     GameObject* go = GameObject::Create(name, parent);
     go->layer = layer;

@@ -21,6 +21,8 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 
+using namespace eng;
+
 namespace {
 using Kit = CourseTemplateKit;
 constexpr const char* FOLDER = Kit::FOLDER;

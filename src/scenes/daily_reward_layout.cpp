@@ -6,12 +6,14 @@
 #include "platform/core/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/ui_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "scenes/panel_parts.h"
 #include "ui/panels/daily_reward_popup.h"
 #include "ui/widgets/daily_reward.h"
+
+using namespace eng;
 
 namespace {
 const Color INK = Color::Hex(0x2b2233);
@@ -21,7 +23,7 @@ constexpr float ROW_H = DailyRewardPopup::ROW_HEIGHT - 20;
 RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
 Image* Still(Image* img) {
-    img->raycastTarget = false;
+    img->hitTarget = false;
     return img;
 }
 
@@ -91,7 +93,7 @@ DailyRewardPopup* DailyRewardLayout::Build(Transform* parent) {
         ->bold = false;
 
     GameObject* view = PanelParts::Box("rewardList", p, 0, -40, 840, 1080);
-    view->AddComponent<RectMask2D>();
+    view->AddComponent<UIMask>();
     GameObject* content = GameObject::Create("rewardParent", view->transform(), true);
     RectTransform* crt = RectOf(content);
     crt->SetAnchors({0.5f, 1}, {0.5f, 1});

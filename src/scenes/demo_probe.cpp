@@ -2,14 +2,16 @@
 #include "platform/core/log.h"
 #include "platform/core/sequence.h"
 
-void DemoProbe::Awake() { Log::Info("demo: Awake"); }
+using namespace eng;
+
+void DemoProbe::OnCreate() { Log::Info("demo: OnCreate"); }
 void DemoProbe::OnEnable() { Log::Info("demo: OnEnable"); }
 void DemoProbe::Start() {
     Log::Info("demo: Start");
     StartSequence(Tick());
 }
-void DemoProbe::OnApplicationPause(bool paused) { Log::Info(paused ? "demo: paused" : "demo: resumed"); }
-void DemoProbe::OnApplicationQuit() { Log::Info("demo: quit"); }
+void DemoProbe::OnAppPause(bool paused) { Log::Info(paused ? "demo: paused" : "demo: resumed"); }
+void DemoProbe::OnAppQuit() { Log::Info("demo: quit"); }
 
 Sequence DemoProbe::Tick() {
     for (int n = 1;; ++n) {

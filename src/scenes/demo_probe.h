@@ -1,17 +1,17 @@
 #pragma once
 #include "platform/core/behaviour.h"
 
-class Sequence;
+namespace eng { class Sequence; }
 
 // Shows the frame loop working before the game's scenes exist: logs its life cycle and ticks.
-class DemoProbe : public Behaviour {
+class DemoProbe : public eng::Behaviour {
 public:
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void Start() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
 
 private:
-    Sequence Tick();
+    eng::Sequence Tick();
 };

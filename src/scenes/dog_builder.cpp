@@ -13,6 +13,8 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 
+using namespace eng;
+
 namespace {
 constexpr int ORDER_CONE = 3;  // over the road's surfaces, under the dog, the cat and what hides it
 constexpr int ORDER_DOG = 5;

@@ -2,7 +2,7 @@
 
 class Enermy;
 class GameplayController;
-class Transform;
+namespace eng { class Transform; }
 
 // The dog of the gameplay scene: its skeleton, sound source, eyes and its vision cone with the
 // warning marker, handed to the gameplay controller (`enermy`, `fovs`).
@@ -16,5 +16,5 @@ public:
     // Fan from just below the dog to far down the street on the left, where the cat runs.
     static constexpr float CONE_START_ANGLE = -65;  // straight down, 25 degrees either side
 
-    static Enermy* Build(GameplayController* gc, Transform* parent = nullptr);
+    static Enermy* Build(GameplayController* gc, eng::Transform* parent = nullptr);
 };

@@ -8,6 +8,8 @@
 #include "scenes/panel_parts.h"
 #include "ui/panels/fail_popup.h"
 
+using namespace eng;
+
 namespace {
 const Color INK = Color::Hex(0x2b2233);
 }
@@ -22,7 +24,7 @@ FailPopup* FailPopupLayout::Build(Transform* parent) {
     Transform* p = panel->transform();
 
     GameObject* title = PanelParts::Box("failTitle", p, 0, 420, 760, 190);
-    PanelParts::Picture(title, "title_lose", Color::Hex(0x6a7384))->raycastTarget = false;
+    PanelParts::Picture(title, "title_lose", Color::Hex(0x6a7384))->hitTarget = false;
     PanelParts::Label("text", title->transform(), "LEVEL FAILED", 64, Color::white());
     popup->failTitle = title;
 
@@ -31,13 +33,13 @@ FailPopup* FailPopupLayout::Build(Transform* parent) {
     GameObject* ringBg = PanelParts::Box("ringBg", p, 0, 20, 340, 340);
     Image* bg = PanelParts::Picture(ringBg, "ring", Color::Hex(0xd8d2c8));
     bg->color = Color(0.4f, 0.35f, 0.45f, 0.35f);
-    bg->raycastTarget = false;
+    bg->hitTarget = false;
     GameObject* ring = PanelParts::Box("cdTimeImg", p, 0, 20, 340, 340);
     Image* fill = PanelParts::Picture(ring, "ring", Color::Hex(0x43b581));
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Radial360;
     fill->fillOrigin = 2;  // drains from the top
-    fill->raycastTarget = false;
+    fill->hitTarget = false;
     popup->cdTimeImg = fill;
     popup->cdTimeTxt = PanelParts::Label("cdTimeTxt", ring->transform(), "5", 140, INK);
 
@@ -48,7 +50,7 @@ FailPopup* FailPopupLayout::Build(Transform* parent) {
 
     Button* cont = PanelParts::MakeButton("continueBtn", b, 0, -300, 560, 170, "btn_green", Color::Hex(0x3fcf6a));
     GameObject* badge = PanelParts::Box("adBadge", cont->transform(), -190, 0, 120, 78);
-    PanelParts::Picture(badge, "ad_badge", Color::Hex(0xffc93f))->raycastTarget = false;
+    PanelParts::Picture(badge, "ad_badge", Color::Hex(0xffc93f))->hitTarget = false;
     GameObject* contText = PanelParts::Box("label", cont->transform(), 50, 0, 400, 150);
     PanelParts::Label("text", contText->transform(), "CONTINUE", 60, Color::white());
     popup->continueBtn = cont;

@@ -1,10 +1,10 @@
 #pragma once
 
 class FailPopup;
-class Transform;
+namespace eng { class Transform; }
 
 // The fail popup's object tree, built hidden under the interface canvas.
 class FailPopupLayout {
 public:
-    static FailPopup* Build(Transform* parent);
+    static FailPopup* Build(eng::Transform* parent);
 };

@@ -14,12 +14,14 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/particle_burst.h"
-#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/ui_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
 #include <cmath>
 #include <string>
+
+using namespace eng;
 
 namespace {
 std::shared_ptr<Sprite> Ui(const std::string& name) {
@@ -155,7 +157,7 @@ void BuildInterface() {
     Caption(root, 60, 920, "Scroll view with a scrollbar");
     GameObject* view = Box("scrollView", root, 60, 970, 960, 200);
     view->AddComponent<Image>()->color = Color(1, 1, 1, 0.6f);
-    view->AddComponent<RectMask2D>();
+    view->AddComponent<UIMask>();
     GameObject* content = Box("content", view->transform(), 0, 0, 1800, 200);
     for (int i = 0; i < 10; ++i) {
         GameObject* item = Box("item" + std::to_string(i), content->transform(), 20 + i * 178, 20, 160, 160);

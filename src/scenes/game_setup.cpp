@@ -15,6 +15,8 @@
 #include "scenes/loading_scene.h"
 #include "ui/ui_controller.h"
 
+using namespace eng;
+
 namespace {
 using Json = nlohmann::ordered_json;
 

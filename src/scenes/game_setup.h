@@ -6,5 +6,5 @@ struct GameOptions;
 // Everything the game plugs into the engine: scenes, templates, the first scene, the state dump.
 class GameSetup {
 public:
-    static GameHooks Hooks(const GameOptions& options);
+    static eng::GameHooks Hooks(const GameOptions& options);
 };

@@ -22,6 +22,8 @@
 #include "services/ads_controller.h"
 #include "services/firebase_controller.h"
 
+using namespace eng;
+
 namespace {
 // Portrait: 7 units above and below the centre, about 3.9 either side at 9:16. Centred 2 to
 // the right of the cat, the cat stands in the left quarter and x 6 is just past the right edge.

@@ -40,6 +40,8 @@
 #include "ui/widgets/notifi_btn.h"
 #include "ui/widgets/safe_area.h"
 
+using namespace eng;
+
 namespace {
 constexpr const char* UI_FOLDER = "UI";
 
@@ -63,8 +65,8 @@ RectTransform* Stretched(const std::string& name, Transform* parent, float inset
 }
 
 // The artist's sprite by name, or a plain rectangle of the fallback colour while it is missing.
-Image* Picture(RectTransform* rt, const std::string& sprite, Color fallback, bool raycast = false) {
-    return PanelParts::Picture(rt->gameObject(), sprite, fallback, raycast);
+Image* Picture(RectTransform* rt, const std::string& sprite, Color fallback, bool hitTarget = false) {
+    return PanelParts::Picture(rt->gameObject(), sprite, fallback, hitTarget);
 }
 
 Text* Label(RectTransform* rt, const std::string& text, float fontSize, Color color,

@@ -1,6 +1,6 @@
 #pragma once
 
-class Canvas;
+namespace eng { class Canvas; }
 class UIController;
 
 // The interface half of the "Gameplay" scene: the canvas with the UI controller, the home screen,

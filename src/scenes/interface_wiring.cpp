@@ -11,6 +11,8 @@
 #include "ui/ui_controller.h"
 #include "ui/ultils.h"
 
+using namespace eng;
+
 void InterfaceWiring::Connect(UIController* ui) {
     const ObjectHandle owner = ui->gameObject()->handle();
     const Weak<UIController> live(ui);

@@ -14,6 +14,8 @@
 #include "services/push_notification.h"
 #include "ui/loading_scence_controller.h"
 
+using namespace eng;
+
 namespace {
 const Color INK = Color::Hex(0x2b2233);
 

@@ -8,6 +8,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+using namespace eng;
+
 namespace {
 RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 }  // namespace
@@ -22,7 +24,7 @@ GameObject* PanelParts::Backdrop(const std::string& name, Transform* parent) {
     auto* paws = pattern->AddComponent<Image>();
     paws->sprite = Sprite::Find("UI", "pattern_paws_light");
     paws->color = Color(1, 1, 1, paws->sprite ? 0.06f : 0);
-    paws->raycastTarget = false;
+    paws->hitTarget = false;
     auto* drift = pattern->AddComponent<PatternMoving>();
     drift->bg = paws;
     drift->axis = {0.03f, 0.015f};
@@ -53,7 +55,7 @@ Image* PanelParts::Picture(GameObject* go, const std::string& sprite, Color fall
     auto* img = go->AddComponent<Image>();
     img->sprite = sprite.empty() ? nullptr : Sprite::Find("UI", sprite);  // no name: a plain colour
     if (!img->sprite) img->color = fallback;
-    img->raycastTarget = takesPointer;
+    img->hitTarget = takesPointer;
     return img;
 }
 
@@ -63,7 +65,7 @@ Text* PanelParts::Caption(GameObject* go, const std::string& text, float size, C
     t->fontSize = size;
     t->color = c;
     t->bold = true;
-    t->raycastTarget = false;
+    t->hitTarget = false;
     return t;
 }
 

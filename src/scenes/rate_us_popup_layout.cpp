@@ -9,6 +9,8 @@
 #include "scenes/panel_parts.h"
 #include "ui/panels/rate_us_popup.h"
 
+using namespace eng;
+
 namespace {
 const Color INK = Color::Hex(0x2b2233);
 }
@@ -23,12 +25,12 @@ RateUsPopup* RateUsPopupLayout::Build(Transform* parent) {
     PanelParts::Picture(box, "panel", Color::Hex(0xfff4e0));
     Transform* b = box->transform();
     GameObject* header = PanelParts::Box("header", b, 0, 370, 640, 150);
-    PanelParts::Picture(header, "panel_header", Color::Hex(0xff7a94))->raycastTarget = false;
+    PanelParts::Picture(header, "panel_header", Color::Hex(0xff7a94))->hitTarget = false;
     PanelParts::Label("text", header->transform(), "ENJOYING TIPTOE?", 44, Color::white());
 
     for (int i = 0; i < 5; ++i) {
         GameObject* star = PanelParts::Box("star" + std::to_string(i), b, (i - 2) * 140.f, 170 + (i % 2 == 0 ? 0 : 20), 120, 120);
-        PanelParts::Picture(star, "star", Color::Hex(0xffd23f))->raycastTarget = false;
+        PanelParts::Picture(star, "star", Color::Hex(0xffd23f))->hitTarget = false;
     }
     PanelParts::Label("text", PanelParts::Box("message", b, 0, -10, 700, 200)->transform(),
                       "The cat and the dog would love\nfive stars from you!", 42, INK);

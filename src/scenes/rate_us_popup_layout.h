@@ -1,10 +1,10 @@
 #pragma once
 
 class RateUsPopup;
-class Transform;
+namespace eng { class Transform; }
 
 // The rate-us popup's object tree, built hidden under the interface canvas.
 class RateUsPopupLayout {
 public:
-    static RateUsPopup* Build(Transform* parent);
+    static RateUsPopup* Build(eng::Transform* parent);
 };

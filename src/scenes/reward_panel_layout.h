@@ -1,10 +1,10 @@
 #pragma once
 
 class RewardPanel;
-class Transform;
+namespace eng { class Transform; }
 
 // The reward panel's object tree, built hidden under the interface canvas.
 class RewardPanelLayout {
 public:
-    static RewardPanel* Build(Transform* parent);
+    static RewardPanel* Build(eng::Transform* parent);
 };

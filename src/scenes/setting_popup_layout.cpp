@@ -10,6 +10,8 @@
 #include "ui/panels/setting_popup.h"
 #include "ui/widgets/toggle_btn.h"
 
+using namespace eng;
+
 namespace {
 const Color INK = Color::Hex(0x2b2233);
 
@@ -17,7 +19,7 @@ const Color INK = Color::Hex(0x2b2233);
 ToggleBtn* Row(const std::string& field, Transform* panel, float y, const std::string& icon, Color iconColor,
                const std::string& caption) {
     GameObject* row = PanelParts::Box(field + "Row", panel, 0, y, 740, 170);
-    PanelParts::Picture(PanelParts::Box("icon", row->transform(), -290, 0, 130, 130), icon, iconColor)->raycastTarget =
+    PanelParts::Picture(PanelParts::Box("icon", row->transform(), -290, 0, 130, 130), icon, iconColor)->hitTarget =
         false;
     Text* name = PanelParts::Label("caption", PanelParts::Box("captionBox", row->transform(), -40, 0, 320, 120)->transform(),
                                    caption, 60, INK);
@@ -28,11 +30,11 @@ ToggleBtn* Row(const std::string& field, Transform* panel, float y, const std::s
     sw->AddComponent<Button>();
     auto* toggle = sw->AddComponent<ToggleBtn>();
     GameObject* on = PanelParts::Box("on", sw->transform(), 0, 0, 240, 120);
-    PanelParts::Picture(on, "toggle_on", Color::Hex(0x3fcf6a))->raycastTarget = false;
+    PanelParts::Picture(on, "toggle_on", Color::Hex(0x3fcf6a))->hitTarget = false;
     PanelParts::Label("text", PanelParts::Box("label", on->transform(), -40, 0, 120, 100)->transform(), "ON", 44,
                       Color::white());
     GameObject* off = PanelParts::Box("off", sw->transform(), 0, 0, 240, 120);
-    PanelParts::Picture(off, "toggle_off", Color::Hex(0x9aa7b8))->raycastTarget = false;
+    PanelParts::Picture(off, "toggle_off", Color::Hex(0x9aa7b8))->hitTarget = false;
     PanelParts::Label("text", PanelParts::Box("label", off->transform(), 40, 0, 120, 100)->transform(), "OFF", 44,
                       Color::white());
     toggle->ons = {on};
@@ -51,7 +53,7 @@ SettingPopup* SettingPopupLayout::Build(Transform* parent) {
     PanelParts::Picture(panel, "panel", Color::Hex(0xfff4e0));
     Transform* p = panel->transform();
     GameObject* header = PanelParts::Box("header", p, 0, 400, 640, 150);
-    PanelParts::Picture(header, "panel_header", Color::Hex(0xff7a94))->raycastTarget = false;
+    PanelParts::Picture(header, "panel_header", Color::Hex(0xff7a94))->hitTarget = false;
     PanelParts::Label("text", header->transform(), "SETTINGS", 64, Color::white());
 
     popup->toggleBgm = Row("toggleBgm", p, 170, "music_icon", Color::Hex(0xff7a94), "Music");

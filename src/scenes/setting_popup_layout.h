@@ -1,10 +1,10 @@
 #pragma once
 
 class SettingPopup;
-class Transform;
+namespace eng { class Transform; }
 
 // The settings popup's object tree, built hidden under the interface canvas.
 class SettingPopupLayout {
 public:
-    static SettingPopup* Build(Transform* parent);
+    static SettingPopup* Build(eng::Transform* parent);
 };

@@ -12,7 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/ui_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
@@ -22,6 +22,8 @@
 #include "ui/widgets/page_swiper.h"
 #include "ui/widgets/tab_btn.h"
 #include "ui/widgets/tab_group.h"
+
+using namespace eng;
 
 namespace {
 const Color INK = Color::Hex(0x2b2233);
@@ -54,7 +56,7 @@ Image* Mark(const std::string& name, Transform* cell, float x, float y, float w,
             Color fallback) {
     GameObject* go = PanelParts::Box(name, cell, x, y, w, h);
     Image* img = PanelParts::Picture(go, sprite, fallback);
-    img->raycastTarget = false;
+    img->hitTarget = false;
     return img;
 }
 
@@ -69,7 +71,7 @@ void RegisterTemplates() {
             cell->selectedImg = Sprite::Find("UI", "item_frame_selected");
             GameObject* icon = PanelParts::Box("icon", go->transform(), 0, 4, 160, 160);
             cell->icon = PanelParts::Picture(icon, "gift_box", Color::Hex(0xd9c7ff));
-            cell->icon->raycastTarget = false;
+            cell->icon->hitTarget = false;
             cell->lockIcon = Mark("lockIcon", go->transform(), 62, -60, 72, 75, "lock", Color::Hex(0xffc93f))->gameObject();
             GameObject* ads = Mark("adsIcon", go->transform(), -58, 72, 88, 57, "ad_badge", Color::Hex(0xffc93f))->gameObject();
             ads->SetActive(false);
@@ -91,7 +93,7 @@ void RegisterTemplates() {
     if (!Resources::FindTemplate(DOT_TEMPLATE))
         Resources::RegisterTemplate(DOT_TEMPLATE, [](Transform* parent) {
             GameObject* go = PanelParts::Box("dot", parent, 0, 0, 44, 44);
-            PanelParts::Picture(go, "page_dot", Color::Hex(0xc9b8ea))->raycastTarget = false;
+            PanelParts::Picture(go, "page_dot", Color::Hex(0xc9b8ea))->hitTarget = false;
             return go;
         });
 }
@@ -109,7 +111,7 @@ TabBtn* Tab(const std::string& name, Transform* row, float x, ItemType type, con
     Image* img = icon->AddComponent<Image>();
     img->sprite = Sprite::Find("IconShop", iconName);
     if (!img->sprite) img->color = Color::Hex(0xffe9c7);
-    img->raycastTarget = false;
+    img->hitTarget = false;
     img->preserveAspect = true;
     GameObject* mark = Mark("notifiIcon", go->transform(), 130, 40, 48, 48, "notify_dot", Color::Hex(0xff3b4f))->gameObject();
     mark->SetActive(false);
@@ -125,7 +127,7 @@ Button* RoundButton(const std::string& name, Transform* parent, float x, float y
     GameObject* icon = PanelParts::Box("icon", go->transform(), 0, 4, 84, 84);
     Image* img = icon->AddComponent<Image>();
     img->sprite = Sprite::Find(folder, sprite);
-    img->raycastTarget = false;
+    img->hitTarget = false;
     img->preserveAspect = true;
     GameObject* label = PanelParts::Box("caption", go->transform(), 0, -90, 240, 50);
     PanelParts::Label("text", label->transform(), caption, 38, INK);
@@ -139,12 +141,12 @@ void BuildInfoView(SkinPanel* panel, Transform* sheet) {
     GameObject* heading = FromBottom("heading", in, 0, SHEET_HEIGHT - 110, 760, 100);
     PanelParts::Label("text", heading->transform(), "LOCKED", 60, Color::Hex(0x8e5bff));
     GameObject* frame = FromBottom("frame", in, 0, 860, 360, 360);
-    PanelParts::Picture(frame, "item_frame", Color::white())->raycastTarget = false;
+    PanelParts::Picture(frame, "item_frame", Color::white())->hitTarget = false;
     GameObject* holder = PanelParts::Box("iconHolder", frame->transform(), 0, 6, 160, 160);
     holder->transform()->localScale = {1.8f, 1.8f, 1};
     GameObject* icon = PanelParts::Box("icon", holder->transform(), 0, 0, 160, 160);
     panel->icon = PanelParts::Picture(icon, "gift_box", Color::Hex(0xd9c7ff));
-    panel->icon->raycastTarget = false;
+    panel->icon->hitTarget = false;
     Mark("lock", frame->transform(), 120, -120, 96, 100, "lock", Color::Hex(0xffc93f));
     GameObject* name = FromBottom("itemNameTxt", in, 0, 600, 900, 100);
     panel->itemNameTxt = PanelParts::Label("text", name->transform(), "", 72, INK);
@@ -153,12 +155,12 @@ void BuildInfoView(SkinPanel* panel, Transform* sheet) {
     GameObject* progress = FromBottom("progress", in, 0, 400, 900, 260);
     Transform* pr = progress->transform();
     GameObject* barBg = PanelParts::Box("barBg", pr, 0, 50, 700, 70);
-    PanelParts::Picture(barBg, "bar_bg", Color::Hex(0x5b4e72))->raycastTarget = false;
+    PanelParts::Picture(barBg, "bar_bg", Color::Hex(0x5b4e72))->hitTarget = false;
     GameObject* bar = PanelParts::Box("processImg", pr, 0, 50, 700, 70);
     Image* fill = PanelParts::Picture(bar, "bar_fill", Color::Hex(0x3fcf6a));
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->raycastTarget = false;
+    fill->hitTarget = false;
     panel->processImg = fill;
     GameObject* text = PanelParts::Box("processTxt", pr, 0, -60, 900, 80);
     panel->processTxt = PanelParts::Label("text", text->transform(), "", 52, INK);
@@ -167,7 +169,7 @@ void BuildInfoView(SkinPanel* panel, Transform* sheet) {
     PanelParts::Picture(store, "btn_yellow", Color::Hex(0xffc93f));
     panel->buyFromShopBtn = store->AddComponent<Button>();
     GameObject* storeIcon = PanelParts::Box("icon", store->transform(), -170, 4, 110, 110);
-    PanelParts::Picture(storeIcon, "store_icon", Color::Hex(0x3fcf6a))->raycastTarget = false;
+    PanelParts::Picture(storeIcon, "store_icon", Color::Hex(0x3fcf6a))->hitTarget = false;
     GameObject* storeText = PanelParts::Box("label", store->transform(), 50, 0, 360, 150);
     PanelParts::Label("text", storeText->transform(), "IN STORE", 60, Color::white());
     info->SetActive(false);
@@ -213,7 +215,7 @@ SkinPanel* SkinPanelLayout::Build(Transform* parent) {
 
     // The scroll view: a masked viewport over a row of pages that the pager moves.
     GameObject* view = FromBottom("viewport", m, 0, 250 + GRID / 2, GRID, GRID);
-    view->AddComponent<RectMask2D>();
+    view->AddComponent<UIMask>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->horizontal = true;
     scroll->vertical = false;

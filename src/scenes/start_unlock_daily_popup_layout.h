@@ -1,10 +1,10 @@
 #pragma once
 
 class StartUnlockDailyPopup;
-class Transform;
+namespace eng { class Transform; }
 
 // The login-day popup's object tree, built hidden under the interface canvas.
 class StartUnlockDailyPopupLayout {
 public:
-    static StartUnlockDailyPopup* Build(Transform* parent);
+    static StartUnlockDailyPopup* Build(eng::Transform* parent);
 };

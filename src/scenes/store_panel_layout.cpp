@@ -10,6 +10,8 @@
 #include "ui/panels/store_panel.h"
 #include "ui/widgets/notifi_btn.h"
 
+using namespace eng;
+
 namespace {
 const Color INK = Color::Hex(0x2b2233);
 const Color WHITE = Color::white();
@@ -28,7 +30,7 @@ GameObject* At(const std::string& name, Transform* parent, float x, float y, flo
 }
 
 Image* Still(Image* img) {
-    img->raycastTarget = false;
+    img->hitTarget = false;
     return img;
 }
 

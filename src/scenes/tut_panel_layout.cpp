@@ -8,6 +8,8 @@
 #include "scenes/panel_parts.h"
 #include "ui/panels/tut_panel.h"
 
+using namespace eng;
+
 namespace {
 constexpr const char* HAND_SKELETON = "Skeletons/tut_hand/tut_hand.json";
 constexpr const char* HAND_PICTURES = "Skeletons/tut_hand";
@@ -23,7 +25,7 @@ TutPanel* TutPanelLayout::Build(Transform* parent) {
     GameObject* band = PanelParts::Box("band", r, 0, 470, 1080, 300);
     auto* shade = band->AddComponent<Image>();
     shade->color = Color(0.13f, 0.11f, 0.16f, 0.45f);
-    shade->raycastTarget = false;
+    shade->hitTarget = false;
     PanelParts::Label("text", PanelParts::Box("title", r, 0, 510, 1000, 130)->transform(), "HOLD TO STOP", 96,
                       Color::white());
     PanelParts::Label("text", PanelParts::Box("hint", r, 0, 400, 1000, 80)->transform(),
@@ -32,7 +34,7 @@ TutPanel* TutPanelLayout::Build(Transform* parent) {
     GameObject* hand = PanelParts::Box("hand", r, 60, -640, 200, 200);
     auto* graphic = hand->AddComponent<SkeletonGraphic>();
     graphic->Load(HAND_SKELETON, HAND_PICTURES);
-    graphic->raycastTarget = false;
+    graphic->hitTarget = false;
 
     root->SetActive(false);
     return panel;

@@ -1,10 +1,10 @@
 #pragma once
 
 class TutPanel;
-class Transform;
+namespace eng { class Transform; }
 
 // The hold hint's object tree, built hidden under the interface canvas.
 class TutPanelLayout {
 public:
-    static TutPanel* Build(Transform* parent);
+    static TutPanel* Build(eng::Transform* parent);
 };

@@ -10,6 +10,8 @@
 #include "scenes/panel_parts.h"
 #include "ui/panels/unlock_item_popup.h"
 
+using namespace eng;
+
 UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
     GameObject* root = PanelParts::Backdrop("UnlockItemPopup", parent);
     root->GetComponent<Image>()->color = Color(0.05f, 0.03f, 0.1f, 0.85f);
@@ -20,7 +22,7 @@ UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
     GameObject* gift = PanelParts::Box("giftGo", r, 0, 80, 160, 160);
     GameObject* box = PanelParts::Box("gift", gift->transform(), 0, 0, 160, 160);
     box->transform()->localScale = {3.2f, 3.2f, 1};
-    PanelParts::Picture(box, "gift_box", Color::Hex(0xd9c7ff))->raycastTarget = false;
+    PanelParts::Picture(box, "gift_box", Color::Hex(0xd9c7ff))->hitTarget = false;
     popup->giftGo = gift;
 
     GameObject* group = GameObject::Create("iconGo", r, true);
@@ -29,12 +31,12 @@ UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
     GameObject* glow = PanelParts::Box("glow", g, 0, 80, 640, 640);
     Image* rays = PanelParts::Picture(glow, "star", Color::Hex(0xffe28a));
     rays->color = Color(1, 0.92f, 0.5f, 0.95f);
-    rays->raycastTarget = false;
+    rays->hitTarget = false;
     GameObject* holder = PanelParts::Box("iconHolder", g, 0, 80, 160, 160);
     holder->transform()->localScale = {2.4f, 2.4f, 1};
     GameObject* icon = PanelParts::Box("itemIcon", holder->transform(), 0, 0, 160, 160);
     popup->itemIcon = PanelParts::Picture(icon, "gift_box", Color::Hex(0xd9c7ff));
-    popup->itemIcon->raycastTarget = false;
+    popup->itemIcon->hitTarget = false;
     GameObject* heading = PanelParts::Box("heading", g, 0, 520, 900, 120);
     PanelParts::Label("text", heading->transform(), "YOU GOT", 72, Color::Hex(0xffd54a));
     GameObject* name = PanelParts::Box("nameItemTxt", g, 0, -330, 900, 110);
@@ -52,7 +54,7 @@ UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
     vfx->gravity = -3;
     vfx->size = 0.3f;
     vfx->scale = 160;
-    vfx->raycastTarget = false;
+    vfx->hitTarget = false;
     popup->vfxOpenGift = vfx;
 
     root->SetActive(false);

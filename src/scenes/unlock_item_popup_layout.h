@@ -1,10 +1,10 @@
 #pragma once
 
 class UnlockItemPopup;
-class Transform;
+namespace eng { class Transform; }
 
 // The gift popup's object tree, built hidden under the interface canvas.
 class UnlockItemPopupLayout {
 public:
-    static UnlockItemPopup* Build(Transform* parent);
+    static UnlockItemPopup* Build(eng::Transform* parent);
 };

@@ -13,6 +13,8 @@
 #include "scenes/panel_parts.h"
 #include "ui/panels/win_panel.h"
 
+using namespace eng;
+
 namespace {
 const Color INK = Color::Hex(0x2b2233);
 
@@ -28,7 +30,7 @@ Button* ClaimButton(const std::string& name, Transform* parent, float x, float y
     Text* c = PanelParts::Label("text", what->transform(), caption, 48, Color::white());
     c->alignment = Text::Alignment::MiddleRight;
     GameObject* coin = PanelParts::Box("coin", btn->transform(), 0, 0, 64, 64);
-    PanelParts::Picture(coin, "gold_icon", Color::Hex(0xffcf2f))->raycastTarget = false;
+    PanelParts::Picture(coin, "gold_icon", Color::Hex(0xffcf2f))->hitTarget = false;
     return btn;
 }
 }  // namespace
@@ -43,11 +45,11 @@ WinPanel* WinPanelLayout::Build(Transform* parent) {
     Transform* p = panel->transform();
 
     GameObject* title = PanelParts::Box("title", p, 0, 470, 780, 195);
-    PanelParts::Picture(title, "title_win", Color::Hex(0xbf962f))->raycastTarget = false;
+    PanelParts::Picture(title, "title_win", Color::Hex(0xbf962f))->hitTarget = false;
     PanelParts::Label("text", title->transform(), "YOU WIN!", 68, Color::white());
 
     GameObject* badge = PanelParts::Box("compteleIcon", p, 0, 150, 700, 175);
-    PanelParts::Picture(badge, "title_win", Color::Hex(0xbf962f))->raycastTarget = false;
+    PanelParts::Picture(badge, "title_win", Color::Hex(0xbf962f))->hitTarget = false;
     PanelParts::Label("text", badge->transform(), "LEVEL COMPLETE", 58, Color::white());
     badge->SetActive(false);
     win->compteleIcon = badge;
@@ -59,14 +61,14 @@ WinPanel* WinPanelLayout::Build(Transform* parent) {
     PanelParts::Label("caption", PanelParts::Box("caption", g, 0, 290, 760, 70)->transform(), "Next item", 48, INK);
     GameObject* icon = PanelParts::Box("iconImg", g, 0, 150, 180, 180);
     win->iconImg = PanelParts::Picture(icon, "gift_box", Color::Hex(0xd9c7ff));
-    win->iconImg->raycastTarget = false;
+    win->iconImg->hitTarget = false;
     GameObject* barBg = PanelParts::Box("barBg", g, 0, 0, 640, 64);
-    PanelParts::Picture(barBg, "bar_bg", Color::Hex(0x5b4e72))->raycastTarget = false;
+    PanelParts::Picture(barBg, "bar_bg", Color::Hex(0x5b4e72))->hitTarget = false;
     GameObject* bar = PanelParts::Box("processBar", g, 0, 0, 640, 64);
     Image* fill = PanelParts::Picture(bar, "bar_fill", Color::Hex(0x3fcf6a));
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->raycastTarget = false;
+    fill->hitTarget = false;
     fill->SetFillAmount(0);
     win->processBar = fill;
     GameObject* pct = PanelParts::Box("processPercentTxt", g, 0, -80, 400, 80);
@@ -77,7 +79,7 @@ WinPanel* WinPanelLayout::Build(Transform* parent) {
     win->claimBtn = ClaimButton("claimBtn", p, 0, -420, "btn_yellow", Color::Hex(0xffc93f), "CLAIM");
     // The advertisement badge stays the bonus button's last child.
     GameObject* adBadge = PanelParts::Box("adBadge", win->claimBonusBtn->transform(), 225, 62, 110, 72);
-    PanelParts::Picture(adBadge, "ad_badge", Color::Hex(0xffc93f))->raycastTarget = false;
+    PanelParts::Picture(adBadge, "ad_badge", Color::Hex(0xffc93f))->hitTarget = false;
 
     // A burst of sparkles over the whole screen each time the panel opens, sized to the screen.
     GameObject* fx = PanelParts::Box("celebrate", r, 0, 620, 10, 10);
@@ -92,7 +94,7 @@ WinPanel* WinPanelLayout::Build(Transform* parent) {
     burst->gravity = -5;
     burst->size = 0.35f;
     burst->playOnEnable = true;
-    burst->raycastTarget = false;
+    burst->hitTarget = false;
     fx->AddComponent<UIParticleController>();
 
     root->SetActive(false);

@@ -1,10 +1,10 @@
 #pragma once
 
-class Transform;
+namespace eng { class Transform; }
 class WinPanel;
 
 // The win panel's object tree, built hidden under the interface canvas.
 class WinPanelLayout {
 public:
-    static WinPanel* Build(Transform* parent);
+    static WinPanel* Build(eng::Transform* parent);
 };

@@ -10,6 +10,8 @@
 #include "platform/services/services.h"
 #include "platform/tween/tweens.h"
 
+using namespace eng;
+
 namespace {
 // Built in only so a build without the asset still shows something harmless.
 constexpr const char* FALLBACK_TEST_UNIT = "test-rewarded";
@@ -28,8 +30,8 @@ void RunOnce(AdsController::Action& slot) {
 }
 }  // namespace
 
-void AdsController::Awake() {
-    Singleton<AdsController>::Awake();
+void AdsController::OnCreate() {
+    Singleton<AdsController>::OnCreate();
     LoadAdUnits();
 }
 

@@ -42,7 +42,7 @@ public:
     // Fills every empty unit from the text asset, falling back to the test unit.
     void LoadAdUnits(const std::string& assetName = AD_UNITS_ASSET);
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
 
 private:

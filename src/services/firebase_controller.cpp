@@ -7,6 +7,8 @@
 #include "platform/services/remote_config_service.h"
 #include "platform/services/services.h"
 
+using namespace eng;
+
 namespace {
 // The controller may be gone with its scene (or on its way out) before the service answers.
 FirebaseController* Alive(const Weak<FirebaseController>& self) {

@@ -11,7 +11,7 @@
 #include "foundation/singleton.h"
 #include "services/default_firebase_remote_config_item.h"
 
-enum class FetchStatus;
+namespace eng { enum class FetchStatus; }
 
 // The game's door to analytics and the remote configuration.
 class FirebaseController : public Singleton<FirebaseController> {
@@ -42,7 +42,7 @@ public:
     void InitRemoteConfig();
     void SetDefault();
     void FetchDataAsync();
-    void FetchComplete(FetchStatus status);
+    void FetchComplete(eng::FetchStatus status);
     void GenerateKeys();
 
     void Start() override;

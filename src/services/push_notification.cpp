@@ -10,6 +10,8 @@
 #include "platform/services/notification_service.h"
 #include "platform/services/services.h"
 
+using namespace eng;
+
 namespace {
 constexpr int64_t HOUR = 3600;
 
@@ -36,18 +38,18 @@ const std::string& At(const std::vector<std::string>& list, int i) {
 }
 }  // namespace
 
-void PushNotification::Awake() { Object::KeepAcrossScenes(gameObject()); }
+void PushNotification::OnCreate() { Object::KeepAcrossScenes(gameObject()); }
 
 void PushNotification::Start() {
     RegisterChannel();
     SetupNotification();
 }
 
-void PushNotification::OnApplicationPause(bool paused) {
+void PushNotification::OnAppPause(bool paused) {
     if (paused) SetupNotification();
 }
 
-void PushNotification::OnApplicationQuit() { SetupNotification(); }
+void PushNotification::OnAppQuit() { SetupNotification(); }
 
 void PushNotification::RegisterChannel() {
     Services::Notifications().RegisterChannel(CHANNEL_ID, "Default Channel", "Generic notifications",

@@ -6,7 +6,7 @@
 #include "platform/core/behaviour.h"
 
 // Keeps the week of return reminders: rebuilt from scratch at every start, pause and quit.
-class PushNotification : public Behaviour {
+class PushNotification : public eng::Behaviour {
 public:
     static constexpr const char* CHANNEL_ID = "channel_id";
     static constexpr int COUNT = 14;
@@ -22,8 +22,8 @@ public:
     // The first fire time for a local clock reading: 08:00 today, 19:00 today or 08:00 tomorrow.
     static int64_t FirstFireTime(int64_t nowUnix);
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
 };

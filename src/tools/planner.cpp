@@ -50,6 +50,8 @@
 #include "scenes/gameplay_scene.h"
 #include "tools/tool_run.h"
 
+using namespace eng;
+
 namespace {
 constexpr double DT = 1.0 / 60;  // the headless runner's frame
 constexpr float STEP = Time::fixedDeltaTime;

@@ -15,6 +15,8 @@
 #include "platform/backend/platform_wiring.h"
 #include "tools/sim_player.h"
 
+using namespace eng;
+
 namespace {
 const char* USAGE =
     "usage: tiptoe-play KIND FROM TO TRIES [--jobs N] [--slower SECONDS] [run options]\n"

@@ -38,6 +38,8 @@
 #include "scenes/gameplay_scene.h"
 #include "tools/tool_run.h"
 
+using namespace eng;
+
 namespace {
 constexpr double DT = 1.0 / 60;
 constexpr double START_AT = 1;

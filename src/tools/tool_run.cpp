@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+using namespace eng;
+
 ToolRun::ScratchDir::ScratchDir(const std::string& given) {
     if (!given.empty()) {
         path_ = given;

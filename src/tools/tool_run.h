@@ -24,7 +24,7 @@ public:
     };
 
     // Headless, no script, trace or screenshot of the caller's, in `dir`.
-    static RunConfig ConfigFor(const CommandLine& cmd, const std::string& dir);
+    static eng::RunConfig ConfigFor(const CommandLine& cmd, const std::string& dir);
     // The command line with the record set to level index `level`.
     static CommandLine ForLevel(const CommandLine& cmd, int level);
 };

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
 
+using namespace eng;
+
 namespace {
 void TracePanel(const GameObject* go, bool shown) { Trace::Emit("panel", {{"name", go->name}, {"shown", shown}}); }
 }  // namespace

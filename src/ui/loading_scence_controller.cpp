@@ -10,6 +10,8 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 
+using namespace eng;
+
 void LoadingScenceController::Start() { StartSequence(LoadScene()); }
 
 Sequence LoadingScenceController::LoadScene() {

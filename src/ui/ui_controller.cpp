@@ -29,6 +29,8 @@
 #include "ui/panels/start_unlock_daily_popup.h"
 #include "ui/widgets/notifi_btn.h"
 
+using namespace eng;
+
 
 namespace {
 
@@ -44,7 +46,7 @@ bool ReadInt(const std::string& text, int& out) {
 }
 }  // namespace
 
-void UIController::Awake() {
+void UIController::OnCreate() {
     // Not the singleton's own step: the first Instance() call finds this controller.
     if (levelInput) {
         if (Transform* holder = levelInput->transform()->parent()) holder->gameObject()->SetActive(false);

@@ -5,25 +5,27 @@
 
 #include "foundation/singleton.h"
 
-class Button;
+namespace eng { class Button; }
 class PausePanel;
 class DailyRewardPopup;
 class FailPopup;
-class GameObject;
+namespace eng { class GameObject; }
 class HiddenObject;
 class HomeScreenPanel;
-class InputField;
+namespace eng { class InputField; }
 class RateUsPopup;
 class RewardPanel;
-class Sequence;
+namespace eng { class Sequence; }
 class SettingPopup;
 class SkinPanel;
 class StartUnlockDailyPopup;
 class StorePanel;
+namespace eng {
 class Template;
 class Text;
+}  // namespace eng
 class TopbarPanel;
-class Transform;
+namespace eng { class Transform; }
 class TutPanel;
 class UnlockItemPopup;
 class WinPanel;
@@ -46,28 +48,28 @@ public:
     SettingPopup* settingPopup = nullptr;
     RateUsPopup* rateUsPopup = nullptr;
     HiddenObject* hiddenObject = nullptr;
-    InputField* levelInput = nullptr;
-    Button* setLvBtn = nullptr;  // the scene binds it to OnBtnSetLvClicked
-    Template* goldPrefab = nullptr;
-    GameObject* startIcon = nullptr;
+    eng::InputField* levelInput = nullptr;
+    eng::Button* setLvBtn = nullptr;  // the scene binds it to OnBtnSetLvClicked
+    eng::Template* goldPrefab = nullptr;
+    eng::GameObject* startIcon = nullptr;
     PausePanel* pausePanel = nullptr;  // Escape during a run
-    GameObject* continueHint = nullptr;  // "tap to go on" after a continue, until the press
+    eng::GameObject* continueHint = nullptr;  // "tap to go on" after a continue, until the press
 
     void SetNotifiCollectionBtn();
     // Counts txtGold from GoldBefore to Gold; call right after Gold was set.
-    void PlayChangeGoldEffect(Text* txtGold, std::function<void()> callback);
+    void PlayChangeGoldEffect(eng::Text* txtGold, std::function<void()> callback);
     // Flies `count` gold icons from startPos to des; callback when the first one lands.
-    void SpawnGold(Transform* startPos, Transform* des, float duration, int count, std::function<void()> callback);
+    void SpawnGold(eng::Transform* startPos, eng::Transform* des, float duration, int count, std::function<void()> callback);
     void OnBtnSetLvClicked();
 
     // Names of the panels showing now, in hierarchy order (for the state dump).
     std::vector<std::string> ShowingPanelNames() const;
 
     // Hides the level shortcut; the instance is found by the first Instance() call.
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
 
 private:
-    Sequence IPlayChangeGoldEffect(Text* txtGold, std::function<void()> callback);
+    eng::Sequence IPlayChangeGoldEffect(eng::Text* txtGold, std::function<void()> callback);
     void OfferRateUs();
 };

@@ -6,6 +6,8 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
 
+using namespace eng;
+
 namespace {
 constexpr const char* APPLICATION_ID = "com.tiptoe.game";
 }  // namespace

@@ -23,6 +23,8 @@
 #include "platform/core/trace.h"
 #include <nlohmann/json.hpp>
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -326,12 +328,12 @@ TEST_F(DataManagerTest, PauseAndQuitSaveTheRecordButResumingDoesNot) {
     DataManager* dm = DataManager::Instance();
     Engine::Frame(1.0 / 60, 1.0 / 60);  // the engine tells only started components
     dm->SetGold(42);
-    Engine::SendApplicationPause(false);
+    Engine::SendAppPause(false);
     EXPECT_EQ(Stored(), PlayerData().Dump());
-    Engine::SendApplicationPause(true);
+    Engine::SendAppPause(true);
     EXPECT_NE(Stored().find(R"("gold":42)"), std::string::npos);
     dm->SetCurLevel(7);
-    Engine::SendApplicationQuit();
+    Engine::SendAppQuit();
     PlayerData back;
     std::string why;
     ASSERT_TRUE(PlayerData::Parse(Stored(), back, why)) << why;

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+using namespace eng;
+
 // Every catalogue item can be shown (its icon) and worn (a skin of the cat's or dog's skeleton).
 TEST(ShippedArt, EveryCatalogueItemHasAnIconAndASkin) {
     Log::SetQuiet(true);

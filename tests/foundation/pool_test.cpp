@@ -10,6 +10,8 @@
 #include "platform/core/transform.h"
 #include <gtest/gtest.h>
 
+using namespace eng;
+
 namespace {
 struct Pools : EngineTest {
     Template* car = nullptr;

@@ -18,6 +18,8 @@
 #include "platform/core/trace.h"
 #include <nlohmann/json.hpp>
 
+using namespace eng;
+
 namespace {
 
 class SoundControllerTest : public EngineTest {

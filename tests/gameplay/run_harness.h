@@ -76,13 +76,13 @@ protected:
         EngineTest::SetUp();
         for (const TestTemplate& t : TestTemplates()) {
             TestTemplate def = t;
-            Resources::RegisterTemplate(t.name, [def](Transform* parent) {
-                GameObject* go = GameObject::Create(std::string(def.name).substr(8), parent);
+            eng::Resources::RegisterTemplate(t.name, [def](eng::Transform* parent) {
+                eng::GameObject* go = eng::GameObject::Create(std::string(def.name).substr(8), parent);
                 go->layer = Layers::COURSE_OBJECT;
                 auto* npc = go->AddComponent<CountingNpc>();
                 npc->id = def.id;
                 npc->type = def.type;
-                go->AddComponent<BoxCollider2D>()->isTrigger = true;
+                go->AddComponent<eng::BoxCollider2D>()->isTrigger = true;
                 return go;
             });
         }
@@ -97,15 +97,15 @@ protected:
         DataManager* dm = DataManager::Instance();
         dm->levels = levels;
         if (beforeScene) beforeScene(*dm);
-        SceneManager::LoadNow(GameplayScene::NAME);
+        eng::SceneManager::LoadNow(GameplayScene::NAME);
         Frame();
-        Trace::ClearCaptured();
-        Log::ClearHistory();
+        eng::Trace::ClearCaptured();
+        eng::Log::ClearHistory();
     }
 
     void Frame(bool down = false) {
-        Input::BeginFrame(down, {270, 480});
-        Engine::Frame(1.0 / 60, 1.0 / 60);
+        eng::Input::BeginFrame(down, {270, 480});
+        eng::Engine::Frame(1.0 / 60, 1.0 / 60);
     }
     void Frames(int n, bool down = false) {
         for (int i = 0; i < n; ++i) Frame(down);
@@ -131,16 +131,16 @@ protected:
     static DataManager* Data() { return DataManager::Instance(); }
 
     // An SVG picture `w` x `h` world units (100 units to the world unit).
-    std::shared_ptr<Sprite> Picture(const std::string& name, float w, float h) {
+    std::shared_ptr<eng::Sprite> Picture(const std::string& name, float w, float h) {
         std::filesystem::path p = dir() / (name + ".svg");
         std::ofstream(p) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w * 100 << "\" height=\""
                          << h * 100 << "\"><rect width=\"10\" height=\"10\"/></svg>";
-        return Sprite::Load(p.string());
+        return eng::Sprite::Load(p.string());
     }
 
     static std::vector<std::string> Values(const std::string& ev, const std::string& field) {
         std::vector<std::string> r;
-        for (auto& e : Trace::Events(ev)) r.push_back(e.contains(field) ? e[field].dump() : "");
+        for (auto& e : eng::Trace::Events(ev)) r.push_back(e.contains(field) ? e[field].dump() : "");
         return r;
     }
     static std::vector<int> SpawnedIds() {

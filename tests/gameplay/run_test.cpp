@@ -13,6 +13,8 @@
 #include "scenes/game_setup.h"
 #include "services/firebase_controller.h"
 
+using namespace eng;
+
 namespace {
 
 constexpr float STEP_RUN = 3 * 0.02f;  // the cat's street shift per physics step

@@ -27,6 +27,8 @@
 #include "tools/planner.h"
 #include "ui/ui_controller.h"
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -22,6 +22,8 @@
 #include "scenes/game_setup.h"
 #include "ui/loading_scence_controller.h"
 
+using namespace eng;
+
 namespace {
 constexpr double DT = 1.0 / 60;
 

@@ -16,6 +16,8 @@
 #include "platform/services/services.h"
 #include "services/ads_controller.h"
 
+using namespace eng;
+
 namespace {
 
 // An advertising service the test answers by hand.

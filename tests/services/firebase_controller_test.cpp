@@ -20,6 +20,8 @@
 #include "platform/services/services.h"
 #include "services/firebase_controller.h"
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -17,6 +17,8 @@
 #include "platform/services/services.h"
 #include "services/push_notification.h"
 
+using namespace eng;
+
 namespace {
 struct FakeNotifications : NotificationService {
     std::vector<NotificationChannel> channels;
@@ -87,8 +89,8 @@ TEST_F(PushTest, APauseAtMiddayWednesdayLeavesTheWeekAheadAlternatingEveningAndM
     int64_t t = 0;
     DeviceClock::ParseLocal("2026-12-23T12:30:00", t);
     DeviceClock::UseFixed(t);
-    Engine::SendApplicationPause(true);
-    Engine::SendApplicationPause(true);  // a second pause replaces the first set
+    Engine::SendAppPause(true);
+    Engine::SendAppPause(true);  // a second pause replaces the first set
     EXPECT_EQ(Fires(), (std::vector<std::string>{"Wed 23 19:00", "Thu 24 06:00", "Thu 24 19:00", "Fri 25 06:00",
                                                  "Fri 25 19:00", "Sat 26 06:00", "Sat 26 19:00", "Sun 27 06:00",
                                                  "Sun 27 19:00", "Mon 28 06:00", "Mon 28 19:00", "Tue 29 06:00",
@@ -152,7 +154,7 @@ TEST_F(PushTest, TheSchedulerOutlivesSceneLoadsAndReschedulesOnQuit) {
     SceneManager::LoadNow("Other");
     Engine::Frame(1.0 / 60, 1.0 / 60);
     fake->pending.clear();
-    Engine::SendApplicationQuit();
+    Engine::SendAppQuit();
     EXPECT_EQ(fake->pending.size(), 14u);
 }
 }  // namespace

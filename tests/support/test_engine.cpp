@@ -19,6 +19,8 @@
 #include <nlohmann/json.hpp>
 #include "platform/services/services.h"
 
+using namespace eng;
+
 namespace {
 std::filesystem::path FreshDir() {
     // Tests of several checkouts may run at once on one machine: the process id keeps them apart.
@@ -54,7 +56,7 @@ TestEngine::TestEngine(uint64_t seed, const char* now) : dir_(FreshDir()), asset
     Input::Reset();
     Engine::Boot();
     Prefs::Use(std::make_unique<MemoryStore>());
-    Application::persistentDataPath = dir_.string();
+    Application::dataFolder = dir_.string();
     int64_t t = 0;
     if (now && DeviceClock::ParseLocal(now, t)) DeviceClock::UseFixed(t);
     Random::InitState(seed);

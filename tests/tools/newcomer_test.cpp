@@ -20,6 +20,8 @@
 #include "platform/core/trace.h"
 #include "scenes/game_setup.h"
 
+using namespace eng;
+
 namespace {
 constexpr double DT = 1.0 / 60;
 

@@ -19,6 +19,8 @@
 #include "shipped_levels.h"
 #include <nlohmann/json.hpp>
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "ui/base_panel.h"
 #include "ui_test_fixture.h"
 
+using namespace eng;
+
 namespace {
 
 // Counts frames in a sequence it starts when shown.

@@ -26,27 +26,27 @@ protected:
     using Status = SaveDataItem::ItemStatus;
     static constexpr double FRAME = 1.0 / 60;
 
-    std::unique_ptr<Session> session;
+    std::unique_ptr<eng::Session> session;
     std::string adsMode = "complete";
 
     void SetUp() override {
-        Log::SetQuiet(true);
-        Trace::SetCapture(true);
-        Trace::ClearCaptured();
-        Services::Reset();
+        eng::Log::SetQuiet(true);
+        eng::Trace::SetCapture(true);
+        eng::Trace::ClearCaptured();
+        eng::Services::Reset();
     }
     void TearDown() override {
         if (session) session->Finish();
         session.reset();
-        Services::Reset();
-        Trace::SetCapture(false);
+        eng::Services::Reset();
+        eng::Trace::SetCapture(false);
     }
 
     // Starts the game; `record` is stored first unless empty. Runs the first second.
     void Boot(const std::string& record = "", int level = -1) {
-        auto store = std::make_unique<MemoryStore>();
+        auto store = std::make_unique<eng::MemoryStore>();
         if (!record.empty()) store->SetString(DataManager::PLAYER_DATA_KEY, record);
-        RunConfig cfg;
+        eng::RunConfig cfg;
         cfg.headless = true;
         cfg.now = 1798027200;
         cfg.adsMode = adsMode;
@@ -54,12 +54,12 @@ protected:
         cfg.dataDir = ::testing::TempDir() + "tiptoe-collection";
         CommandLine cmd;
         cmd.level = level;
-        session = std::make_unique<Session>(cfg, GameSetup::Hooks(cmd), std::move(store));
+        session = std::make_unique<eng::Session>(cfg, GameSetup::Hooks(cmd), std::move(store));
         std::string err;
         ASSERT_TRUE(session->Start(err)) << err;
         // Past the loading bar, then the home screen's first second.
-        for (int i = 0; i < 5 * 60 && SceneManager::ActiveSceneName() != "Gameplay"; ++i) Frames(1);
-        ASSERT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
+        for (int i = 0; i < 5 * 60 && eng::SceneManager::ActiveSceneName() != "Gameplay"; ++i) Frames(1);
+        ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "Gameplay");
         Seconds(1);
     }
     void Frames(int n) {

@@ -16,6 +16,8 @@
 #include "ui_test_fixture.h"
 #include "ui/panels/start_unlock_daily_popup.h"
 
+using namespace eng;
+
 namespace {
 
 using Status = SaveDataItem::ItemStatus;

@@ -53,45 +53,45 @@ protected:
         EngineTest::SetUp();
         DataManager::RegisterTemplate();
         SoundController::RegisterTemplate();
-        Resources::RegisterTemplate("Test/GoldIcon", [](Transform* parent) {
-            return GameObject::Create("GoldIcon", parent, true);
+        eng::Resources::RegisterTemplate("Test/GoldIcon", [](eng::Transform* parent) {
+            return eng::GameObject::Create("GoldIcon", parent, true);
         });
-        SceneManager::RegisterScene("Gameplay", [] {});
-        SceneManager::RegisterScene(SCENE, [this] { BuildScene(); });
-        Services::LocalAds().SetMode("complete", 1);
+        eng::SceneManager::RegisterScene("Gameplay", [] {});
+        eng::SceneManager::RegisterScene(SCENE, [this] { BuildScene(); });
+        eng::Services::LocalAds().SetMode("complete", 1);
     }
 
     void BuildScene() {
-        Engine::BeginConstruction();
-        GameObject* root = GameObject::Create("Canvas", nullptr, true);
-        root->AddComponent<Canvas>();
+        eng::Engine::BeginConstruction();
+        eng::GameObject* root = eng::GameObject::Create("Canvas", nullptr, true);
+        root->AddComponent<eng::Canvas>();
         ui = root->AddComponent<UIController>();
-        GameObject* top = GameObject::Create("TopbarPanel", root->transform(), true);
-        static_cast<RectTransform*>(top->transform())->Stretch();
+        eng::GameObject* top = eng::GameObject::Create("TopbarPanel", root->transform(), true);
+        static_cast<eng::RectTransform*>(top->transform())->Stretch();
         auto* bar = top->AddComponent<TopbarPanel>();
-        GameObject* gold = GameObject::Create("goldTxt", top->transform(), true);
-        bar->goldTxt = gold->AddComponent<Text>();
+        eng::GameObject* gold = eng::GameObject::Create("goldTxt", top->transform(), true);
+        bar->goldTxt = gold->AddComponent<eng::Text>();
         ui->topbarPanel = bar;
-        ui->goldPrefab = Resources::FindTemplate("Test/GoldIcon");
+        ui->goldPrefab = eng::Resources::FindTemplate("Test/GoldIcon");
         ui->failPopup = fail = FailPopupLayout::Build(root->transform());
         ui->winPanel = win = WinPanelLayout::Build(root->transform());
-        ads = GameObject::Create("AdsController")->AddComponent<AdsController>();
+        ads = eng::GameObject::Create("AdsController")->AddComponent<AdsController>();
         ads->dontDestroyOnLoad = adsSurviveLoads;
-        Engine::EndConstruction();
+        eng::Engine::EndConstruction();
     }
 
     // Loads the stand-in scene and lets the advertisement load.
     void Load() {
         DataManager::Instance();
-        SceneManager::LoadNow(SCENE);
+        eng::SceneManager::LoadNow(SCENE);
         Frames(6);
-        Trace::ClearCaptured();
-        Log::ClearHistory();
+        eng::Trace::ClearCaptured();
+        eng::Log::ClearHistory();
     }
 
-    void Frame(bool down = false, Vector2 at = {270, 480}) {
-        Input::BeginFrame(down, at);
-        Engine::Frame(1.0 / 60, 1.0 / 60);
+    void Frame(bool down = false, eng::Vector2 at = {270, 480}) {
+        eng::Input::BeginFrame(down, at);
+        eng::Engine::Frame(1.0 / 60, 1.0 / 60);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -99,24 +99,24 @@ protected:
     // Seconds of frames, to the nearest frame.
     void Seconds(double s) { Frames(int(s * 60 + 0.5)); }
     // A press and a release on the button, as a finger would (two frames).
-    void Click(Button* b) {
+    void Click(eng::Button* b) {
         ASSERT_NE(b, nullptr);
-        Vector2 p = Ui::ClickPoint(b);
+        eng::Vector2 p = eng::Ui::ClickPoint(b);
         Frame(true, p);
         Frame(false, p);
     }
 
     static std::vector<std::string> Clips(const std::string& ev) {
         std::vector<std::string> r;
-        for (auto& e : Trace::Events(ev)) r.push_back(e["clip"].get<std::string>());
+        for (auto& e : eng::Trace::Events(ev)) r.push_back(e["clip"].get<std::string>());
         return r;
     }
     static int SceneLoads() {
         int n = 0;
-        for (auto& e : Trace::Events("scene"))
+        for (auto& e : eng::Trace::Events("scene"))
             if (e["name"] == "Gameplay") ++n;
         return n;
     }
-    static bool Active(Component* c) { return c && c->gameObject()->activeInHierarchy(); }
-    static bool Active(GameObject* g) { return g && g->activeInHierarchy(); }
+    static bool Active(eng::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    static bool Active(eng::GameObject* g) { return g && g->activeInHierarchy(); }
 };

@@ -8,6 +8,8 @@
 #include "platform/core/transform.h"
 #include "platform/ui/image.h"
 
+using namespace eng;
+
 namespace {
 
 class FailPopupTest : public EndOfRunTest {

@@ -14,6 +14,8 @@
 #include "ui/widgets/notifi_btn.h"
 #include "ui_test_fixture.h"
 
+using namespace eng;
+
 namespace {
 
 using Status = SaveDataItem::ItemStatus;

@@ -4,6 +4,8 @@
 #include "ui/panels/rate_us_popup.h"
 #include "ui/ultils.h"
 
+using namespace eng;
+
 namespace {
 class RateUsTest : public UiTest {
 protected:

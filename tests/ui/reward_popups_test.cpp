@@ -14,6 +14,8 @@
 #include "ui/panels/unlock_item_popup.h"
 #include "ui/panels/win_panel.h"
 
+using namespace eng;
+
 namespace {
 
 // Shipped: "boss_2" (id 5) is won at level 3, "cat_7" (id 17) is sold in the store.

@@ -5,6 +5,8 @@
 #include "ui/panels/setting_popup.h"
 #include "ui/widgets/toggle_btn.h"
 
+using namespace eng;
+
 namespace {
 class SettingTest : public UiTest {
 protected:
@@ -62,7 +64,7 @@ TEST_F(SettingTest, EverySwitchIsInTheStoredRecordAfterAPauseAndCloseTaps) {
     Click(p->toggleBgm->btn);
     Click(p->toggleSfx->btn);
     Click(p->toggleVib->btn);
-    Engine::SendApplicationPause(true);
+    Engine::SendAppPause(true);
     PlayerData stored;
     std::string error;
     ASSERT_TRUE(PlayerData::Parse(Prefs::GetString("PlayerData", ""), stored, error)) << error;

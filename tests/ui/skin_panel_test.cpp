@@ -25,6 +25,8 @@
 #include "ui/widgets/tab_btn.h"
 #include "ui/widgets/tab_group.h"
 
+using namespace eng;
+
 namespace {
 
 bool Active(GameObject* g) { return g && g->activeInHierarchy(); }

@@ -10,6 +10,8 @@
 #include "ui/panels/topbar_panel.h"
 #include "ui_test_fixture.h"
 
+using namespace eng;
+
 namespace {
 
 TEST_F(UiTest, TopbarShowsTheCurrentAndNextLevelNumbers) {

@@ -10,6 +10,8 @@
 #include "ui/panels/tut_panel.h"
 #include "ui/ui_controller.h"
 
+using namespace eng;
+
 namespace {
 class TutTest : public RunHarness {
 protected:

@@ -41,34 +41,34 @@ protected:
         DataManager::RegisterTemplate();
     }
 
-    static void StoreRecord(const PlayerData& record) { Prefs::SetString("PlayerData", record.Dump()); }
+    static void StoreRecord(const PlayerData& record) { eng::Prefs::SetString("PlayerData", record.Dump()); }
     static DataManager* Data() { return DataManager::Instance(); }
 
     // Loads a scene holding the interface (and whatever `extra` adds) and runs its first frame.
     static UIController* LoadUi(std::function<void()> extra = {}) {
-        SceneManager::RegisterScene("UiTest", [extra] {
+        eng::SceneManager::RegisterScene("UiTest", [extra] {
             GameplayUi::Build();
             if (extra) extra();
         });
-        SceneManager::LoadNow("UiTest");
+        eng::SceneManager::LoadNow("UiTest");
         Frame();
         return UIController::Instance();
     }
 
-    static void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
+    static void Frame() { eng::Engine::Frame(1.0 / 60, 1.0 / 60); }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    static void Click(const Button* b) {
-        Vector2 at = Ui::ClickPoint(b);
-        Input::BeginFrame(true, at);
+    static void Click(const eng::Button* b) {
+        eng::Vector2 at = eng::Ui::ClickPoint(b);
+        eng::Input::BeginFrame(true, at);
         Frame();
-        Input::BeginFrame(false, at);
+        eng::Input::BeginFrame(false, at);
         Frame();
     }
     static int CountClip(const std::string& clip) {
         int n = 0;
-        for (auto& e : Trace::Events("sfx")) n += e["clip"] == clip;
+        for (auto& e : eng::Trace::Events("sfx")) n += e["clip"] == clip;
         return n;
     }
 };
@@ -78,11 +78,11 @@ class AdsUiTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        Services::Reset();
-        Services::LocalAds().SetMode("complete", 1);
+        eng::Services::Reset();
+        eng::Services::LocalAds().SetMode("complete", 1);
     }
     void TearDown() override {
         UiTest::TearDown();
-        Services::Reset();
+        eng::Services::Reset();
     }
 };

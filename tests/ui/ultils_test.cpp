@@ -10,6 +10,8 @@
 #include "ui/ultils.h"
 #include "ui_test_fixture.h"
 
+using namespace eng;
+
 namespace {
 
 TEST(UltilsFormatNum, PadsSingleDigitsOnly) {

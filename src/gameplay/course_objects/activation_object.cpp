@@ -10,7 +10,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tweens.h"
 
-void ActivationObject::Awake() { OnInit(); }
+using namespace eng;
+
+void ActivationObject::OnCreate() { OnInit(); }
 
 void ActivationObject::OnInit() {
     std::vector<Collider2D*> colliders = gameObject()->GetComponentsInChildren<Collider2D>(true);
@@ -31,7 +33,7 @@ void ActivationObject::OnEnable() {
     }
 }
 
-void ActivationObject::OnTriggerStay2D(Collider2D* other) {
+void ActivationObject::OnTriggerStay(Collider2D* other) {
     if (!IsPlayer(other) || !col || col->enabled()) return;
     // Only a cat held still on the button presses it.
     if (!other->GetComponent<PlayerController>()->isMoving) OnAction();

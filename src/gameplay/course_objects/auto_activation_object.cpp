@@ -10,7 +10,9 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/skeleton_animation.h"
 
-void AutoActivationObject::Awake() {
+using namespace eng;
+
+void AutoActivationObject::OnCreate() {
     coll = GetComponent<Collider2D>();
     anim = GetComponentInChildren<SkeletonAnimation>(true);
     audioSource = GetComponentInChildren<AudioSource>(true);

@@ -4,11 +4,13 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 
-void ChangeVelocityObject::OnTriggerEnter2D(Collider2D* other) {
+using namespace eng;
+
+void ChangeVelocityObject::OnTriggerBegin(Collider2D* other) {
     if (IsPlayer(other)) Change(other->GetComponent<PlayerController>(), bonusSpeed);
 }
 
-void ChangeVelocityObject::OnTriggerExit2D(Collider2D* other) {
+void ChangeVelocityObject::OnTriggerEnd(Collider2D* other) {
     if (IsPlayer(other)) Change(other->GetComponent<PlayerController>(), -bonusSpeed);
 }
 

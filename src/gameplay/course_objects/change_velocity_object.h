@@ -1,7 +1,7 @@
 #pragma once
 #include "gameplay/course_objects/npc.h"
 
-class Collider2D;
+namespace eng { class Collider2D; }
 class PlayerController;
 
 // Adds its bonus to the cat's speed while the cat touches it; a negative bonus slows.
@@ -12,8 +12,8 @@ public:
 
     float bonusSpeed = 0;
 
-    void OnTriggerEnter2D(Collider2D* other) override;
-    void OnTriggerExit2D(Collider2D* other) override;
+    void OnTriggerBegin(eng::Collider2D* other) override;
+    void OnTriggerEnd(eng::Collider2D* other) override;
 
 private:
     void Change(PlayerController* cat, float by);

@@ -7,7 +7,9 @@
 #include "platform/core/game_object.h"
 #include "platform/render/skeleton_animation.h"
 
-void CoinObject::Awake() {
+using namespace eng;
+
+void CoinObject::OnCreate() {
     SkeletonAnimation* found = GetComponentInChildren<SkeletonAnimation>(true);
     anim = Weak<SkeletonAnimation>(found);
     if (found && found->state())
@@ -25,7 +27,7 @@ void CoinObject::OnDestroy() {
     listener_ = 0;
 }
 
-void CoinObject::OnTriggerEnter2D(Collider2D* other) {
+void CoinObject::OnTriggerBegin(Collider2D* other) {
     if (IsPlayer(other)) OnAction();
 }
 

@@ -2,7 +2,9 @@
 #include "foundation/sound_controller.h"
 #include "gameplay/gameplay_controller.h"
 
-void GiftObject::OnTriggerEnter2D(Collider2D* other) {
+using namespace eng;
+
+void GiftObject::OnTriggerBegin(Collider2D* other) {
     if (IsPlayer(other)) OnAction();
 }
 

@@ -4,7 +4,9 @@
 #include "platform/core/game_object.h"
 #include "platform/render/skeleton_animation.h"
 
-void HangingCrate::Awake() {
+using namespace eng;
+
+void HangingCrate::OnCreate() {
     anim_ = GetComponent<SkeletonAnimation>();
     if (!anim_ || !anim_->state()) return;
     listener_ = anim_->state()->AddEventListener([this](const TrackEntry&, const AnimationEvent& e) {

@@ -10,7 +10,9 @@
 #include "platform/core/sequence.h"
 #include "platform/ui/skeleton_graphic.h"
 
-void HiddenObject::Awake() {
+using namespace eng;
+
+void HiddenObject::OnCreate() {
     anim = GetComponent<SkeletonGraphic>();
     gameObject()->SetActive(false);
     audioSource = GetComponentInChildren<AudioSource>(true);

@@ -1,20 +1,22 @@
 #pragma once
 #include "gameplay/course_objects/npc.h"
 
+namespace eng {
 class AudioSource;
 class Sequence;
 class SkeletonGraphic;
 class TrackEntry;
+}  // namespace eng
 
 // The picture in the interface that the course brings in at a milestone and takes out again once
 // the cat has run `showDistance` past it. It starts inactive and unseen.
 class HiddenObject : public NPC {
 public:
-    SkeletonGraphic* anim = nullptr;  // on this same object
+    eng::SkeletonGraphic* anim = nullptr;  // on this same object
     float showDistance = 0;
-    AudioSource* audioSource = nullptr;
+    eng::AudioSource* audioSource = nullptr;
 
-    void Awake() override;
+    void OnCreate() override;
     // Comes only after the first activation.
     void Start() override;
 
@@ -25,7 +27,7 @@ public:
     void OnDisableObject() override;
 
 private:
-    Sequence Hidden();
-    void OnAnimationComplete(const TrackEntry& entry);
+    eng::Sequence Hidden();
+    void OnAnimationComplete(const eng::TrackEntry& entry);
     void Play(const char* name, bool loop);
 };

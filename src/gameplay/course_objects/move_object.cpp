@@ -10,7 +10,9 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/skeleton_animation.h"
 
-void MoveObject::Awake() {
+using namespace eng;
+
+void MoveObject::OnCreate() {
     anim = GetComponentInChildren<SkeletonAnimation>(true);
     audioSource = GetComponentInChildren<AudioSource>(true);
     if (audioSource) SoundController::Instance()->sources.emplace_back(audioSource);
@@ -26,7 +28,7 @@ void MoveObject::OnAction() {
     if (isMove) transform()->localPosition.x += speed * Time::fixedDeltaTime;
 }
 
-void MoveObject::OnTriggerEnter2D(Collider2D* other) {
+void MoveObject::OnTriggerBegin(Collider2D* other) {
     if (!other) return;
     if (IsPlayer(other)) {
         isMove = true;

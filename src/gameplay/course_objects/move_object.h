@@ -1,9 +1,11 @@
 #pragma once
 #include "gameplay/course_objects/npc.h"
 
+namespace eng {
 class AudioSource;
 class Collider2D;
 class SkeletonAnimation;
+}  // namespace eng
 
 // A vehicle that starts driving when the cat touches it and parks at the obstacle with id 0.
 class MoveObject : public NPC {
@@ -12,12 +14,12 @@ public:
 
     float speed = 0;  // editor-set: along local x, units per second; positive drives right
     bool isMove = false;
-    SkeletonAnimation* anim = nullptr;
-    AudioSource* audioSource = nullptr;
+    eng::SkeletonAnimation* anim = nullptr;
+    eng::AudioSource* audioSource = nullptr;
 
-    void Awake() override;
+    void OnCreate() override;
     void FixedUpdate() override;
-    void OnTriggerEnter2D(Collider2D* other) override;
+    void OnTriggerBegin(eng::Collider2D* other) override;
     // One physics step of driving.
     void OnAction() override;
     void OnDisableObject() override;

@@ -8,6 +8,8 @@
 #include "platform/core/transform.h"
 #include "platform/physics/collider_2d.h"
 
+using namespace eng;
+
 void NPC::InitData(const Milestone& milestone) { InitData(milestone.distance); }
 
 void NPC::InitData(float d) {

@@ -3,12 +3,12 @@
 #include "gameplay/course_objects/npc_type.h"
 #include "platform/core/behaviour.h"
 
-class Collider2D;
+namespace eng { class Collider2D; }
 class Milestone;
 
 // Base of every course object and of the dog: identity, place along the course and kind.
 // It also puts itself back in the pool once the cat has left it far behind.
-class NPC : public Behaviour {
+class NPC : public eng::Behaviour {
 public:
     // Further behind the cat than this, an object is taken off the street.
     static constexpr float DESPAWN_DISTANCE = 15;
@@ -34,5 +34,5 @@ protected:
     // Hands the object back to its pool (or only deactivates one that came from none).
     void Despawn();
     // Whether the collider belongs to the cat; every trigger reaction tests this first.
-    static bool IsPlayer(const Collider2D* other);
+    static bool IsPlayer(const eng::Collider2D* other);
 };

@@ -7,7 +7,9 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/skeleton_animation.h"
 
-void RealBirdObject::Awake() {
+using namespace eng;
+
+void RealBirdObject::OnCreate() {
     anim = GetComponentInChildren<SkeletonAnimation>(true);
     col = GetComponent<Collider2D>();
     audioSource = GetComponentInChildren<AudioSource>(true);

@@ -1,7 +1,7 @@
 #pragma once
 #include "gameplay/course_objects/npc.h"
 
-class Collider2D;
+namespace eng { class Collider2D; }
 
 // A moving walkway: carries the cat by -sliceSpeed while it stands on it, running or held.
 class SliceObject : public NPC {
@@ -9,6 +9,6 @@ public:
     float sliceSpeed = 0;  // negative carries the cat forwards
 
     // Every step of contact, the first (the enter) included.
-    void OnTriggerEnter2D(Collider2D* other) override { OnTriggerStay2D(other); }
-    void OnTriggerStay2D(Collider2D* other) override;
+    void OnTriggerBegin(eng::Collider2D* other) override { OnTriggerStay(other); }
+    void OnTriggerStay(eng::Collider2D* other) override;
 };

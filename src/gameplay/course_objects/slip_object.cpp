@@ -4,19 +4,21 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 
-void SlipObject::OnTriggerEnter2D(Collider2D* other) {
+using namespace eng;
+
+void SlipObject::OnTriggerBegin(Collider2D* other) {
     if (!IsPlayer(other)) return;
     other->GetComponent<PlayerController>()->isSlice = true;
-    OnTriggerStay2D(other);  // the first step of contact slides too
+    OnTriggerStay(other);  // the first step of contact slides too
 }
 
-void SlipObject::OnTriggerStay2D(Collider2D* other) {
+void SlipObject::OnTriggerStay(Collider2D* other) {
     if (!IsPlayer(other)) return;
     GameplayController* gc = GameplayController::Instance();
     PlayerController* cat = gc->playerController;
     if (gc->isPlaying && !gc->hasDetected && cat && !cat->isMoving) gc->MoveRelativeToThePlayer(-sliceSpeed);
 }
 
-void SlipObject::OnTriggerExit2D(Collider2D* other) {
+void SlipObject::OnTriggerEnd(Collider2D* other) {
     if (IsPlayer(other)) other->GetComponent<PlayerController>()->isSlice = false;
 }

@@ -5,6 +5,8 @@
 #include "platform/core/transform.h"
 #include "platform/render/mesh_filter.h"
 
+using namespace eng;
+
 void MeshCombiner::CombineMeshes() {
     if (!meshFilter) return;
     std::vector<Vector3> vertices;

@@ -3,13 +3,13 @@
 
 #include "platform/core/behaviour.h"
 
-class MeshFilter;
+namespace eng { class MeshFilter; }
 
 // Shows several meshes as one, rebuilt every frame so it follows its moving parts.
-class MeshCombiner : public Behaviour {
+class MeshCombiner : public eng::Behaviour {
 public:
-    std::vector<MeshFilter*> meshFilters;  // merged in this order
-    MeshFilter* meshFilter = nullptr;      // shows the merged mesh, in world coordinates
+    std::vector<eng::MeshFilter*> meshFilters;  // merged in this order
+    eng::MeshFilter* meshFilter = nullptr;      // shows the merged mesh, in world coordinates
 
     void CombineMeshes();
     void Update() override { CombineMeshes(); }

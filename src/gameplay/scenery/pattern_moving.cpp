@@ -5,6 +5,8 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 
+using namespace eng;
+
 void PatternMoving::Update() {
     if (!bg) return;
     // The physics step, not the frame's length: the same distance every frame.

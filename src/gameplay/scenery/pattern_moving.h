@@ -2,13 +2,13 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/vector2.h"
 
-class Image;
+namespace eng { class Image; }
 
 // Scrolls an interface image's pattern for an endlessly moving background.
-class PatternMoving : public Behaviour {
+class PatternMoving : public eng::Behaviour {
 public:
-    Image* bg = nullptr;
-    Vector2 axis;  // texture widths per unit of time
+    eng::Image* bg = nullptr;
+    eng::Vector2 axis;  // texture widths per unit of time
 
     void Update() override;
 };

@@ -4,6 +4,8 @@
 #include "platform/core/screen.h"
 #include "platform/ui/particle_burst.h"
 
-void UIParticleController::Awake() {
+using namespace eng;
+
+void UIParticleController::OnCreate() {
     if (auto* particles = GetComponent<ParticleBurst>()) particles->scale = static_cast<float>(Screen::height() / 8);
 }

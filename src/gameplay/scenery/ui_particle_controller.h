@@ -2,7 +2,7 @@
 #include "platform/core/behaviour.h"
 
 // Sizes the interface particle effect on this object to the screen's height, once.
-class UIParticleController : public Behaviour {
+class UIParticleController : public eng::Behaviour {
 public:
-    void Awake() override;
+    void OnCreate() override;
 };

@@ -3,6 +3,8 @@
 #include "platform/anim/skeleton.h"
 #include "platform/anim/slot.h"
 
+namespace eng {
+
 void Animation::Apply(Skeleton& skeleton, float time) const {
     auto& bs = skeleton.bones();
     for (auto& tl : bones) {
@@ -26,3 +28,5 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
         ss[tl.slot].color = {c[0], c[1], c[2], c[3]};
     }
 }
+
+}  // namespace eng

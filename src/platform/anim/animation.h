@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 class Skeleton;
 
 // One named animation of a skeleton. Bone keys hold the bone's local values themselves (not
@@ -36,3 +38,5 @@ public:
     // Poses the skeleton's local values at `time` seconds into the animation.
     void Apply(Skeleton& skeleton, float time) const;
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace eng {
+
 // A named moment of an animation, with the optional values written beside it in the skeleton file.
 struct AnimationEvent {
     float time = 0;
@@ -9,3 +11,5 @@ struct AnimationEvent {
     float floatValue = 0;
     std::string stringValue;
 };
+
+}  // namespace eng

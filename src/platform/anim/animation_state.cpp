@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <algorithm>
 
+namespace eng {
+
 struct AnimationState::Listener {
     int id;
     CompleteListener complete;
@@ -178,3 +180,5 @@ void AnimationState::RemoveListener(int id) {
     (*it)->removed = true;  // a notification already under way skips it
     listeners_.erase(it);
 }
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 class Animation;
 class Skeleton;
 class SkeletonData;
@@ -64,3 +66,5 @@ private:
     int nextListenerId_ = 1;
     bool updating_ = false;
 };
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/core/time.h"
 #include <algorithm>
 
+namespace eng {
+
 AnimationSystem::~AnimationSystem() {
     for (auto* i : instances_)
         if (i) i->registered_ = false;
@@ -37,3 +39,5 @@ void AnimationSystem::Advance(float dt) {
 int AnimationSystem::Count() const {
     return static_cast<int>(std::count_if(instances_.begin(), instances_.end(), [](auto* i) { return i != nullptr; }));
 }
+
+}  // namespace eng

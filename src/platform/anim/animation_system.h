@@ -2,6 +2,8 @@
 #include "platform/core/engine_system.h"
 #include <vector>
 
+namespace eng {
+
 class SkeletonInstance;
 
 // Advances and poses every registered skeleton after Update, by Time::deltaTime (each state
@@ -21,3 +23,5 @@ private:
     std::vector<SkeletonInstance*> instances_;  // nullptr: unregistered while advancing
     bool advancing_ = false;
 };
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 // Which attachment a slot shows from each key on (or none). Before the first key the slot is left
 // as it is.
 class AttachmentTimeline {
@@ -19,3 +21,5 @@ private:
     std::vector<std::string> names_;
     std::vector<bool> hasName_;
 };
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace eng {
+
 namespace {
 constexpr float DEG = std::numbers::pi_v<float> / 180.f;
 }
@@ -34,3 +36,5 @@ void Bone::UpdateWorldTransform(const Bone* p) {
 float Bone::WorldRotation() const { return std::atan2(c_, a_) / DEG; }
 float Bone::WorldScaleX() const { return std::sqrt(a_ * a_ + c_ * c_); }
 float Bone::WorldScaleY() const { return std::sqrt(b_ * b_ + d_ * d_); }
+
+}  // namespace eng

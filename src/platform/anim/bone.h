@@ -2,6 +2,8 @@
 #include "platform/anim/bone_data.h"
 #include "platform/core/vector2.h"
 
+namespace eng {
+
 // A bone's current local pose and, after Skeleton::UpdateWorldTransform, its transform into
 // skeleton space.
 class Bone {
@@ -26,3 +28,5 @@ private:
     int parent_;
     float a_ = 1, b_ = 0, c_ = 0, d_ = 1, worldX_ = 0, worldY_ = 0;
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace eng {
+
 // A bone's set-up pose, relative to its parent (rotation in degrees, counter-clockwise, y up).
 struct BoneData {
     std::string name;
@@ -10,3 +12,5 @@ struct BoneData {
     float scaleX = 1, scaleY = 1;
     float length = 0;
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #include "platform/anim/curve_timeline.h"
 #include <algorithm>
 
+namespace eng {
+
 void CurveTimeline::AddKey(float time, const float* values, bool stepped) {
     times_.push_back(time);
     values_.insert(values_.end(), values, values + stride_);
@@ -28,3 +30,5 @@ void CurveTimeline::Evaluate(float time, float* out) const {
     float t = span > 0 ? (time - times_[lo]) / span : 1.f;
     for (int i = 0; i < stride_; ++i) out[i] = a[i] + (b[i] - a[i]) * t;
 }
+
+}  // namespace eng

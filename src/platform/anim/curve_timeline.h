@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace eng {
+
 // Keys of `stride` values each, in time order. Between two keys the values follow the earlier
 // key's curve: linear, or stepped (held until the next key). Outside the keys they hold the first
 // or last key's values.
@@ -20,3 +22,5 @@ private:
     std::vector<float> values_;
     std::vector<uint8_t> stepped_;
 };
+
+}  // namespace eng

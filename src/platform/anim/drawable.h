@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+namespace eng {
+
 // One picture to draw, in skeleton space (y up). Corners: the picture's bottom-left,
 // bottom-right, top-right, top-left.
 struct Drawable {
@@ -11,3 +13,5 @@ struct Drawable {
     std::array<Vector2, 4> corners{};
     Color color;
 };
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+namespace eng {
+
 // A picture placed on a bone: a rectangle of `width` x `height` centred at (x, y) in the bone's
 // space, turned by `rotation` degrees and scaled.
 struct RegionAttachment {
@@ -17,3 +19,5 @@ struct RegionAttachment {
     // Call after changing the placement above.
     void UpdateCorners();
 };
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include "platform/anim/skin.h"
 #include "platform/core/log.h"
 
+namespace eng {
+
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     bones_.reserve(data_->bones.size());
     for (auto& b : data_->bones) bones_.emplace_back(b, b.parent);
@@ -95,3 +97,5 @@ std::vector<Drawable> Skeleton::Drawables() const {
     Drawables(out);
     return out;
 }
+
+}  // namespace eng

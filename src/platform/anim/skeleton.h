@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+
 class SkeletonData;
 class Skin;
 struct Drawable;
@@ -55,3 +57,5 @@ private:
     const Skin* skin_ = nullptr;
     std::unique_ptr<Skin> ownedSkin_;
 };
+
+}  // namespace eng

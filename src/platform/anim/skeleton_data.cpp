@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+namespace eng {
+
 namespace {
 std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
     static std::map<std::string, std::shared_ptr<const SkeletonData>> cache;
@@ -67,3 +69,5 @@ const Animation* SkeletonData::FindAnimation(std::string_view n) const {
         if (a.name == n) return &a;
     return nullptr;
 }
+
+}  // namespace eng

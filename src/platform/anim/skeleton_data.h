@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+
 // A parsed skeleton file, shared read-only by every skeleton made from it.
 class SkeletonData {
 public:
@@ -33,3 +35,5 @@ public:
     const Skin* DefaultSkin() const { return FindSkin("default"); }
     const Animation* FindAnimation(std::string_view animationName) const;
 };
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/anim/skeleton_data.h"
 #include "platform/core/engine.h"
 
+namespace eng {
+
 SkeletonInstance::SkeletonInstance(std::shared_ptr<const SkeletonData> data)
     : data_(data), skeleton_(data), state_(data) {
     if (data_->DefaultSkin()) skeleton_.SetSkin("default");
@@ -43,3 +45,5 @@ void SkeletonInstance::Unregister() {
     if (auto* sys = Engine::FindSystemOf<AnimationSystem>()) sys->Unregister(this);
     registered_ = false;
 }
+
+}  // namespace eng

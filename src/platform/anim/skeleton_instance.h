@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+
 class SkeletonData;
 
 // What a world or interface component owns: the shared data, a pose and its animation state.
@@ -41,3 +43,5 @@ private:
     AnimationState state_;
     bool registered_ = false;
 };
+
+}  // namespace eng

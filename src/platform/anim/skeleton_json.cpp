@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace eng {
+
 using nlohmann::json;
 
 namespace {
@@ -330,3 +332,5 @@ bool SkeletonJson::Read(const std::string& text, SkeletonData& d, std::string& e
     }
     return true;
 }
+
+}  // namespace eng

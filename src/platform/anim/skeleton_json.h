@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace eng {
+
 class SkeletonData;
 
 // Reads the skeleton file format (see the asset README) into SkeletonData.
@@ -9,3 +11,5 @@ public:
     // False with `error` naming the place (line and column for bad JSON, the key path otherwise).
     static bool Read(const std::string& text, SkeletonData& out, std::string& error);
 };
+
+}  // namespace eng

@@ -1,5 +1,7 @@
 #include "platform/anim/skin.h"
 
+namespace eng {
+
 Skin::Skin(std::string name) : name_(std::move(name)) {}
 
 void Skin::SetAttachment(int slot, const std::string& attachmentName, RegionAttachment attachment) {
@@ -26,3 +28,5 @@ int Skin::Count() const {
     for (auto& m : slots_) n += static_cast<int>(m.size());
     return n;
 }
+
+}  // namespace eng

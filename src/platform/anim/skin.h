@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+
 // Attachments by slot and attachment name. A skin can be put together from several others.
 class Skin {
 public:
@@ -22,3 +24,5 @@ private:
     std::string name_;
     std::vector<std::map<std::string, RegionAttachment, std::less<>>> slots_;
 };
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/color.h"
 #include <string>
 
+namespace eng {
+
 // A slot's current colour and attachment name. The name points into the skeleton's shared data,
 // so a pose never copies strings.
 struct Slot {
@@ -9,3 +11,5 @@ struct Slot {
     Color color;
     const std::string* attachment = nullptr;  // nullptr: nothing shown
 };
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/color.h"
 #include <string>
 
+namespace eng {
+
 // A place in the draw order, carried by a bone, with its set-up colour and attachment.
 struct SlotData {
     std::string name;
@@ -9,3 +11,5 @@ struct SlotData {
     Color color;
     std::string attachment;  // empty: nothing shown in the set-up pose
 };
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+
 class Animation;
 
 // One animation playing (or queued) on a track of an AnimationState. Owned by the state: a
@@ -30,3 +32,5 @@ private:
     float delay_ = 0;  // for a queued entry: start when the previous one's trackTime reaches it
     std::shared_ptr<TrackEntry> next_;
 };
+
+}  // namespace eng

@@ -1,5 +1,7 @@
 #include "platform/audio/audio.h"
 
+namespace eng {
+
 namespace {
 bool silent = true;
 }  // namespace
@@ -7,3 +9,5 @@ bool silent = true;
 void Audio::Init(bool s) { silent = s; }
 void Audio::Shutdown() { silent = true; }
 bool Audio::Silent() { return silent; }
+
+}  // namespace eng

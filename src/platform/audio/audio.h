@@ -1,5 +1,7 @@
 #pragma once
 
+namespace eng {
+
 // Chooses the sound output before the first sound is loaded or played: the SDL_mixer device, or
 // the silent one (headless runs and tests; the default) that keeps time without a device.
 class Audio {
@@ -9,3 +11,5 @@ public:
     static void Shutdown();
     static bool Silent();
 };
+
+}  // namespace eng

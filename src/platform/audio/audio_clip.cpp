@@ -6,6 +6,8 @@
 #include "platform/core/resources.h"
 #include <filesystem>
 
+namespace eng {
+
 namespace fs = std::filesystem;
 
 AudioClip::AudioClip(std::string name, std::unique_ptr<AudioSample> sample)
@@ -38,3 +40,5 @@ std::vector<AudioClip*> AudioClip::LoadAll(const std::string& folder) {
         if (AudioClip* c = sys.LoadClip(f.path, f.name)) clips.push_back(c);
     return clips;
 }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 class AudioSample;
 
 // A sound by name. Clips belong to the audio system and live until the engine shuts down.
@@ -26,3 +28,5 @@ private:
     std::string name_;
     std::unique_ptr<AudioSample> sample_;
 };
+
+}  // namespace eng

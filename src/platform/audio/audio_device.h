@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+
 class AudioSample;
 
 // Where sound goes. Voices are mixer channels; a channel is only acted on while it still plays
@@ -24,3 +26,5 @@ public:
     // Once a frame: a device that decodes off the frame starts the voices that waited for it.
     virtual void Update() {}
 };
+
+}  // namespace eng

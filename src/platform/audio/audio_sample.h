@@ -1,5 +1,7 @@
 #pragma once
 
+namespace eng {
+
 // Decoded or measured sound data of one clip, as a device keeps it.
 class AudioSample {
 public:
@@ -10,3 +12,5 @@ public:
 private:
     float length_;
 };
+
+}  // namespace eng

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <cmath>
 
+namespace eng {
+
 namespace {
 AudioSystem* System() { return Engine::FindSystemOf<AudioSystem>(); }
 }  // namespace
@@ -160,3 +162,5 @@ void AudioSource::Advance(float dt) {
     std::erase_if(shots_, [](const Voice& v) { return v.position >= v.clip->length(); });
     SyncTracking();
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/behaviour.h"
 #include <vector>
 
+namespace eng {
+
 class AudioClip;
 
 // Plays clips from an object: one main clip (Play/Pause/Stop) and any number of overlapping
@@ -51,3 +53,5 @@ private:
     bool paused_ = false;
     bool tracked_ = false;
 };
+
+}  // namespace eng

@@ -9,6 +9,8 @@
 #include "platform/core/time.h"
 #include <algorithm>
 
+namespace eng {
+
 AudioSystem::AudioSystem() {
     if (!Audio::Silent()) {
         std::string error;
@@ -58,3 +60,5 @@ void AudioSystem::OnFreeze(bool frozen) {
     frozen_ = frozen;
     device_->PauseAll(frozen);
 }
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 class AudioClip;
 class AudioDevice;
 class AudioSource;
@@ -36,3 +38,5 @@ private:
     std::vector<AudioSource*> sounding_;
     bool frozen_ = false;
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #include "platform/audio/clip_decoder.h"
 #include <SDL_mixer.h>
 
+namespace eng {
+
 namespace {
 std::mutex& DecodeLock() {
     static std::mutex m;
@@ -60,3 +62,5 @@ void ClipDecoder::Work() {
         job->Run();
     }
 }
+
+}  // namespace eng

@@ -9,6 +9,8 @@
 
 struct Mix_Chunk;
 
+namespace eng {
+
 // Decodes clips on a thread of its own, so the first play of a long piece of music never holds
 // up a frame. One decode at a time, the game's own included: the mixer's decoders are not known
 // to be safe side by side.
@@ -50,3 +52,5 @@ private:
     bool stopping_ = false;
     std::thread thread_;
 };
+
+}  // namespace eng

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace eng {
+
 namespace {
 constexpr int CHANNELS = 32;
 // Effects decode in a millisecond or two and must sound on their frame; music takes tens.
@@ -186,3 +188,5 @@ void SdlAudioDevice::PauseAll(bool paused) {
         if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) Mix_Resume(c);
     frozen_.clear();
 }
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace eng {
+
 // Output through SDL_mixer: every voice, music included, is a chunk on a mixer channel.
 // A long clip is decoded off the frame on its first play; until it is ready its voice waits
 // under a number of its own, and every call on that number reaches the voice once it sounds.
@@ -61,3 +63,5 @@ private:
     bool open_ = false;
     bool initedSubsystem_ = false;
 };
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/audio/audio_sample.h"
 #include "platform/audio/sound_file_length.h"
 
+namespace eng {
+
 std::unique_ptr<AudioSample> SilentAudioDevice::Load(const std::string& path, std::string& error) {
     auto length = SoundFileLength::Read(path);
     if (!length) {
@@ -10,3 +12,5 @@ std::unique_ptr<AudioSample> SilentAudioDevice::Load(const std::string& path, st
     }
     return std::make_unique<AudioSample>(*length);
 }
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/audio/audio_device.h"
 
+namespace eng {
+
 // No output: clips are only measured, so headless runs and tests need no sound hardware.
 class SilentAudioDevice : public AudioDevice {
 public:
@@ -13,3 +15,5 @@ public:
     void EndAfter(int channel, const AudioSample& s, float seconds) override {}
     void PauseAll(bool paused) override {}
 };
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+namespace eng {
+
 namespace {
 // The most of a file's end that is searched for its last Ogg page (a page is at most 65,307 bytes).
 constexpr std::streamoff OGG_TAIL = 65536 + 27 + 255;
@@ -73,3 +75,5 @@ std::optional<float> SoundFileLength::Read(const std::string& path) {
     if (std::memcmp(magic, "OggS", 4) == 0) return Vorbis(in, size);
     return std::nullopt;
 }
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 
 #include "platform/core/vector2.h"
 
+namespace eng {
+
 // What a session reaches in the engine's modules beyond the core. Handed to the session when it
 // is made, so a run or a test says which modules it drives; an empty port is simply not there.
 struct BackendPorts {
@@ -16,3 +18,5 @@ struct BackendPorts {
     // While this says so (an advertisement covers the screen), the interface gets no pointer.
     std::function<bool()> inputBlocked;
 };
+
+}  // namespace eng

@@ -10,6 +10,8 @@
 #include "platform/ui/ui_input.h"
 #include <SDL.h>
 
+namespace eng {
+
 BackendPorts PlatformWiring::Ports() {
     BackendPorts p;
     p.savePng = [](const std::string& path) { return Graphics::SavePng(path); };
@@ -40,3 +42,5 @@ void PlatformWiring::KeyDown(int sdlKey) {
     else if (sdlKey == SDLK_RETURN || sdlKey == SDLK_KP_ENTER) UIInput::Enter();
 }
 void PlatformWiring::TextInput(const char* utf8) { UIInput::FeedText(utf8); }
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace eng {
+
 struct BackendPorts;
 
 // Connects the backend to the engine's modules: clicks by path, advertisement outcome,
@@ -18,3 +20,5 @@ public:
     static void KeyDown(int sdlKey);
     static void TextInput(const char* utf8);
 };
+
+}  // namespace eng

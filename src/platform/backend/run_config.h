@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace eng {
+
 // How one run of the game goes: in a window or headless, for how long, fed by which script,
 // traced where, with which clock, seed and data folder.
 struct RunConfig {
@@ -20,3 +22,5 @@ struct RunConfig {
     double screenshotAt = 0;
     int windowWidth = 540, windowHeight = 960;
 };
+
+}  // namespace eng

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <cstdio>
 
+namespace eng {
+
 int Runner::Run(const RunConfig& cfg, const GameHooks& hooks) {
     return cfg.headless ? RunHeadless(cfg, hooks) : RunWindow(cfg, hooks);
 }
@@ -63,3 +65,5 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
     SDL_Quit();
     return s.exitCode();
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/backend/run_config.h"
 #include "platform/backend/session.h"
 
+namespace eng {
+
 // Runs the game to its end: headless at exactly 60 frames per game second, or in a window.
 // Returns the process exit code.
 class Runner {
@@ -14,3 +16,5 @@ private:
     static int RunHeadless(const RunConfig& cfg, const GameHooks& hooks);
     static int RunWindow(const RunConfig& cfg, const GameHooks& hooks);
 };
+
+}  // namespace eng

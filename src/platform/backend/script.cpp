@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+namespace eng {
+
 namespace {
 bool Fail(std::string& error, int line, const std::string& why) {
     error = "script line " + std::to_string(line) + ": " + why;
@@ -79,3 +81,5 @@ bool Script::Load(const std::string& path, std::vector<ScriptAction>& out, std::
     ss << in.rdbuf();
     return Parse(ss.str(), out, error);
 }
+
+}  // namespace eng

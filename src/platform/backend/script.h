@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 // A timed input script: JSON lines {"at": seconds, "do": action, ...}, sorted by "at".
 struct ScriptAction {
     double at = 0;
@@ -21,3 +23,5 @@ public:
     static bool Parse(const std::string& text, std::vector<ScriptAction>& out, std::string& error);
     static bool Load(const std::string& path, std::vector<ScriptAction>& out, std::string& error);
 };
+
+}  // namespace eng

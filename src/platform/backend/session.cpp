@@ -17,6 +17,8 @@
 #include <SDL.h>
 #include <filesystem>
 
+namespace eng {
+
 namespace {
 constexpr double EPS = 1e-9;
 constexpr double CLICK_WAIT = 10;
@@ -47,7 +49,7 @@ Session::Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> 
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    Application::persistentDataPath = dir;
+    Application::dataFolder = dir;
     if (!store) store = std::make_unique<FileStore>(dir);
     Prefs::Use(std::move(store));
 }
@@ -101,7 +103,7 @@ bool Session::Click(const std::string& target) {
     return true;
 }
 
-void Session::Pause(bool paused) { Engine::SendApplicationPause(paused); }
+void Session::Pause(bool paused) { Engine::SendAppPause(paused); }
 
 void Session::Dump() {
     Trace::Emit("state", hooks_.state ? hooks_.state() : nlohmann::ordered_json::object());
@@ -191,8 +193,10 @@ void Session::Frame(double dt, double realDt) {
 void Session::Finish() {
     if (finished_ || !started_) return;
     finished_ = true;
-    Engine::SendApplicationQuit();
+    Engine::SendAppQuit();
     Dump();
     Trace::Close();
     Engine::Shutdown();
 }
+
+}  // namespace eng

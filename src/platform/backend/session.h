@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 class KeyValueStore;
 
 // What the game plugs into a run.
@@ -20,7 +22,7 @@ struct GameHooks {
 };
 
 // One run of the engine: boot, frames fed by a script or a window's events, and the end
-// (OnApplicationQuit, the state line, shutdown). The headless runner, the window and tests all
+// (OnAppQuit, the state line, shutdown). The headless runner, the window and tests all
 // drive the game through it.
 class Session {
 public:
@@ -78,3 +80,5 @@ private:
     bool shotTaken_ = false;
     int exitCode_ = 0;
 };
+
+}  // namespace eng

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace eng {
+
 void WindowLoop::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: s_.Finish(); break;
@@ -144,3 +146,5 @@ void WindowLoop::Run() {
         if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
     }
 }
+
+}  // namespace eng

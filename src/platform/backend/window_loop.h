@@ -2,10 +2,13 @@
 #include "platform/core/vector2.h"
 #include <cstdint>
 
-class RenderContext;
-class Session;
 union SDL_Event;
 struct SDL_TouchFingerEvent;
+
+namespace eng {
+
+class RenderContext;
+class Session;
 
 // A window's side of a session: turns SDL's events into the player's pointer, keys, the
 // pause causes (focus, minimising, the app's background), touches, the phone's life-cycle (ending,
@@ -32,3 +35,5 @@ private:
     int64_t finger_ = -1;  // the touch that drives the pointer; later fingers are ignored until it lifts
     Vector2 FingerAt(const SDL_TouchFingerEvent& f) const;
 };
+
+}  // namespace eng

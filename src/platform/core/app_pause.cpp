@@ -1,6 +1,8 @@
 #include "platform/core/app_pause.h"
 #include "platform/core/engine.h"
 
+namespace eng {
+
 namespace {
 uint8_t causes = 0;
 }
@@ -14,7 +16,7 @@ void AppPause::Hold(PauseCause cause, bool held) {
     bool now = causes != 0;
     if (was == now) return;
     Engine::SetFrozen(now);
-    Engine::SendApplicationPause(now);
+    Engine::SendAppPause(now);
 }
 
 bool AppPause::paused() { return causes != 0; }
@@ -23,3 +25,5 @@ bool AppPause::away() {
     return (causes & ~uint8_t(uint8_t(PauseCause::Advertisement) | uint8_t(PauseCause::Player))) != 0;
 }
 void AppPause::Reset() { causes = 0; }
+
+}  // namespace eng

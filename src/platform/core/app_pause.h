@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace eng {
+
 // What can take the game away from the player. Each cause is held and let go on its own.
 enum class PauseCause : uint8_t {
     Advertisement = 1,  // a full-screen advertisement covers the game
@@ -23,3 +25,5 @@ public:
     static bool away();
     static void Reset();  // nothing held, no notification (a new boot)
 };
+
+}  // namespace eng

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace eng {
+
 // A background scene load. It prepares over a few frames up to progress 0.9, then waits while
 // allowSceneActivation is false; once allowed, the scene switches at the end of that frame.
 class AsyncOperation {
@@ -14,3 +16,5 @@ private:
     bool done_ = false;
     int framesPrepared_ = 0;
 };
+
+}  // namespace eng

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace eng {
+
 namespace {
 bool WriteAll(int fd, const std::string& s) {
     size_t off = 0;
@@ -128,3 +130,5 @@ std::string AtomicFile::KeepCopy(const std::string& path, const std::string& tex
     if (!kept.empty()) SyncFolder(FolderOf(path));
     return kept;
 }
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace eng {
+
 // Replaces a file so that a crash or power loss leaves the old text or the new, never a mix:
 // temporary file, fsync, rename, fsync of the folder.
 class AtomicFile {
@@ -20,3 +22,5 @@ public:
     // How many names the series tries before giving up.
     static constexpr int ASIDE_NAMES = 1000;
 };
+
+}  // namespace eng

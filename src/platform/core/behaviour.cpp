@@ -5,6 +5,8 @@
 #include "platform/core/sequence.h"
 #include "platform/core/sequence_scheduler.h"
 
+namespace eng {
+
 Behaviour::~Behaviour() {
     if (registered_) Engine::Unregister(this);
     SequenceScheduler::Get().StopAll(this);
@@ -19,8 +21,8 @@ void Behaviour::SetEnabled(bool on) {
 void Behaviour::SyncActivation(bool objectActive) {
     if (objectActive && !awoken_) {
         awoken_ = true;
-        Awake();
-        // Awake may have deactivated the object or disabled this behaviour.
+        OnCreate();
+        // OnCreate may have deactivated the object or disabled this behaviour.
         objectActive = gameObject()->activeInHierarchy();
     }
     bool want = objectActive && enabled_;
@@ -46,3 +48,5 @@ void Behaviour::StopSequence(SequenceHandle c) {
     if (c) SequenceScheduler::Get().Stop(c.id);
 }
 void Behaviour::StopAllSequences() { SequenceScheduler::Get().StopAll(this); }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/component.h"
 #include <cstdint>
 
+namespace eng {
+
 class Collider2D;
 class Sequence;
 
@@ -21,18 +23,18 @@ public:
     // Active in the hierarchy and enabled.
     bool isActiveAndEnabled() const { return registered_; }
 
-    virtual void Awake() {}
+    virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
-    virtual void OnTriggerEnter2D(Collider2D* other) {}
-    virtual void OnTriggerStay2D(Collider2D* other) {}
-    virtual void OnTriggerExit2D(Collider2D* other) {}
-    virtual void OnApplicationPause(bool paused) {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerBegin(Collider2D* other) {}
+    virtual void OnTriggerStay(Collider2D* other) {}
+    virtual void OnTriggerEnd(Collider2D* other) {}
+    virtual void OnAppPause(bool paused) {}
+    virtual void OnAppQuit() {}
     // The system is short of memory and may end the app without a word: keep what must not be lost.
     virtual void OnLowMemory() {}
     virtual void OnDestroy() {}
@@ -47,7 +49,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend struct BehaviourAccess;
-    // Brings Awake/OnEnable/OnDisable in line with the object's activation and the enabled flag.
+    // Brings OnCreate/OnEnable/OnDisable in line with the object's activation and the enabled flag.
     void SyncActivation(bool objectActive);
 
     bool enabled_ = true;
@@ -57,3 +59,5 @@ private:
     bool startQueued_ = false;
     int32_t updateIndex_ = -1;  // place in the engine's list of live behaviours
 };
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/screen.h"
 #include "platform/core/transform.h"
 
+namespace eng {
+
 namespace { Camera* mainCamera = nullptr; }
 
 Camera* Camera::main() { return mainCamera; }
@@ -20,3 +22,5 @@ Vector3 Camera::ScreenToWorldPoint(Vector2 s) const {
     float ppu = Screen::height() / (2 * orthographicSize);
     return {c.x + (s.x - Screen::width() / 2.f) / ppu, c.y - (s.y - Screen::height() / 2.f) / ppu, 0};
 }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/core/color.h"
 #include "platform/core/vector3.h"
 
+namespace eng {
+
 // Orthographic camera looking down -z; orthographicSize is half the visible height in world units.
 class Camera : public Behaviour {
 public:
@@ -18,3 +20,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+}  // namespace eng

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace eng {
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr Color() = default;
@@ -14,3 +16,5 @@ struct Color {
         return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, a};
     }
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/object_handle.h"
 
+namespace eng {
+
 class GameObject;
 class Transform;
 
@@ -22,3 +24,5 @@ private:
 
 template <class T>
 Weak<T>::Weak(T* p) : handle_(p ? p->handle() : ObjectHandle{}), ptr_(p) {}
+
+}  // namespace eng

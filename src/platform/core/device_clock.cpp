@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+namespace eng {
+
 namespace {
 bool fixed = false;
 int64_t fixedStart = 0;
@@ -67,3 +69,5 @@ void DeviceClock::AddSeconds(int64_t s) {
     s = std::clamp(s, -MAX_OFFSET, MAX_OFFSET);
     added = std::clamp(added + s, -MAX_OFFSET, MAX_OFFSET);
 }
+
+}  // namespace eng

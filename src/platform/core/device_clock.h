@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace eng {
+
 struct LocalDateTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     int dayOfYear = 1;  // 1..366
@@ -25,3 +27,5 @@ public:
     static constexpr int64_t MAX_JUMP = 100'000'000'000;      // one step: about 3,000 years
     static constexpr int64_t MAX_OFFSET = 1'000'000'000'000;  // all steps together
 };
+
+}  // namespace eng

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <map>
 
+namespace eng {
+
 bool Engine::renderEnabled = true;
 
 struct BehaviourAccess {
@@ -295,18 +297,20 @@ void Engine::Frame(double dt, double realDt) {
     CompactLive();
 }
 
-void Engine::SendApplicationPause(bool paused) {
-    ForLive([&](Behaviour* b) { b->OnApplicationPause(paused); });
+void Engine::SendAppPause(bool paused) {
+    ForLive([&](Behaviour* b) { b->OnAppPause(paused); });
 }
 
 void Engine::SetFrozen(bool frozen) {
     ForSystems([frozen](EngineSystem& sys) { sys.OnFreeze(frozen); });
 }
 
-void Engine::SendApplicationQuit() {
-    ForLive([](Behaviour* b) { b->OnApplicationQuit(); });
+void Engine::SendAppQuit() {
+    ForLive([](Behaviour* b) { b->OnAppQuit(); });
 }
 
 void Engine::SendLowMemory() {
     ForLive([](Behaviour* b) { b->OnLowMemory(); });
 }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include <typeindex>
 #include <vector>
 
+namespace eng {
+
 class Behaviour;
 class GameObject;
 class EngineSystem;
@@ -40,15 +42,15 @@ public:
     template <class T> static T* FindSystemOf() { return static_cast<T*>(FindSystem(typeid(T))); }
 
     // Objects built between these calls come to life together at the end, so builders can
-    // wire references before any Awake runs. Nests.
+    // wire references before any OnCreate runs. Nests.
     static void BeginConstruction();
     static void EndConstruction();
     static bool Constructing();
 
-    static void SendApplicationPause(bool paused);
+    static void SendAppPause(bool paused);
     // Tells the systems the game stands still or goes on (AppPause decides).
     static void SetFrozen(bool frozen);
-    static void SendApplicationQuit();
+    static void SendAppQuit();
     static void SendLowMemory();
 
     // Internal to the core.
@@ -66,3 +68,5 @@ private:
     static unsigned SystemsEra();  // changes whenever the systems are all destroyed
     static void AddSystem(std::unique_ptr<EngineSystem> s, std::type_index t);
 };
+
+}  // namespace eng

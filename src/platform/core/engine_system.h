@@ -1,5 +1,7 @@
 #pragma once
 
+namespace eng {
+
 // A part of the engine (physics, tweens, animation, rendering...) that the frame loop calls at
 // its phases. Lower Order() runs first within a phase.
 class EngineSystem {
@@ -18,3 +20,5 @@ public:
     // Instead of all phases but Render while an advertisement holds the game still.
     virtual void WhileFrozen(float realDt) {}
 };
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include "platform/core/log.h"
 #include <nlohmann/json.hpp>
 
+namespace eng {
+
 bool (*FileStore::beforeRename)() = nullptr;
 
 FileStore::FileStore(std::string dir) : dir_(std::move(dir)) {
@@ -40,3 +42,5 @@ bool FileStore::Save() {
     failedReported_ = true;
     return false;
 }
+
+}  // namespace eng

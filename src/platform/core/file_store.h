@@ -2,6 +2,8 @@
 #include "platform/core/memory_store.h"
 #include <string>
 
+namespace eng {
+
 // prefs.json in the data folder: one JSON object of strings, replaced atomically on Save
 // (temporary file, fsync, rename, fsync of the folder). A folder that cannot be written is
 // reported once and the values live on in memory. A file that cannot be read is set aside; one
@@ -22,3 +24,5 @@ private:
     bool failedReported_ = false;
     bool locked_ = false;  // the file on disk holds what we could not read nor keep aside
 };
+
+}  // namespace eng

@@ -7,6 +7,8 @@
 #include "platform/core/transform.h"
 #include <algorithm>
 
+namespace eng {
+
 GameObject::GameObject(std::string n) : name(std::move(n)) { handle_ = ObjectHandle::Register(this); }
 
 GameObject::~GameObject() {
@@ -80,3 +82,5 @@ void GameObject::MarkDestroyed() {
 std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name : name;
 }
+
+}  // namespace eng

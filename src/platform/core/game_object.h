@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace eng {
+
 class Component;
 class Transform;
 class Behaviour;
@@ -107,3 +109,5 @@ template <class T> T* Component::GetComponent() const { return gameObject_->GetC
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
+
+}  // namespace eng

@@ -1,5 +1,7 @@
 #include "platform/core/input.h"
 
+namespace eng {
+
 namespace {
 bool held = false, pressed = false, released = false;
 Vector2 position;
@@ -30,3 +32,5 @@ void Input::Reset() {
     position = {};
     keysWaiting = keysThisFrame = 0;
 }
+
+}  // namespace eng

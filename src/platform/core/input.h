@@ -2,6 +2,8 @@
 #include "platform/core/vector2.h"
 #include <cstdint>
 
+namespace eng {
+
 // The primary pointer: left mouse button, first touch or the space bar. Positions are in screen
 // pixels from the top-left corner.
 class Input {
@@ -25,3 +27,5 @@ public:
     static uint64_t FrameNumber();
     static void Reset();
 };
+
+}  // namespace eng

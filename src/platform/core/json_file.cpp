@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace eng {
+
 namespace {
 // Whole file into `text`; errno tells why not.
 bool Slurp(const std::string& path, std::string& text) {
@@ -63,3 +65,5 @@ bool JsonFile::KeepCopy(const std::string& why) {
     Log::Error(what_ + " " + path_ + ": " + why + "; the file is kept as " + kept);
     return true;
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+namespace eng {
+
 // A JSON object kept in a file of the data folder, read once at start. What cannot be read is
 // kept byte for byte: set aside under a free name, or left where it is when that fails; then
 // the owner must never write the file (it plays from memory).
@@ -29,3 +31,5 @@ public:
 private:
     std::string path_, what_, text_;
 };
+
+}  // namespace eng

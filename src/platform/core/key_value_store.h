@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace eng {
+
 // Strings by key. Save() makes what was set durable.
 class KeyValueStore {
 public:
@@ -11,3 +13,5 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual bool Save() = 0;  // false when it could not be written
 };
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <deque>
 
+namespace eng {
+
 namespace {
 bool quiet = false;
 int errors = 0, warnings = 0;
@@ -33,3 +35,5 @@ int Log::CountContaining(const std::string& f) {
     return n;
 }
 void Log::ClearHistory() { history.clear(); last.clear(); }
+
+}  // namespace eng

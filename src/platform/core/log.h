@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace eng {
+
 // Engine log: every line goes to standard error and, when a trace is open, into it.
 class Log {
 public:
@@ -17,3 +19,5 @@ public:
     static int CountContaining(const std::string& fragment);
     static void ClearHistory();
 };
+
+}  // namespace eng

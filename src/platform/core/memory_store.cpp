@@ -1,5 +1,7 @@
 #include "platform/core/memory_store.h"
 
+namespace eng {
+
 bool MemoryStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 std::string MemoryStore::GetString(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);
@@ -7,3 +9,5 @@ std::string MemoryStore::GetString(const std::string& key, const std::string& fa
 }
 void MemoryStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
 void MemoryStore::DeleteKey(const std::string& key) { values_.erase(key); }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/key_value_store.h"
 #include <map>
 
+namespace eng {
+
 class MemoryStore : public KeyValueStore {
 public:
     bool HasKey(const std::string& key) const override;
@@ -14,3 +16,5 @@ public:
 protected:
     std::map<std::string, std::string> values_;
 };
+
+}  // namespace eng

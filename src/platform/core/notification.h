@@ -6,6 +6,8 @@
 
 #include "platform/core/object_handle.h"
 
+namespace eng {
+
 // Subscribers of one kind of news. A subscriber may name the object it belongs to and is then
 // dropped once that object is gone, so a raiser that outlives a scene never calls into it.
 template <class... Args>
@@ -50,3 +52,5 @@ private:
     std::vector<Subscriber> subscribers_;
     int nextToken_ = 1;
 };
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/core/resources.h"
 #include "platform/core/template.h"
 
+namespace eng {
+
 GameObject* Object::Instantiate(Template* t, Transform* parent) { return t ? t->Instantiate(parent) : nullptr; }
 GameObject* Object::Instantiate(const std::string& name, Transform* parent) {
     return Instantiate(Resources::LoadTemplate(name), parent);
@@ -42,3 +44,5 @@ GameObject* Object::FindByPath(const std::string& suffix, bool activeOnly) {
     });
     return found;
 }
+
+}  // namespace eng

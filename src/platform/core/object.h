@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+namespace eng {
+
 class Template;
 
 // Scene-wide operations on objects.
@@ -31,3 +33,5 @@ public:
 private:
     static void ForEachUntil(const std::function<bool(GameObject*)>& fn);
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #include "platform/core/object_handle.h"
 #include <vector>
 
+namespace eng {
+
 namespace {
 struct Slot {
     GameObject* obj = nullptr;
@@ -44,3 +46,5 @@ void ObjectHandle::Release(ObjectHandle h) {
     if (++s[h.slot].generation == 0) s[h.slot].generation = 1;
     FreeList().push_back(h.slot);
 }
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace eng {
+
 class GameObject;
 
 // A weak reference to a game object: slot plus generation, so a destroyed (or reused) slot
@@ -33,3 +35,5 @@ private:
     ObjectHandle handle_;
     T* ptr_ = nullptr;
 };
+
+}  // namespace eng

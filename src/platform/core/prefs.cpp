@@ -1,6 +1,8 @@
 #include "platform/core/prefs.h"
 #include "platform/core/memory_store.h"
 
+namespace eng {
+
 namespace {
 std::unique_ptr<KeyValueStore>& Current() {
     static std::unique_ptr<KeyValueStore> s = std::make_unique<MemoryStore>();
@@ -17,3 +19,5 @@ std::string Prefs::GetString(const std::string& k, const std::string& f) { retur
 void Prefs::SetString(const std::string& k, const std::string& v) { Current()->SetString(k, v); }
 void Prefs::DeleteKey(const std::string& k) { Current()->DeleteKey(k); }
 bool Prefs::Save() { return Current()->Save(); }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+
 class KeyValueStore;
 
 // The game's key-value store.
@@ -15,3 +17,5 @@ public:
     static void DeleteKey(const std::string& key);
     static bool Save();
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #include "platform/core/random.h"
 #include <random>
 
+namespace eng {
+
 namespace {
 std::mt19937_64& Gen() {
     static std::mt19937_64 g(12345);
@@ -20,3 +22,5 @@ float Random::Range(float lo, float hi) {
     return float(lo + (hi - lo) * u);
 }
 float Random::value() { return Range(0.f, 1.f); }
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace eng {
+
 // Seedable generator shared by the game, so a run repeats with the same seed.
 class Random {
 public:
@@ -9,3 +11,5 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     static float value();  // 0..1 inclusive
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/vector2.h"
 
+namespace eng {
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr Rect() = default;
@@ -11,3 +13,5 @@ struct Rect {
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     constexpr bool operator==(const Rect&) const = default;
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #include "platform/core/rect_transform.h"
 #include "platform/core/game_object.h"
 
+namespace eng {
+
 Vector2 RectTransform::size() const {
     auto* p = dynamic_cast<RectTransform*>(parent());
     Vector2 ps = p ? p->size() : Vector2{};
@@ -53,3 +55,5 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
     sizeDelta = {-(left + right), -(bottom + top)};
     anchoredPosition = {(left - right) / 2, (bottom - top) / 2};
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/rect.h"
 #include "platform/core/transform.h"
 
+namespace eng {
+
 // The transform of an interface element, laid out in its parent's rectangle. Canvas space has its
 // origin at the bottom-left of the canvas, y up, in canvas units.
 class RectTransform : public Transform {
@@ -36,3 +38,5 @@ private:
     };
     Frame ComputeFrame() const;
 };
+
+}  // namespace eng

@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 
+namespace eng {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -95,3 +97,5 @@ void Resources::DropPrototypes() {
     for (auto& [n, t] : Templates()) t->DropPrototype();
 }
 void Resources::ClearTemplates() { Templates().clear(); }
+
+}  // namespace eng

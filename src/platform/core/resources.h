@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 class Template;
 class GameObject;
 class Transform;
@@ -34,3 +36,5 @@ public:
     static void DropPrototypes();
     static void ClearTemplates();
 };
+
+}  // namespace eng

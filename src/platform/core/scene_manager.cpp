@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <map>
 
+namespace eng {
+
 namespace {
 struct State {
     std::map<std::string, SceneManager::Builder> builders;
@@ -111,3 +113,5 @@ void SceneManager::Reset() {
     s.pending.clear();
     s.async.reset();
 }
+
+}  // namespace eng

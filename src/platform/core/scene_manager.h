@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 class GameObject;
 class AsyncOperation;
 
@@ -27,3 +29,5 @@ public:
     static void LoadNow(const std::string& name);
     static void Reset();
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/rect.h"
 
+namespace eng {
+
 // The drawable area in pixels; the safe area is where nothing of the device covers it
 // (y measured from the top, like the pointer).
 class Screen {
@@ -12,3 +14,5 @@ public:
     static void SetSize(int w, int h);
     static void SetSafeArea(Rect r);  // an empty rect means the whole screen
 };
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include "platform/core/time.h"
 #include <exception>
 
+namespace eng {
+
 coro::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
     coro::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
@@ -58,3 +60,5 @@ void SequenceWait::await_suspend(Sequence::Handle h) noexcept {
     }
     r->wait = std::move(*this);
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/coroutine.h"
 #include <functional>
 
+namespace eng {
+
 class SequenceRunner;
 
 // A timed sequence: a coroutine the engine resumes as its waits say. Lazily started; owned by
@@ -61,3 +63,5 @@ inline SequenceWait WaitRealtime(double t) { return {WaitKind::Realtime, t}; }  
 inline SequenceWait WaitFixedStep() { return {WaitKind::FixedStep}; }
 inline SequenceWait WaitEndOfFrame() { return {WaitKind::EndOfFrame}; }
 inline SequenceWait WaitUntil(std::function<bool()> pred) { return {WaitKind::Until, 0, std::move(pred)}; }
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #include "platform/core/sequence_runner.h"
 #include "platform/core/time.h"
 
+namespace eng {
+
 SequenceRunner::SequenceRunner(Behaviour* h, Sequence r, uint64_t i) : host(h), id(i), root(std::move(r)) {
     root.handle().promise().runner = this;
     current = root.handle();
@@ -30,3 +32,5 @@ bool SequenceRunner::Ready(WaitKind phase) const {
     }
     return false;
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/sequence.h"
 #include <cstdint>
 
+namespace eng {
+
 class Behaviour;
 
 // One started sequence: its root, the innermost frame to resume and what that frame waits for.
@@ -23,3 +25,5 @@ public:
     void Resume();
     bool Ready(WaitKind phase) const;
 };
+
+}  // namespace eng

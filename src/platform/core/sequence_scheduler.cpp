@@ -2,6 +2,8 @@
 #include "platform/core/sequence_runner.h"
 #include <algorithm>
 
+namespace eng {
+
 SequenceScheduler& SequenceScheduler::Get() {
     static SequenceScheduler s;
     return s;
@@ -82,3 +84,5 @@ size_t SequenceScheduler::Count() const {
     for (auto& r : runners_) n += r && !r->finished;
     return n;
 }
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+namespace eng {
+
 class Behaviour;
 class SequenceRunner;
 
@@ -25,3 +27,5 @@ private:
     uint64_t nextId_ = 1;
     int depth_ = 0;
 };
+
+}  // namespace eng

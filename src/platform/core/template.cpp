@@ -4,6 +4,8 @@
 #include "platform/core/transform.h"
 #include <vector>
 
+namespace eng {
+
 Template::Template(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
 Template::~Template() = default;
 
@@ -40,3 +42,5 @@ GameObject* Template::Instantiate(Transform* parent) const {
 }
 
 void Template::DropPrototype() { prototype_.reset(); }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+
 class GameObject;
 class Transform;
 
@@ -25,3 +27,5 @@ private:
     Builder builder_;
     std::unique_ptr<GameObject> prototype_;
 };
+
+}  // namespace eng

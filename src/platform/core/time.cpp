@@ -1,5 +1,7 @@
 #include "platform/core/time.h"
 
+namespace eng {
+
 namespace {
 double gameTime = 0, realTime = 0;
 float dt = 0, realDt = 0;
@@ -29,3 +31,5 @@ void Time::Reset() {
     inFixed = false;
     timeScale = 1;
 }
+
+}  // namespace eng

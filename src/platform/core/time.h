@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace eng {
+
 // Frame clock. Game time is scaled by timeScale; real time is not.
 class Time {
 public:
@@ -17,3 +19,5 @@ public:
     static void SetInFixedStep(bool on);
     static void Reset();
 };
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+namespace eng {
+
 namespace {
 std::ostream* out = nullptr;
 std::unique_ptr<std::ofstream> file;
@@ -66,3 +68,5 @@ std::vector<Trace::Json> Trace::Events(const std::string& ev) {
     return r;
 }
 void Trace::ClearCaptured() { captured.clear(); }
+
+}  // namespace eng

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 // The run's trace: JSON lines {"t","frame","ev",...}. Closed when no sink is set.
 class Trace {
 public:
@@ -27,3 +29,5 @@ public:
     static std::vector<Json> Events(const std::string& ev);
     static void ClearCaptured();
 };
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace eng {
+
 namespace {
 constexpr float DEG = 3.14159265358979f / 180.f;
 
@@ -164,3 +166,5 @@ Transform* Transform::Find(const std::string& path) const {
     }
     return const_cast<Transform*>(cur);
 }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/core/vector3.h"
 #include <string>
 
+namespace eng {
+
 // Position, rotation (degrees about z) and scale relative to the parent.
 class Transform : public Component {
 public:
@@ -32,3 +34,5 @@ public:
     // Child by name, or a path of names separated by '/'.
     Transform* Find(const std::string& path) const;
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <cmath>
 
+namespace eng {
+
 struct Vector2 {
     float x = 0, y = 0;
     constexpr Vector2() = default;
@@ -24,3 +26,5 @@ struct Vector2 {
     static constexpr Vector2 right() { return {1, 0}; }
     static constexpr Vector2 up() { return {0, 1}; }
 };
+
+}  // namespace eng

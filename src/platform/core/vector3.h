@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/vector2.h"
 
+namespace eng {
+
 struct Vector3 {
     float x = 0, y = 0, z = 0;
     constexpr Vector3() = default;
@@ -19,3 +21,5 @@ struct Vector3 {
     static constexpr Vector3 zero() { return {0, 0, 0}; }
     static constexpr Vector3 one() { return {1, 1, 1}; }
 };
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 
+namespace eng {
+
 Collider2D::~Collider2D() {
     // Only reached with a body when the object is freed without being disabled first: leave quietly.
     if (world_) world_->Remove(this, false);
@@ -12,3 +14,5 @@ void Collider2D::OnEnable() { Engine::System<PhysicsWorld>().Add(this); }
 void Collider2D::OnDisable() {
     if (world_) world_->Remove(this, true);
 }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/core/vector2.h"
 #include <cstdint>
 
+namespace eng {
+
 class GameObject;
 class PhysicsWorld;
 
@@ -38,3 +40,5 @@ private:
     uint64_t id_ = 0;
     int32_t slot_ = -1;
 };
+
+}  // namespace eng

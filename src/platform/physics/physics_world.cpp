@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace eng {
+
 namespace {
 constexpr float DEG = 3.14159265358979f / 180.f;
 constexpr float MIN_EXTENT = 1e-4f;  // Box2D cannot hold an empty shape
@@ -410,9 +412,9 @@ struct PhysicsWorld::Impl {
             Collider2D* o = other.Get();
             if (!me || !o || go->destroyed()) return;
             switch (kind) {
-                case Contact::Enter: b->OnTriggerEnter2D(o); break;
-                case Contact::Stay: b->OnTriggerStay2D(o); break;
-                case Contact::Exit: b->OnTriggerExit2D(o); break;
+                case Contact::Enter: b->OnTriggerBegin(o); break;
+                case Contact::Stay: b->OnTriggerStay(o); break;
+                case Contact::Exit: b->OnTriggerEnd(o); break;
             }
         }
     }
@@ -464,9 +466,9 @@ struct PhysicsWorld::Impl {
             }
             if (go->destroyed()) return;
             switch (kind) {
-                case Contact::Enter: b->OnTriggerEnter2D(o); break;
-                case Contact::Stay: b->OnTriggerStay2D(o); break;
-                case Contact::Exit: b->OnTriggerExit2D(o); break;
+                case Contact::Enter: b->OnTriggerBegin(o); break;
+                case Contact::Stay: b->OnTriggerStay(o); break;
+                case Contact::Exit: b->OnTriggerEnd(o); break;
             }
         }
     }
@@ -673,7 +675,7 @@ void PhysicsWorld::Remove(Collider2D* c, bool notify) {
     }
 }
 
-RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
+RayHit PhysicsWorld::CastRay(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(direction.x) ||
         !std::isfinite(direction.y) || std::isnan(distance)) {
         Log::Warning("ray cast with a non-finite origin, direction or distance: no hit");
@@ -694,10 +696,12 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     else
         impl_->CastTrees(input, cb);
     if (!cb.best) return {};
-    RaycastHit2D hit;
+    RayHit hit;
     hit.collider = cb.best;
     hit.point = origin + (end - origin) * cb.bestFraction;
     hit.fraction = cb.bestFraction;
     hit.distance = cb.bestFraction * len;
     return hit;
 }
+
+}  // namespace eng

@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/core/engine_system.h"
 #include "platform/core/vector2.h"
-#include "platform/physics/raycast_hit_2d.h"
+#include "platform/physics/ray_hit.h"
 #include <cstdint>
 #include <memory>
+
+namespace eng {
 
 class Collider2D;
 
@@ -23,7 +25,7 @@ public:
 
     // Before casting, pushes colliders moved since the last sync, once per phase of the frame (or
     // after MarkStale / SyncTransforms); within one phase a cast sees what the phase's first cast saw.
-    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask);
+    RayHit CastRay(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask);
     void SyncTransforms();
     int ColliderCount() const;
     int ContactCount() const;  // trigger contacts being reported
@@ -44,3 +46,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+}  // namespace eng

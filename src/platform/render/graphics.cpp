@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+namespace eng {
+
 namespace {
 SDL_Renderer* gRenderer = nullptr;
 SDL_Window* gWindow = nullptr;
@@ -427,3 +429,5 @@ bool Graphics::SavePng(const std::string& path) {
     if (!ok) Log::Error("cannot save screenshot " + path + ": " + why);
     return ok;
 }
+
+}  // namespace eng

@@ -6,6 +6,9 @@
 
 struct SDL_Renderer;
 struct SDL_Window;
+
+namespace eng {
+
 class Texture;
 class Sprite;
 
@@ -53,3 +56,5 @@ public:
     // Size of the logical screen in pixels (Screen's size while attached).
     static Vector2 LogicalSize();
 };
+
+}  // namespace eng

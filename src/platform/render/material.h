@@ -3,6 +3,8 @@
 #include "platform/core/vector2.h"
 #include <memory>
 
+namespace eng {
+
 class Sprite;
 
 // How a mesh is filled: a colour, optionally times a texture that repeats and scrolls by
@@ -12,3 +14,5 @@ struct Material {
     std::shared_ptr<Sprite> texture;
     Vector2 textureOffset;
 };
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include "platform/core/vector3.h"
 #include <vector>
 
+namespace eng {
+
 // Triangles in the object's local space; uv (0..1 from the bottom-left of the texture) per vertex.
 class MeshFilter : public Component {
 public:
@@ -17,3 +19,5 @@ public:
         triangles.clear();
     }
 };
+
+}  // namespace eng

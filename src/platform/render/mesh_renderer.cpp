@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+namespace eng {
+
 namespace {
 struct Corner {
     Vector2 pos;  // screen
@@ -142,3 +144,5 @@ void MeshRenderer::Draw(const Camera& camera) {
     }
     Graphics::DrawGeometry(tex, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 
+namespace eng {
+
 // Draws the MeshFilter of its object with SDL's geometry call.
 class MeshRenderer : public Renderer {
 public:
@@ -9,3 +11,5 @@ public:
 
     void Draw(const Camera& camera) override;
 };
+
+}  // namespace eng

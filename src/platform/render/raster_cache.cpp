@@ -8,6 +8,8 @@
 #include <fstream>
 #include <vector>
 
+namespace eng {
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -144,8 +146,8 @@ uint64_t RasterCache::Hash(const void* data, size_t size) {
 void RasterCache::SetFolder(const std::string& dir) { S().folder = dir; }
 std::string RasterCache::Folder() {
     if (!S().folder.empty()) return S().folder;
-    if (Application::persistentDataPath.empty()) return {};
-    return (fs::path(Application::persistentDataPath) / "rasters").string();
+    if (Application::dataFolder.empty()) return {};
+    return (fs::path(Application::dataFolder) / "rasters").string();
 }
 void RasterCache::SetMinimumMilliseconds(double ms) { S().minimumMs = ms; }
 RasterCache::Counts RasterCache::counts() { return S().counts; }
@@ -180,3 +182,5 @@ SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::f
     WriteEntry(dir, path, want, s);
     return s;
 }
+
+}  // namespace eng

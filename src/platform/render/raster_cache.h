@@ -5,6 +5,8 @@
 
 struct SDL_Surface;
 
+namespace eng {
+
 // Rasters of pictures kept on disk under the player's data folder, so a later start reads the
 // pixels back instead of drawing them again. An entry is named by a hash of the picture's bytes,
 // their length and the raster's width, and carries its key and a checksum of its pixels: one
@@ -31,3 +33,5 @@ public:
     static Counts counts();
     static void ResetCounts();
 };
+
+}  // namespace eng

@@ -6,6 +6,8 @@
 #include <SDL2/SDL_image.h>
 #include <string>
 
+namespace eng {
+
 namespace {
 // The player (or a test) picks SDL's software renderer through SDL's own render-driver setting.
 bool SoftwareAsked() {
@@ -93,3 +95,5 @@ Vector2 RenderContext::WindowToScreen(Vector2 p) const {
     SDL_RenderWindowToLogical(renderer_, int(p.x), int(p.y), &x, &y);
     return {x, y};
 }
+
+}  // namespace eng

@@ -6,6 +6,8 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
 
+namespace eng {
+
 // The drawing target: a resizable window whose renderer keeps the portrait game area
 // letterboxed at its logical size, or a software renderer on a surface for headless runs.
 // While it lives, Graphics draws into it and Screen reports its logical size.
@@ -48,3 +50,5 @@ private:
     bool ownsVideo_ = false;
     int w_ = 0, h_ = 0;
 };
+
+}  // namespace eng

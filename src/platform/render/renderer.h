@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/behaviour.h"
 
+namespace eng {
+
 class Camera;
 
 // Anything the world render system draws. Lower sortingOrder is drawn first (further back);
@@ -13,3 +15,5 @@ public:
     virtual void Draw(const Camera& camera) = 0;
     void OnEnable() override;
 };
+
+}  // namespace eng

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace eng {
+
 SkeletonAnimation::SkeletonAnimation() = default;
 
 SkeletonAnimation::~SkeletonAnimation() {
@@ -41,7 +43,7 @@ void SkeletonAnimation::SetInstance(std::unique_ptr<SkeletonInstance> inst) {
 AnimationState* SkeletonAnimation::state() const { return instance_ ? &instance_->state() : nullptr; }
 Skeleton* SkeletonAnimation::skeleton() const { return instance_ ? &instance_->skeleton() : nullptr; }
 
-void SkeletonAnimation::Awake() {
+void SkeletonAnimation::OnCreate() {
     if (!instance_ && !skeletonFile.empty()) Load(skeletonFile);
 }
 
@@ -100,3 +102,5 @@ bool SkeletonAnimation::WorldBounds(Rect& out) {
     if (any) out = Rect(x0, y0, x1 - x0, y1 - y0);
     return any;
 }
+
+}  // namespace eng

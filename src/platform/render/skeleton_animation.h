@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 class AnimationState;
 class Skeleton;
 class SkeletonInstance;
@@ -17,7 +19,7 @@ struct Rect;
 // Animates while enabled (registered with the AnimationSystem).
 class SkeletonAnimation : public Renderer {
 public:
-    std::string skeletonFile;  // asset path, loaded at Awake when no instance was given
+    std::string skeletonFile;  // asset path, loaded at OnCreate when no instance was given
     std::string spriteFolder;  // e.g. "Skeletons/cat"
     float scale = 0.01f;
 
@@ -31,7 +33,7 @@ public:
     AnimationState* state() const;
     Skeleton* skeleton() const;
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Draw(const Camera& camera) override;
@@ -46,3 +48,5 @@ private:
     std::string spritesOf_;  // folder the sprite cache was filled from
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;  // null: not in the folder
 };
+
+}  // namespace eng

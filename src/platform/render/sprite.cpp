@@ -17,6 +17,8 @@
 #include <set>
 #include <sstream>
 
+namespace eng {
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -359,3 +361,5 @@ void Sprite::ClearCache() {
         }
     reg.all = std::move(alive);
 }
+
+}  // namespace eng

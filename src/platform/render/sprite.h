@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 class Texture;
 
 // An image by name, from an SVG (rasterised at the pixel size the screen needs, a few sizes
@@ -60,3 +62,5 @@ private:
     mutable std::vector<Raster> cache_;
     mutable int64_t lastRasterFrame_ = -1000000;
 };
+
+}  // namespace eng

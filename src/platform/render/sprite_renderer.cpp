@@ -6,6 +6,8 @@
 #include "platform/render/sprite.h"
 #include <cmath>
 
+namespace eng {
+
 void SpriteRenderer::Draw(const Camera& camera) {
     if (!sprite || color.a <= 0) return;
     Transform* t = transform();
@@ -37,3 +39,5 @@ void SpriteRenderer::Draw(const Camera& camera) {
         Graphics::DrawSprite(sprite.get(), dst, color, fx, fy);
     }
 }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/render/renderer.h"
 #include <memory>
 
+namespace eng {
+
 class Sprite;
 
 // A sprite at the transform: its pivot on the world position, its world size times the
@@ -16,3 +18,5 @@ public:
 
     void Draw(const Camera& camera) override;
 };
+
+}  // namespace eng

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace eng {
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -191,3 +193,5 @@ void TextRenderer::Reset() {
         s.ttfInited = false;
     }
 }
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include "platform/core/vector2.h"
 #include <string>
 
+namespace eng {
+
 // The game's font (bold DejaVu Sans where present) and a cache of rendered strings, white, so
 // one texture serves every colour.
 class TextRenderer {
@@ -15,3 +17,5 @@ public:
     // The font file in use, empty when none was found.
     static const std::string& FontPath();
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #include "platform/render/texture.h"
 #include <SDL2/SDL.h>
 
+namespace eng {
+
 Texture::Texture(SDL_Texture* tex, int w, int h) : tex_(tex), w_(w), h_(h) {}
 
 Texture::~Texture() {
@@ -12,3 +14,5 @@ void Texture::KeepPixels(SDL_Surface* argb) {
     if (pixels_) SDL_FreeSurface(pixels_);
     pixels_ = argb;
 }
+
+}  // namespace eng

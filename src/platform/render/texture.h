@@ -5,6 +5,8 @@
 struct SDL_Surface;
 struct SDL_Texture;
 
+namespace eng {
+
 // A GPU texture owned here; freed with the renderer.
 class Texture {
 public:
@@ -25,3 +27,5 @@ private:
     int w_, h_;
     SDL_Surface* pixels_ = nullptr;
 };
+
+}  // namespace eng

@@ -6,6 +6,8 @@
 #include "platform/render/renderer.h"
 #include <algorithm>
 
+namespace eng {
+
 namespace {
 void Collect(const GameObject& obj, std::vector<Renderer*>& out) {
     if (!obj.activeInHierarchy() || obj.destroyed()) return;
@@ -30,3 +32,5 @@ void WorldRenderSystem::Render() {
     if (hiddenLast_) return;
     for (Renderer* r : order_) r->Draw(*cam);
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/engine_system.h"
 #include <vector>
 
+namespace eng {
+
 class Renderer;
 
 // Clears with the main camera's background and draws every enabled Renderer of the active
@@ -24,3 +26,5 @@ private:
     bool hidden_ = false;
     bool hiddenLast_ = false;
 };
+
+}  // namespace eng

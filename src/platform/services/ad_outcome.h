@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+namespace eng {
+
 // How the local advertisement behaves, for trying every path of the game offline.
 enum class AdOutcome {
     Complete,     // plays to the end: reward, then closed
@@ -17,3 +19,5 @@ inline std::optional<AdOutcome> ParseAdOutcome(const std::string& s) {
     if (s == "fail") return AdOutcome::Fail;
     return std::nullopt;
 }
+
+}  // namespace eng

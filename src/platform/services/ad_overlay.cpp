@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+namespace eng {
+
 namespace {
 Rect Area() {
     Rect safe = Screen::safeArea();
@@ -48,3 +50,5 @@ void AdOverlay::Draw(float secondsLeft) {
     Graphics::FillRect(Rect(c.xMax() - b, c.y, b, c.height), Color::white());
     Graphics::DrawText("X", c, 80 * u, Color::white());
 }
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/rect.h"
 
+namespace eng {
+
 // The local advertisement's screen: a dark panel, a title, the seconds left and a close button.
 class AdOverlay {
 public:
@@ -8,3 +10,5 @@ public:
     static Rect CloseButtonRect();
     static void Draw(float secondsLeft);
 };
+
+}  // namespace eng

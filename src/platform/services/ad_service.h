@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace eng {
+
 // What a shown advertisement reports. Any of them may be absent.
 struct AdShowCallbacks {
     std::function<void()> onShown;
@@ -29,3 +31,5 @@ public:
     // The advertisement covers the screen: the game should ignore the pointer meanwhile.
     virtual bool OverlayShowing() const = 0;
 };
+
+}  // namespace eng

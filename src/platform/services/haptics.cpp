@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <algorithm>
 
+namespace eng {
+
 void Haptics::Vibrate(int ms) {
     ms = std::max(0, ms);
     Trace::Emit("haptic", {{"ms", ms}});
@@ -15,3 +17,5 @@ void Haptics::Vibrate(int ms) {
             SDL_GameControllerRumble(c, 0xFFFF, 0xFFFF, Uint32(ms));
     }
 }
+
+}  // namespace eng

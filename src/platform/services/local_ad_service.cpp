@@ -10,6 +10,8 @@
 #include "platform/services/service_system.h"
 #include <cmath>
 
+namespace eng {
+
 namespace {
 constexpr const char* CURRENCY = "USD";
 constexpr int64_t VALUE_MICROS = 1000;
@@ -144,3 +146,5 @@ bool LocalAdService::SetMode(const std::string& mode, double s) {
     seconds_ = s;
     return true;
 }
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace eng {
+
 // Advertisements played by the game itself: a load takes a few frames, a show is a full-screen
 // count-down (real time) with a close button; the outcome can be set for trying each path.
 class LocalAdService : public AdService, public ServiceFrameClient {
@@ -64,3 +66,5 @@ private:
     std::optional<Showing> show_;
     bool swallowPress_ = false;  // the press that closed the overlay is not the game's
 };
+
+}  // namespace eng

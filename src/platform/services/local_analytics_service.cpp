@@ -9,10 +9,12 @@
 #include <fstream>
 #include <sys/stat.h>
 
+namespace eng {
+
 LocalAnalyticsService::LocalAnalyticsService(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
 std::string LocalAnalyticsService::path() const {
-    std::string dir = dataDir_.empty() ? Application::persistentDataPath : dataDir_;
+    std::string dir = dataDir_.empty() ? Application::dataFolder : dataDir_;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir + FILE_NAME;
 }
@@ -52,3 +54,5 @@ void LocalAnalyticsService::Record(const std::string& name, const std::string* p
     }
     failedReported_ = false;
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/services/analytics_service.h"
 #include <nlohmann/json_fwd.hpp>
 
+namespace eng {
+
 // Appends each event as one JSON line to analytics.jsonl in the data folder.
 class LocalAnalyticsService : public AnalyticsService {
 public:
@@ -19,3 +21,5 @@ private:
     std::string dataDir_;
     bool failedReported_ = false;
 };
+
+}  // namespace eng

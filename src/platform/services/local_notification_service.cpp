@@ -10,6 +10,8 @@
 #include <optional>
 #include <cstdio>
 
+namespace eng {
+
 namespace {
 using Json = nlohmann::ordered_json;
 
@@ -24,7 +26,7 @@ std::string LocalText(int64_t unix) {
 LocalNotificationService::LocalNotificationService(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
 std::string LocalNotificationService::path() const {
-    std::string dir = dataDir_.empty() ? Application::persistentDataPath : dataDir_;
+    std::string dir = dataDir_.empty() ? Application::dataFolder : dataDir_;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir + FILE_NAME;
 }
@@ -173,3 +175,5 @@ std::vector<NotificationChannel> LocalNotificationService::Channels() const {
     EnsureLoaded();
     return channels_;
 }
+
+}  // namespace eng

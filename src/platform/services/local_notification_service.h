@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/services/notification_service.h"
 
+namespace eng {
+
 // Keeps the channels and the pending set in notifications.json in the data folder, rewritten
 // atomically on every change, so a later start sees what was scheduled.
 class LocalNotificationService : public NotificationService {
@@ -36,3 +38,5 @@ private:
     bool unsaved_ = false;
     mutable bool locked_ = false;  // the file holds what could not be read nor kept aside
 };
+
+}  // namespace eng

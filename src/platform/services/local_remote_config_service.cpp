@@ -10,12 +10,14 @@
 #include <set>
 #include <sstream>
 
+namespace eng {
+
 LocalRemoteConfigService::LocalRemoteConfigService(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
 void LocalRemoteConfigService::SetDefaults(const std::map<std::string, std::string>& defaults) { defaults_ = defaults; }
 
 FetchStatus LocalRemoteConfigService::ReadFile(std::map<std::string, std::string>& out, std::string& source) {
-    std::string dir = dataDir_.empty() ? Application::persistentDataPath : dataDir_;
+    std::string dir = dataDir_.empty() ? Application::dataFolder : dataDir_;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     std::ifstream in;
     for (const std::string& p : {dir + FILE_NAME, Resources::PathOf(FILE_NAME)}) {
@@ -95,3 +97,5 @@ RemoteConfigValue LocalRemoteConfigService::GetValue(const std::string& key) con
     if (auto it = defaults_.find(key); it != defaults_.end()) return {it->second, ValueSource::Default};
     return {};
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/services/remote_config_service.h"
 #include <optional>
 
+namespace eng {
+
 // Serves remote_config.json (a JSON object) from the data folder, or else from the asset root.
 // No file at all is a successful fetch of nothing, so the defaults stand; an unreadable file is a
 // failed fetch with an error line.
@@ -31,3 +33,5 @@ private:
     std::optional<FetchStatus> forced_;
     std::string lastError_;
 };
+
+}  // namespace eng

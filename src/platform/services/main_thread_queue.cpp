@@ -2,6 +2,8 @@
 #include <mutex>
 #include <vector>
 
+namespace eng {
+
 namespace {
 std::mutex& Lock() {
     static std::mutex m;
@@ -37,3 +39,5 @@ void MainThreadQueue::Clear() {
     std::lock_guard<std::mutex> g(Lock());
     Items().clear();
 }
+
+}  // namespace eng

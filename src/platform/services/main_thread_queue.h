@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <functional>
 
+namespace eng {
+
 // Service callbacks wait here until the frame loop runs them, so game code only ever sees them
 // on the main thread. Posting is safe from any thread.
 class MainThreadQueue {
@@ -12,3 +14,5 @@ public:
     static size_t Pending();
     static void Clear();
 };
+
+}  // namespace eng

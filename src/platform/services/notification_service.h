@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 // Android's scale: 0 none, 1 min, 2 low, 3 default, 4 high.
 enum class NotificationImportance { None = 0, Min = 1, Low = 2, Default = 3, High = 4 };
 
@@ -33,3 +35,5 @@ public:
     virtual void BeginChanges() {}
     virtual void EndChanges() {}
 };
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 enum class FetchStatus { Success, Failure, Pending };
 // Where a value came from: nowhere (empty text), the defaults, or the fetched configuration.
 enum class ValueSource { Static, Default, Remote };
@@ -36,3 +38,5 @@ inline const char* FetchStatusName(FetchStatus s) {
         default: return "pending";
     }
 }
+
+}  // namespace eng

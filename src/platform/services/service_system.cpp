@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace eng {
+
 namespace {
 // Never destroyed: services held in other statics detach themselves during exit.
 std::vector<ServiceFrameClient*>& Clients() {
@@ -43,3 +45,5 @@ void ServiceSystem::Detach(ServiceFrameClient* c) {
     auto& v = Clients();
     v.erase(std::remove(v.begin(), v.end(), c), v.end());
 }
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/engine_system.h"
 
+namespace eng {
+
 class ServiceFrameClient;
 
 // The outside services' part of the frame: ticks their clients in real time, runs their queued
@@ -22,3 +24,5 @@ public:
 private:
     void Tick(float realDt);
 };
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include "platform/services/local_remote_config_service.h"
 #include "platform/services/main_thread_queue.h"
 
+namespace eng {
+
 namespace {
 struct Slots {
     std::unique_ptr<LocalAdService> localAds;
@@ -63,3 +65,5 @@ void Services::Reset() {
     s.remoteConfig.reset();
     s.notifications.reset();
 }
+
+}  // namespace eng

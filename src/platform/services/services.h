@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+namespace eng {
+
 class AdService;
 class AnalyticsService;
 class RemoteConfigService;
@@ -27,3 +29,5 @@ public:
     // Fresh local implementations and an empty callback queue (between tests).
     static void Reset();
 };
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <SDL.h>
 
+namespace eng {
+
 void Url::Open(const std::string& url) {
     Trace::Emit("url", {{"url", url}});
     if (url.empty()) {
@@ -15,3 +17,5 @@ void Url::Open(const std::string& url) {
     // SDL hands the address to the platform's opener as one argument, never through a shell.
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url + ": " + SDL_GetError());
 }
+
+}  // namespace eng

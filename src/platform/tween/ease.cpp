@@ -2,6 +2,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace eng {
+
 float EaseValue(Ease ease, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
@@ -25,3 +27,5 @@ float EaseValue(Ease ease, float t) {
     }
     return t;
 }
+
+}  // namespace eng

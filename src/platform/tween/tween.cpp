@@ -2,6 +2,8 @@
 #include "platform/core/game_object.h"
 #include <cmath>
 
+namespace eng {
+
 namespace {
 // Frame times summed in floating point fall a hair short of round durations.
 constexpr double EPS = 1e-6;
@@ -66,3 +68,5 @@ bool Tween::Advance(double dt) {
     }
     return true;
 }
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace eng {
+
 // One running tween or delayed call, owned by the TweenSystem. The pointer handed out is only
 // good for configuring it right away; keep id() to refer to it later.
 class Tween {
@@ -54,3 +56,5 @@ private:
     bool started_ = false;
     bool killed_ = false;
 };
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/tween/tween.h"
 #include <algorithm>
 
+namespace eng {
+
 TweenSystem::TweenSystem() = default;
 TweenSystem::~TweenSystem() = default;
 
@@ -66,3 +68,5 @@ int TweenSystem::Count() const {
     return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), live) +
                             std::count_if(added_.begin(), added_.end(), live));
 }
+
+}  // namespace eng

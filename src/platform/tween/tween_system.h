@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace eng {
+
 class Tween;
 
 // Owns and advances every tween and delayed call after Update: game-time ones by
@@ -31,3 +33,5 @@ private:
     bool advancing_ = false;
     uint64_t nextId_ = 1;
 };
+
+}  // namespace eng

@@ -8,6 +8,8 @@
 #include "platform/tween/tween_system.h"
 #include <memory>
 
+namespace eng {
+
 namespace {
 TweenSystem& Sys() { return Engine::System<TweenSystem>(); }
 
@@ -94,3 +96,5 @@ int Tweens::Kill(ObjectHandle object) { return Sys().KillByObject(object); }
 bool Tweens::KillTween(uint64_t id) { return Sys().KillById(id); }
 bool Tweens::IsRunning(uint64_t id) { return Sys().IsRunning(id); }
 int Tweens::RunningCount() { return Sys().Count(); }
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace eng {
+
 class Camera;
 class Component;
 class RectTransform;
@@ -43,3 +45,5 @@ public:
     static bool IsRunning(uint64_t id);
     static int RunningCount();
 };
+
+}  // namespace eng

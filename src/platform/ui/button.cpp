@@ -1,5 +1,7 @@
 #include "platform/ui/button.h"
 
+namespace eng {
+
 void Button::SetInteractable(bool on) {
     interactable_ = on;
     if (!on) pressed_ = false;
@@ -13,15 +15,17 @@ Color Button::StateTint() const {
 
 float Button::StateScale() const { return interactable_ && pressed_ ? 0.95f : 1.f; }
 
-void Button::OnPointerClick(PointerEventData*) {
+void Button::OnPointerClick(PointerEvent*) {
     if (!interactable_ || !isActiveAndEnabled()) return;
     onClick.Invoke();
 }
 
-void Button::OnPointerDown(PointerEventData*) {
+void Button::OnPointerDown(PointerEvent*) {
     if (interactable_) pressed_ = true;
 }
 
-void Button::OnPointerUp(PointerEventData*) { pressed_ = false; }
+void Button::OnPointerUp(PointerEvent*) { pressed_ = false; }
 
 void Button::OnDisable() { pressed_ = false; }
+
+}  // namespace eng

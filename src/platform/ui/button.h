@@ -5,8 +5,10 @@
 #include "platform/ui/pointer_down_handler.h"
 #include "platform/ui/ui_event.h"
 
+namespace eng {
+
 // A clickable element: clicked when a press and its release both land on it (or its children)
-// as the topmost raycast target. Its look (and that of everything below it) is dimmed while not
+// as the topmost hit target. Its look (and that of everything below it) is dimmed while not
 // interactable and darker and a little smaller while pressed.
 class Button : public Behaviour, public PointerClickHandler, public PointerDownHandler {
 public:
@@ -22,12 +24,14 @@ public:
     Color StateTint() const;
     float StateScale() const;
 
-    void OnPointerClick(PointerEventData* eventData) override;
-    void OnPointerDown(PointerEventData* eventData) override;
-    void OnPointerUp(PointerEventData* eventData) override;
+    void OnPointerClick(PointerEvent* eventData) override;
+    void OnPointerDown(PointerEvent* eventData) override;
+    void OnPointerUp(PointerEvent* eventData) override;
     void OnDisable() override;
 
 private:
     bool interactable_ = true;
     bool pressed_ = false;
 };
+
+}  // namespace eng

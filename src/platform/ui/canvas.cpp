@@ -7,6 +7,8 @@
 #include "platform/ui/ui_render_system.h"
 #include <algorithm>
 
+namespace eng {
+
 namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> all;
@@ -63,7 +65,7 @@ void Canvas::Refresh() {
     rt->localScale = {1, 1, 1};
 }
 
-void Canvas::Awake() { Refresh(); }
+void Canvas::OnCreate() { Refresh(); }
 
 void Canvas::OnEnable() {
     Refresh();
@@ -96,3 +98,5 @@ Canvas* Canvas::Of(const GameObject* obj) {
         if (auto* c = o->GetComponent<Canvas>()) found = c;
     return found;
 }
+
+}  // namespace eng

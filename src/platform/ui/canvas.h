@@ -3,6 +3,8 @@
 #include "platform/core/rect.h"
 #include <vector>
 
+namespace eng {
+
 class RectTransform;
 
 // The root of an interface: laid out at a 1080x1920 reference resolution, scaled to match the
@@ -36,7 +38,7 @@ public:
     // The canvas an element belongs to: the outermost canvas above it.
     static Canvas* Of(const GameObject* obj);
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     ~Canvas() override;
@@ -44,3 +46,5 @@ public:
 private:
     uint64_t enabledSerial_ = 0;
 };
+
+}  // namespace eng

@@ -14,6 +14,8 @@
 #include "platform/ui/ui_input.h"
 #include <vector>
 
+namespace eng {
+
 namespace {
 bool Live(Component* c) {
     if (!c || !c->gameObject() || !c->gameObject()->activeInHierarchy() || c->gameObject()->destroyed()) return false;
@@ -35,7 +37,7 @@ template <class H> H* FindHandler(GameObject* from, ObjectHandle* owner) {
 GameObject* HitObject(Vector2 pos) {
     std::vector<UiDrawItem> items;
     UiDrawList::Build(items);
-    Graphic* g = UiDrawList::Raycast(items, pos);
+    Graphic* g = UiDrawList::CastRay(items, pos);
     return g ? g->gameObject() : nullptr;
 }
 }  // namespace
@@ -49,7 +51,7 @@ template <class H> H* EventSystem::Target<H>::Get() const {
     return nullptr;
 }
 
-GameObject* EventSystem::RaycastObject(Vector2 screenPx) const { return HitObject(screenPx); }
+GameObject* EventSystem::CastRayObject(Vector2 screenPx) const { return HitObject(screenPx); }
 
 void EventSystem::EarlyUpdate() {
     Vector2 pos = Input::PointerPosition();
@@ -171,3 +173,5 @@ void EventSystem::Reset() {
     pressing_ = false;
     dragging_ = false;
 }
+
+}  // namespace eng

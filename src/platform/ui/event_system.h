@@ -2,9 +2,11 @@
 #include "platform/core/engine_system.h"
 #include "platform/core/object_handle.h"
 #include "platform/core/vector2.h"
-#include "platform/ui/pointer_event_data.h"
+#include "platform/ui/pointer_event.h"
 #include <cstdint>
 #include <functional>
+
+namespace eng {
 
 class GameObject;
 class DragHandler;
@@ -12,7 +14,7 @@ class PointerClickHandler;
 class PointerDownHandler;
 
 // Delivers the primary pointer to the interface before Update: presses and releases to the
-// topmost raycast target's handlers, a click when the release lands on the handler the press
+// topmost hit target's handlers, a click when the release lands on the handler the press
 // did, and drags. The game still reads the same pointer through Input.
 class EventSystem : public EngineSystem {
 public:
@@ -28,8 +30,8 @@ public:
     // While only the player's pause holds the game, the interface still gets the pointer (resume).
     void WhileFrozen(float realDt) override;
 
-    // The object of the topmost raycast target under a screen pixel, or nullptr.
-    GameObject* RaycastObject(Vector2 screenPx) const;
+    // The object of the topmost hit target under a screen pixel, or nullptr.
+    GameObject* CastRayObject(Vector2 screenPx) const;
     // Whether the current press started over an interface element.
     bool pressOverUi() const { return pressOverUi_; }
     bool dragging() const { return dragging_; }
@@ -50,10 +52,12 @@ private:
     Target<PointerDownHandler> press_;
     Target<PointerClickHandler> click_;
     Target<DragHandler> drag_;
-    PointerEventData data_;
+    PointerEvent data_;
     Vector2 lastPos_;
     bool pressing_ = false;
     bool dragging_ = false;
     bool pressOverUi_ = false;
     uint64_t backFrame_ = 0;  // the input frame whose Escape was handled
 };
+
+}  // namespace eng

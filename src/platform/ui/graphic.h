@@ -3,21 +3,23 @@
 #include "platform/core/color.h"
 #include "platform/core/rect.h"
 
+namespace eng {
+
 class RectTransform;
 struct UiDrawState;
 
-// Anything the interface draws in its element's rectangle. A raycast target can receive the
+// Anything the interface draws in its element's rectangle. A hit target can receive the
 // pointer (and blocks what is below it).
 class Graphic : public Behaviour {
 public:
     Color color = Color::white();
-    bool raycastTarget = true;
+    bool hitTarget = true;
 
     RectTransform* rectTransform() const;
     // The element's rectangle in canvas space.
     Rect canvasRect() const;
     // Whether the pointer at a canvas point hits this element.
-    virtual bool Raycast(Vector2 canvasPoint) const;
+    virtual bool CastRay(Vector2 canvasPoint) const;
 
     // Whether drawing this under `state` leaves nothing of `area` (canvas space) showing
     // through, so what lies under it there need not be drawn.
@@ -25,3 +27,5 @@ public:
     // Draws in screen space; a no-op when nothing can be drawn.
     virtual void Draw(const UiDrawState& state) {}
 };
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 
+namespace eng {
+
 void GridLayout::Arrange() {
     const int cols = std::max(1, columns);
     int i = 0;
@@ -26,3 +28,5 @@ void GridLayout::Arrange() {
     self->sizeDelta = {std::max(0, usedCols) * cellSize.x + std::max(0, usedCols - 1) * spacing.x,
                        std::max(0, rows) * cellSize.y + std::max(0, rows - 1) * spacing.y};
 }
+
+}  // namespace eng

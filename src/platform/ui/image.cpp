@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace eng {
+
 namespace {
 constexpr float PI = 3.14159265358979f;
 
@@ -153,3 +155,5 @@ void Image::Draw(const UiDrawState& state) {
     Rect r = DrawnRect();
     UiMeshDrawer::Draw(mesh, s, state, this, {r.width, r.height});
 }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/ui/ui_mesh.h"
 #include <memory>
 
+namespace eng {
+
 class Sprite;
 
 // A sprite (or a plain colour without one) stretched over the element's rectangle, or filled
@@ -38,3 +40,5 @@ private:
     void AddRadial(UiMesh& mesh, Rect r, Color c) const;
     float fillAmount_ = 1;
 };
+
+}  // namespace eng

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace eng {
+
 namespace {
 int CodePoints(const std::string& s) {
     int n = 0;
@@ -49,7 +51,7 @@ void InputField::DeleteBack() {
 
 void InputField::EndEdit() { onEndEdit.Invoke(text); }
 
-void InputField::OnPointerDown(PointerEventData*) { UIInput::SetFocus(this); }
+void InputField::OnPointerDown(PointerEvent*) { UIInput::SetFocus(this); }
 
 void InputField::OnDisable() { DeactivateInputField(); }
 
@@ -70,3 +72,5 @@ void InputField::Draw(const UiDrawState& state) {
                            textColor * state.tint);
     }
 }
+
+}  // namespace eng

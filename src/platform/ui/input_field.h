@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+
 class Sprite;
 
 // A one-line text box: a press focuses it, typed text goes in at the end, Enter or a press
@@ -31,7 +33,9 @@ public:
     void DeleteBack();
     void EndEdit();
 
-    void OnPointerDown(PointerEventData* eventData) override;
+    void OnPointerDown(PointerEvent* eventData) override;
     void OnDisable() override;
     void Draw(const UiDrawState& state) override;
 };
+
+}  // namespace eng

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-ParticleBurst::ParticleBurst() : rng_(12345) { raycastTarget = false; }
+namespace eng {
+
+ParticleBurst::ParticleBurst() : rng_(12345) { hitTarget = false; }
 
 void ParticleBurst::Emit() { Emit(count); }
 
@@ -60,3 +62,5 @@ void ParticleBurst::Draw(const UiDrawState& state) {
     const Sprite* s = sprite ? sprite.get() : Sprite::White().get();
     UiMeshDrawer::Draw(mesh, s, state, this, Vector2{size, size} * toCanvas);
 }
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+namespace eng {
+
 class Sprite;
 
 // A burst of sprite particles from the element's pivot: each flies off with its own speed and
@@ -52,3 +54,5 @@ private:
     std::vector<Particle> particles_;
     std::minstd_rand rng_;  // its own, so effects never disturb the game's random sequence
 };
+
+}  // namespace eng

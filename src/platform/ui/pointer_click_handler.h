@@ -1,11 +1,15 @@
 #pragma once
 
-struct PointerEventData;
+namespace eng {
+
+struct PointerEvent;
 
 // Mixed into a component that wants clicks: a press and a release both on it (or its children).
 // Callers may pass nullptr to simulate a click.
 class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;
-    virtual void OnPointerClick(PointerEventData* eventData) = 0;
+    virtual void OnPointerClick(PointerEvent* eventData) = 0;
 };
+
+}  // namespace eng

@@ -3,10 +3,12 @@
 #include "platform/core/rect_transform.h"
 #include "platform/core/time.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/pointer_event_data.h"
+#include "platform/ui/pointer_event.h"
 #include "platform/ui/scrollbar.h"
 #include <algorithm>
 #include <cmath>
+
+namespace eng {
 
 namespace {
 float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -82,7 +84,7 @@ void ScrollRect::MoveTo(Vector2 p, bool hit[2]) {
     }
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData* e) {
+void ScrollRect::OnBeginDrag(PointerEvent* e) {
     if (!content || !e) return;
     dragging_ = true;
     pointerStart_ = Canvas::ScreenToCanvas(e->pressPosition);  // the content stays under the finger
@@ -91,7 +93,7 @@ void ScrollRect::OnBeginDrag(PointerEventData* e) {
     velocity_ = {};
 }
 
-void ScrollRect::OnDrag(PointerEventData* e) {
+void ScrollRect::OnDrag(PointerEvent* e) {
     if (!dragging_ || !content || !e) return;
     Vector2 moved = e->canvasPosition - pointerStart_;
     Vector2 p = contentStart_;
@@ -102,7 +104,7 @@ void ScrollRect::OnDrag(PointerEventData* e) {
     SyncBars();
 }
 
-void ScrollRect::OnEndDrag(PointerEventData*) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEvent*) { dragging_ = false; }
 
 void ScrollRect::OnEnable() { Bind(); }
 
@@ -176,3 +178,5 @@ void ScrollRect::Unbind() {
         listenerIds_[axis] = 0;
     }
 }
+
+}  // namespace eng

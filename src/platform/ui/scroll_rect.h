@@ -4,6 +4,8 @@
 #include "platform/core/vector2.h"
 #include "platform/ui/drag_handler.h"
 
+namespace eng {
+
 class RectTransform;
 class Scrollbar;
 
@@ -29,9 +31,9 @@ public:
     Vector2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
 
-    void OnBeginDrag(PointerEventData* eventData) override;
-    void OnDrag(PointerEventData* eventData) override;
-    void OnEndDrag(PointerEventData* eventData) override;
+    void OnBeginDrag(PointerEvent* eventData) override;
+    void OnDrag(PointerEvent* eventData) override;
+    void OnEndDrag(PointerEvent* eventData) override;
     void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
@@ -56,3 +58,5 @@ private:
     int listenerIds_[2] = {0, 0};
     bool syncing_ = false;
 };
+
+}  // namespace eng

@@ -1,8 +1,10 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/core/rect_transform.h"
-#include "platform/ui/pointer_event_data.h"
+#include "platform/ui/pointer_event.h"
 #include <algorithm>
 #include <cmath>
+
+namespace eng {
 
 namespace {
 float Clamp01(float v) { return std::isnan(v) ? 0 : std::clamp(v, 0.f, 1.f); }
@@ -35,7 +37,7 @@ void Scrollbar::UpdateHandle() {
     handleRect->anchorMax = mx;
 }
 
-void Scrollbar::OnDrag(PointerEventData* e) {
+void Scrollbar::OnDrag(PointerEvent* e) {
     if (!e) return;
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (!rt) return;
@@ -45,3 +47,5 @@ void Scrollbar::OnDrag(PointerEventData* e) {
     if (std::fabs(track) < 1e-3f) return;
     SetValue(value_ + (horizontal ? e->canvasDelta.x : e->canvasDelta.y) / track);
 }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/ui/drag_handler.h"
 #include "platform/ui/ui_event.h"
 
+namespace eng {
+
 class RectTransform;
 
 // A bar with a handle: value 0..1 places the handle along the bar, size 0..1 is the handle's
@@ -21,7 +23,7 @@ public:
     float size() const { return size_; }
     void SetSize(float s);
 
-    void OnDrag(PointerEventData* eventData) override;
+    void OnDrag(PointerEvent* eventData) override;
     void OnEnable() override { UpdateHandle(); }
 
 private:
@@ -29,3 +31,5 @@ private:
     float value_ = 0;
     float size_ = 0.2f;
 };
+
+}  // namespace eng

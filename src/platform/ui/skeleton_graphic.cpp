@@ -9,7 +9,9 @@
 #include "platform/ui/ui_mesh.h"
 #include "platform/ui/ui_mesh_drawer.h"
 
-SkeletonGraphic::SkeletonGraphic() { raycastTarget = false; }
+namespace eng {
+
+SkeletonGraphic::SkeletonGraphic() { hitTarget = false; }
 
 SkeletonGraphic::~SkeletonGraphic() = default;
 
@@ -77,3 +79,5 @@ void SkeletonGraphic::Draw(const UiDrawState& state) {
         UiMeshDrawer::Draw(mesh, s, state, this, size);
     }
 }
+
+}  // namespace eng

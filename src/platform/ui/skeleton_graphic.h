@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+
 class AnimationState;
 class Skeleton;
 class SkeletonData;
@@ -42,3 +44,5 @@ private:
     std::vector<Drawable> drawables_;
     std::vector<std::pair<std::string, std::shared_ptr<Sprite>>> sprites_;  // looked-up pictures
 };
+
+}  // namespace eng

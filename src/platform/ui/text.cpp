@@ -4,6 +4,8 @@
 #include "platform/ui/ui_draw_state.h"
 #include <algorithm>
 
+namespace eng {
+
 void Text::Draw(const UiDrawState& state) {
     if (!Graphics::available() || text.empty() || fontSize <= 0) return;
     Rect screen = Canvas::CanvasToScreen(state.Apply(canvasRect()));
@@ -19,3 +21,5 @@ void Text::Draw(const UiDrawState& state) {
         Graphics::DrawText(text, screen, px, c, align, valign);
     }
 }
+
+}  // namespace eng

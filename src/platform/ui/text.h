@@ -2,6 +2,8 @@
 #include "platform/ui/graphic.h"
 #include <string>
 
+namespace eng {
+
 // A label drawn with the game's font in the element's rectangle.
 class Text : public Graphic {
 public:
@@ -19,3 +21,5 @@ public:
     Text() { color = Color::black(); }
     void Draw(const UiDrawState& state) override;
 };
+
+}  // namespace eng

@@ -5,6 +5,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
+namespace eng {
+
 bool Ui::PathEndsWith(const std::string& path, const std::string& suffix) {
     if (suffix.empty() || path.size() < suffix.size()) return false;
     if (path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
@@ -47,3 +49,5 @@ Vector2 Ui::ClickPoint(const Button* button) {
     if (Canvas* c = Canvas::Of(button->gameObject())) c->Refresh();
     return Canvas::CanvasToScreen(rt->WorldRect().center());
 }
+
+}  // namespace eng

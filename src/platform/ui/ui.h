@@ -2,6 +2,8 @@
 #include "platform/core/vector2.h"
 #include <string>
 
+namespace eng {
+
 class Button;
 
 // Finding and pressing interface elements by path, for scripts and tests.
@@ -18,3 +20,5 @@ public:
     // PathEndsWith where each "//" of the pattern matches any number of segments (none included).
     static bool PathMatches(const std::string& path, const std::string& pattern);
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/ui_draw_state.h"
 
+namespace eng {
+
 class Canvas;
 class Graphic;
 
@@ -13,3 +15,5 @@ struct UiDrawItem {
     bool rayClipped = false;
     Rect rayClip;
 };
+
+}  // namespace eng

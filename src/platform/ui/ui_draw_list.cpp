@@ -4,8 +4,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/ui_mask.h"
 #include <algorithm>
+
+namespace eng {
 
 namespace {
 Rect Intersect(Rect a, Rect b) {
@@ -26,7 +28,7 @@ struct Walker {
                 inherited.state.tint = inherited.state.tint * b->StateTint();
                 float s = b->StateScale();
                 if (s != 1 && rt) inherited.state.ScaleAbout(rt->WorldRect().center(), s);
-            } else if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && m->isActiveAndEnabled() && rt) {
+            } else if (auto* m = dynamic_cast<UIMask*>(c.get()); m && m->isActiveAndEnabled() && rt) {
                 Rect r = rt->WorldRect();
                 Rect drawn = inherited.state.Apply(r);
                 inherited.state.clip = inherited.state.clipped ? Intersect(inherited.state.clip, drawn) : drawn;
@@ -58,12 +60,14 @@ void UiDrawList::Build(std::vector<UiDrawItem>& out) {
     for (Canvas* c : Canvas::Active()) BuildCanvas(c, out);
 }
 
-Graphic* UiDrawList::Raycast(const std::vector<UiDrawItem>& items, Vector2 screenPx) {
+Graphic* UiDrawList::CastRay(const std::vector<UiDrawItem>& items, Vector2 screenPx) {
     Vector2 p = Canvas::ScreenToCanvas(screenPx);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->graphic->raycastTarget) continue;
+        if (!it->graphic->hitTarget) continue;
         if (it->rayClipped && !it->rayClip.Contains(p)) continue;
-        if (it->graphic->Raycast(p)) return it->graphic;
+        if (it->graphic->CastRay(p)) return it->graphic;
     }
     return nullptr;
 }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/ui/ui_draw_item.h"
 #include <vector>
 
+namespace eng {
+
 class Canvas;
 class GameObject;
 class Graphic;
@@ -13,6 +15,8 @@ class UiDrawList {
 public:
     static void Build(std::vector<UiDrawItem>& out);
     static void BuildCanvas(Canvas* canvas, std::vector<UiDrawItem>& out);
-    // The topmost raycast target under a screen pixel, or nullptr.
-    static Graphic* Raycast(const std::vector<UiDrawItem>& items, Vector2 screenPx);
+    // The topmost hit target under a screen pixel, or nullptr.
+    static Graphic* CastRay(const std::vector<UiDrawItem>& items, Vector2 screenPx);
 };
+
+}  // namespace eng

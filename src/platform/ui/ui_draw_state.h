@@ -2,6 +2,8 @@
 #include "platform/core/color.h"
 #include "platform/core/rect.h"
 
+namespace eng {
+
 // What an element inherits from above when it is drawn: a tint and a scale about a point (the
 // pressed and dimmed looks of buttons), and the clip of masks, in canvas space.
 struct UiDrawState {
@@ -22,3 +24,5 @@ struct UiDrawState {
         scale *= s;
     }
 };
+
+}  // namespace eng

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace eng {
+
 // A list of listeners, called in the order they were added. Listeners removed while the event
 // is being invoked are not called.
 template <class... Args>
@@ -38,3 +40,5 @@ private:
     std::vector<Entry> listeners_;
     int lastId_ = 0;
 };
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/object_handle.h"
 #include "platform/ui/input_field.h"
 
+namespace eng {
+
 namespace {
 Weak<InputField> focused;
 }  // namespace
@@ -33,3 +35,5 @@ void UIInput::Enter() {
 void UIInput::Unfocus(InputField* field) {
     if (field && focused.Get() == field) SetFocus(nullptr);
 }
+
+}  // namespace eng

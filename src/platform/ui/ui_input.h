@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace eng {
+
 class InputField;
 
 // Keyboard text for the interface: the backend feeds what the user types, and it goes to the
@@ -15,3 +17,5 @@ public:
     static void SetFocus(InputField* field);  // nullptr ends editing
     static void Unfocus(InputField* field);   // if it has the focus
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #include "platform/ui/ui_mesh.h"
 #include <cmath>
 
+namespace eng {
+
 void UiMesh::AddQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, Color c) {
     int base = int(vertices.size());
     // uvMin/uvMax are at the bottom-left / top-right corners of the quad.
@@ -28,3 +30,5 @@ float UiMesh::Area() const {
     }
     return float(sum);
 }
+
+}  // namespace eng

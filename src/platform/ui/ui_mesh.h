@@ -2,6 +2,8 @@
 #include "platform/render/graphics.h"
 #include <vector>
 
+namespace eng {
+
 // Triangles in canvas space (y up), uv 0..1 within the sprite (v down, as textures are).
 struct UiMesh {
     std::vector<Vertex2D> vertices;
@@ -13,3 +15,5 @@ struct UiMesh {
     // Covered area in canvas units squared (for checks).
     float Area() const;
 };
+
+}  // namespace eng

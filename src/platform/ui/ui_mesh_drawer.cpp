@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+namespace eng {
+
 namespace {
 bool Same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 
@@ -82,3 +84,5 @@ void UiMeshDrawer::Draw(const UiMesh& mesh, const Sprite* sprite, const UiDrawSt
     if (!tex) return;
     Graphics::DrawGeometry(tex, out.data(), int(out.size()), mesh.indices.data(), int(mesh.indices.size()));
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 
 #include "platform/core/vector2.h"
 
+namespace eng {
+
 class Graphic;
 class Sprite;
 struct UiDrawState;
@@ -15,3 +17,5 @@ public:
     static void Draw(const UiMesh& mesh, const Sprite* sprite, const UiDrawState& state, const Graphic* owner,
                      Vector2 spriteSize);
 };
+
+}  // namespace eng

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace eng {
+
 namespace {
 void SetClip(const UiDrawState& s) {
     SDL_Renderer* r = Graphics::renderer();
@@ -54,3 +56,5 @@ void UiRenderSystem::Render() {
     }
     if (clipOn) SDL_RenderSetClipRect(Graphics::renderer(), nullptr);
 }
+
+}  // namespace eng

@@ -3,6 +3,8 @@
 #include "platform/ui/ui_draw_item.h"
 #include <vector>
 
+namespace eng {
+
 // Draws every active canvas over the world: canvases by sorting order, each depth first in
 // sibling order.
 class UiRenderSystem : public EngineSystem {
@@ -23,3 +25,5 @@ private:
     size_t firstDrawn_ = 0;
     bool listed_ = false;  // by BeforeRender this frame
 };
+
+}  // namespace eng

@@ -20,6 +20,8 @@
 #include "ui/ui_controller.h"
 #include "ui/widgets/daily_reward.h"
 
+using namespace eng;
+
 namespace {
 using Status = SaveDataItem::ItemStatus;
 
@@ -54,7 +56,7 @@ void RefreshFromCatalogue(SaveDataItem& entry, const ItemData& item) {
 }
 }  // namespace
 
-void DailyRewardPopup::Awake() {
+void DailyRewardPopup::OnCreate() {
     if (confirmBtn) confirmBtn->onClick.AddListener([this] { Hide(); });
 }
 

@@ -3,11 +3,13 @@
 
 #include "ui/base_panel.h"
 
-class Button;
+namespace eng { class Button; }
 class DailyReward;
 class ItemData;
+namespace eng {
 class Template;
 class Transform;
+}  // namespace eng
 
 // The login-day items, one row each in the order they come due; an earned one is claimed for
 // an advertisement.
@@ -15,9 +17,9 @@ class DailyRewardPopup : public BasePanel {
 public:
     static constexpr float ROW_HEIGHT = 200;  // rows stack down the list from its top
 
-    Template* rewardPrefab = nullptr;
-    Transform* rewardParent = nullptr;
-    Button* confirmBtn = nullptr;
+    eng::Template* rewardPrefab = nullptr;
+    eng::Transform* rewardParent = nullptr;
+    eng::Button* confirmBtn = nullptr;
     std::vector<DailyReward*> dailyRewards;
     bool isFirstTimeInit = true;
 
@@ -29,7 +31,7 @@ public:
     // The DailyLogin items by count, equal counts in catalogue order.
     static std::vector<const ItemData*> DailyItems();
 
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void BuildRows(const std::vector<const ItemData*>& items);

@@ -16,7 +16,9 @@
 #include "platform/ui/text.h"
 #include "services/ads_controller.h"
 
-void FailPopup::Awake() {
+using namespace eng;
+
+void FailPopup::OnCreate() {
     if (continueBtn) continueBtn->onClick.AddListener([this] { OnBtnContinueClicked(); });
     if (closeBtn) closeBtn->onClick.AddListener([this] { OnBtnCloseClicked(); });
 }

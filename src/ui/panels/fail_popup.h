@@ -1,11 +1,13 @@
 #pragma once
 #include "ui/base_panel.h"
 
+namespace eng {
 class Button;
 class GameObject;
 class Image;
 class Sequence;
 class Text;
+}  // namespace eng
 
 // The second chance after a catch: five seconds to continue for a rewarded advertisement.
 class FailPopup : public BasePanel {
@@ -13,21 +15,21 @@ public:
     static constexpr float CONTINUE_SECONDS = 5;
     static constexpr float CLOSE_BTN_AFTER = 2;
 
-    Image* cdTimeImg = nullptr;  // the ring: share of the five seconds left
-    Text* cdTimeTxt = nullptr;  // the whole seconds left, inside the ring
-    Button* continueBtn = nullptr;
-    Button* closeBtn = nullptr;  // its parent also holds continueBtn
-    GameObject* failTitle = nullptr;
+    eng::Image* cdTimeImg = nullptr;  // the ring: share of the five seconds left
+    eng::Text* cdTimeTxt = nullptr;  // the whole seconds left, inside the ring
+    eng::Button* continueBtn = nullptr;
+    eng::Button* closeBtn = nullptr;  // its parent also holds continueBtn
+    eng::GameObject* failTitle = nullptr;
 
     void Show() override;
     void OnBtnContinueClicked();
     void OnBtnCloseClicked();
 
-    void Awake() override;
+    void OnCreate() override;
 
 private:
-    Sequence CdTimeContinue();
-    Sequence DelayClosePopup();
+    eng::Sequence CdTimeContinue();
+    eng::Sequence DelayClosePopup();
     void HideButtons();
     void ShowSecondsLeft(float t);
 };

@@ -16,6 +16,8 @@
 #include "ui/ui_controller.h"
 #include "ui/widgets/notifi_btn.h"
 
+using namespace eng;
+
 
 namespace {
 constexpr int64_t FREE_GOLD_WAIT = 300;  // seconds between two free gold rewards in the store
@@ -28,7 +30,7 @@ void Bind(B* btn, F fn) {
 }
 }  // namespace
 
-void HomeScreenPanel::Awake() {
+void HomeScreenPanel::OnCreate() {
     Bind(dailyRewardBtn, [this] { OnBtnDailyRewardClicked(); });
     Bind(collectionBtn, [this] { OnBtnCollectionClicked(); });
     Bind(shopBtn, [this] { OnBtnShopClicked(); });

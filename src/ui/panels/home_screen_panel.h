@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/base_panel.h"
 
-class Button;
+namespace eng { class Button; }
 class NotifiBtn;
 
 // The menu over the street: start, daily rewards, collection, store, settings.
@@ -10,8 +10,8 @@ public:
     NotifiBtn* dailyRewardBtn = nullptr;
     NotifiBtn* collectionBtn = nullptr;
     NotifiBtn* shopBtn = nullptr;
-    Button* startBtn = nullptr;
-    Button* settingBtn = nullptr;
+    eng::Button* startBtn = nullptr;
+    eng::Button* settingBtn = nullptr;
 
     // The store mark goes on once the free gold can be taken again.
     void Show() override;
@@ -23,7 +23,7 @@ public:
     void OnBtnStartClicked();
     void OnBtnSettingClicked();
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     // A local day that changes while the menu is open counts as a new login day.
     void Update() override;

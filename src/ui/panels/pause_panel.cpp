@@ -6,6 +6,8 @@
 #include "platform/core/input.h"
 #include "platform/ui/button.h"
 
+using namespace eng;
+
 void PausePanel::Start() {
     if (resumeBtn) resumeBtn->onClick.AddListener([this] { Resume(); });
 }

@@ -1,16 +1,18 @@
 #pragma once
 #include "platform/core/behaviour.h"
 
+namespace eng {
 class Button;
 class GameObject;
+}  // namespace eng
 
 // Escape during a run stands the game still under a small panel; RESUME (or Escape again) lets
 // it go on.
 // Sits on an object that stays on, so it hears Escape while its panel is hidden.
-class PausePanel : public Behaviour {
+class PausePanel : public eng::Behaviour {
 public:
-    GameObject* panel = nullptr;  // the dim backdrop with the box, hidden until the pause
-    Button* resumeBtn = nullptr;
+    eng::GameObject* panel = nullptr;  // the dim backdrop with the box, hidden until the pause
+    eng::Button* resumeBtn = nullptr;
 
     void Pause();
     void Resume();

@@ -9,11 +9,13 @@
 #include "platform/ui/button.h"
 #include "ui/ultils.h"
 
+using namespace eng;
+
 namespace {
 void Tap() { SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP); }
 }  // namespace
 
-void RateUsPopup::Awake() {
+void RateUsPopup::OnCreate() {
     if (rateUsBtn) rateUsBtn->onClick.AddListener([this] { OnRateUs(); });
     if (noThanksBtn) noThanksBtn->onClick.AddListener([this] { Hide(); });
 }

@@ -19,6 +19,8 @@
 #include "ui/ultils.h"
 #include "ui/widgets/item_ui.h"
 
+using namespace eng;
+
 namespace {
 using Status = SaveDataItem::ItemStatus;
 
@@ -35,7 +37,7 @@ GameObject* AdMark(Button* claim) {
 }
 }  // namespace
 
-void RewardPanel::Awake() {
+void RewardPanel::OnCreate() {
     if (noThanksBtn) noThanksBtn->onClick.AddListener([this] { Hide(); });
 }
 

@@ -6,13 +6,17 @@
 
 #include "ui/base_panel.h"
 
+namespace eng {
 class Button;
 class GameObject;
 class Image;
+}  // namespace eng
 class ItemData;
 class ItemUI;
+namespace eng {
 class Sprite;
 class Text;
+}  // namespace eng
 enum class ItemType : int;
 enum class ItemUnlockType : int;
 
@@ -20,11 +24,11 @@ enum class ItemUnlockType : int;
 // advertisement after that) and hands it to the gift popup.
 class RewardPanel : public BasePanel {
 public:
-    Button* claimBtn = nullptr;  // its last child is the advertisement mark
-    Button* noThanksBtn = nullptr;
-    Image* rewardIcon = nullptr;
-    Text* nameTxt = nullptr;
-    GameObject* title = nullptr;  // hidden for the first gift
+    eng::Button* claimBtn = nullptr;  // its last child is the advertisement mark
+    eng::Button* noThanksBtn = nullptr;
+    eng::Image* rewardIcon = nullptr;
+    eng::Text* nameTxt = nullptr;
+    eng::GameObject* title = nullptr;  // hidden for the first gift
 
     static constexpr float NO_THANKS_DELAY = 2;  // real seconds
     static constexpr float CLAIM_DELAY = 0.2f;   // real seconds
@@ -37,7 +41,7 @@ public:
     // Plays the tap too: it is the no-thanks button's action and the end of every claim.
     void Hide() override;
 
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     struct Offer {
@@ -46,7 +50,7 @@ private:
         std::string displayName;
         ItemType type;
         ItemUnlockType unlockType;
-        std::shared_ptr<Sprite> icon;
+        std::shared_ptr<eng::Sprite> icon;
     };
     void Present(const Offer& offer, std::function<void()> openGift);
     void Claim(std::function<void()> openGift);

@@ -11,7 +11,7 @@ PlayerData& Record() { return DataManager::Instance()->playerData; }
 void Tap() { SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP); }
 }  // namespace
 
-void SettingPopup::Awake() {
+void SettingPopup::OnCreate() {
     if (closeBtn) closeBtn->onClick.AddListener([this] { Hide(); });
     const PlayerData& rec = Record();
     if (toggleBgm) toggleBgm->SetEnable(rec.music);

@@ -27,6 +27,8 @@
 #include "ui/widgets/tab_btn.h"
 #include "ui/widgets/tab_group.h"
 
+using namespace eng;
+
 namespace {
 using Status = SaveDataItem::ItemStatus;
 
@@ -55,7 +57,7 @@ void Wear(const std::string& name, ItemType type) {
 std::string SkinPanel::LevelText(int count) { return "Level " + std::to_string(count) + " clear"; }
 std::string SkinPanel::DayLoginText(int count) { return " Clear after " + std::to_string(count) + " day login"; }
 
-void SkinPanel::Awake() {
+void SkinPanel::OnCreate() {
     pageItem = gameObject()->GetComponentInChildren<PageSwiper>(true);
     tabGroup = gameObject()->GetComponentInChildren<TabGroup>(true);
     Bind(rdBtn, [this] { OnBtnRdClicked(); });

@@ -5,16 +5,20 @@
 
 #include "ui/base_panel.h"
 
+namespace eng {
 class Button;
 class GameObject;
 class Image;
+}  // namespace eng
 class ItemUI;
 class PageSwiper;
 class TabBtn;
 class TabGroup;
+namespace eng {
 class Template;
 class Text;
 class Transform;
+}  // namespace eng
 
 // The collection: every item by tab and page, its marks, wearing owned items on the cat and the
 // dog, and how a locked one is won.
@@ -25,21 +29,21 @@ public:
 
     PageSwiper* pageItem = nullptr;  // found below the panel
     TabGroup* tabGroup = nullptr;    // found below the panel
-    Button* rdBtn = nullptr;
-    Button* noneBtn = nullptr;  // only on the dog-accessory tab
-    Button* closeBtn = nullptr;
-    Template* itemPrefab = nullptr;        // one cell (an ItemUI)
-    Template* tabPrefab = nullptr;         // one page
-    Transform* tabTrf = nullptr;           // the pages' parent: the object carrying pageItem
-    Template* tabSelectedPoint = nullptr;  // one page dot
-    Transform* tabPointsTrf = nullptr;
-    GameObject* mainPanel = nullptr;
-    GameObject* infoItemPopup = nullptr;
-    Text* itemNameTxt = nullptr;
-    Image* icon = nullptr;
-    Button* buyFromShopBtn = nullptr;
-    Image* processImg = nullptr;  // its parent is the progress group
-    Text* processTxt = nullptr;
+    eng::Button* rdBtn = nullptr;
+    eng::Button* noneBtn = nullptr;  // only on the dog-accessory tab
+    eng::Button* closeBtn = nullptr;
+    eng::Template* itemPrefab = nullptr;        // one cell (an ItemUI)
+    eng::Template* tabPrefab = nullptr;         // one page
+    eng::Transform* tabTrf = nullptr;           // the pages' parent: the object carrying pageItem
+    eng::Template* tabSelectedPoint = nullptr;  // one page dot
+    eng::Transform* tabPointsTrf = nullptr;
+    eng::GameObject* mainPanel = nullptr;
+    eng::GameObject* infoItemPopup = nullptr;
+    eng::Text* itemNameTxt = nullptr;
+    eng::Image* icon = nullptr;
+    eng::Button* buyFromShopBtn = nullptr;
+    eng::Image* processImg = nullptr;  // its parent is the progress group
+    eng::Text* processTxt = nullptr;
     bool isFirstTimeInit = true;
     // By the position of the type in ItemType (0 cat skins, 1 dog accessories, 2 dog skins).
     std::map<int, std::vector<ItemUI*>> itemsUI;
@@ -67,7 +71,7 @@ public:
     static std::string LevelText(int count);
     static std::string DayLoginText(int count);
 
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void Init();

@@ -14,6 +14,8 @@
 #include "ui/panels/reward_panel.h"
 #include "ui/ui_controller.h"
 
+using namespace eng;
+
 std::string StartUnlockDailyPopup::DayText(int days, int count) {
     return std::to_string(days) + " / " + std::to_string(count) + " Day";
 }

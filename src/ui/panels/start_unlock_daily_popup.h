@@ -3,22 +3,26 @@
 
 #include "ui/base_panel.h"
 
+namespace eng {
 class GameObject;
 class Image;
+}  // namespace eng
 class ItemData;
+namespace eng {
 class Sequence;
 class Text;
+}  // namespace eng
 
 // Announces an item just earned by login days: the day bar fills, the item shows, and the
 // reward panel takes over.
 class StartUnlockDailyPopup : public BasePanel {
 public:
-    GameObject* process = nullptr;  // bar and day text
-    GameObject* info = nullptr;     // icon and name
-    Text* nameTxt = nullptr;
-    Text* progessTxt = nullptr;
-    Image* processBar = nullptr;
-    Image* icon = nullptr;
+    eng::GameObject* process = nullptr;  // bar and day text
+    eng::GameObject* info = nullptr;     // icon and name
+    eng::Text* nameTxt = nullptr;
+    eng::Text* progessTxt = nullptr;
+    eng::Image* processBar = nullptr;
+    eng::Image* icon = nullptr;
 
     static constexpr float FILL_TIME = 1.5f;
 
@@ -32,5 +36,5 @@ public:
     static float Fill(int count, float t);
 
 private:
-    Sequence IProcess(ItemData itemData);
+    eng::Sequence IProcess(ItemData itemData);
 };

@@ -30,6 +30,8 @@
 #include "ui/ultils.h"
 #include "ui/widgets/notifi_btn.h"
 
+using namespace eng;
+
 
 namespace {
 constexpr float CAT_SCALE = 1.4f;
@@ -80,7 +82,7 @@ std::vector<const ItemData*> StorePanel::EligibleItems() {
 
 bool StorePanel::SoldOut() { return !CurStep() || EligibleItems().empty(); }
 
-void StorePanel::Awake() {
+void StorePanel::OnCreate() {
     if (purchaseBtn) purchaseBtn->onClick.AddListener([this] { OnBtnPurchaseClicked(); });
     if (backBtn) backBtn->onClick.AddListener([this] { Hide(); });
     if (watchAdsBtn) watchAdsBtn->onClick.AddListener([this] { OnBtnWatchAdsClicked(); });

@@ -4,14 +4,16 @@
 
 #include "ui/base_panel.h"
 
-class Button;
+namespace eng { class Button; }
 class ItemData;
 class NotifiBtn;
-class Sequence;
+namespace eng { class Sequence; }
 class ShopData;
+namespace eng {
 class SkeletonGraphic;
 class Text;
 class TrackEntry;
+}  // namespace eng
 
 // Gold buys a random store item at the current price step; an advertisement pays free gold at
 // most once every five minutes. The cat walks in and the shop figure greets it.
@@ -20,22 +22,22 @@ public:
     static constexpr int64_t WATCH_ADS_WAIT = 300;  // seconds between two free gold rewards
     static constexpr const char* SOLD_OUT = "SOLD OUT";
 
-    Button* purchaseBtn = nullptr;
-    Button* backBtn = nullptr;
+    eng::Button* purchaseBtn = nullptr;
+    eng::Button* backBtn = nullptr;
     NotifiBtn* watchAdsBtn = nullptr;
-    Text* priceTxt = nullptr;
-    Text* amountAdsTxt = nullptr;
-    Text* cdTxt = nullptr;
-    Text* goldTxt = nullptr;
-    SkeletonGraphic* anim = nullptr;       // the shop figure: "no start", "start", "idle", "trade"
-    SkeletonGraphic* character = nullptr;  // the cat: "run", "stand"
+    eng::Text* priceTxt = nullptr;
+    eng::Text* amountAdsTxt = nullptr;
+    eng::Text* cdTxt = nullptr;
+    eng::Text* goldTxt = nullptr;
+    eng::SkeletonGraphic* anim = nullptr;       // the shop figure: "no start", "start", "idle", "trade"
+    eng::SkeletonGraphic* character = nullptr;  // the cat: "run", "stand"
 
     void Show() override;
     void Hide() override;
     void OnGoldChange();
     void OnBtnPurchaseClicked();
     void OnBtnWatchAdsClicked();
-    void AnimationState_Complete(const TrackEntry& trackEntry);
+    void AnimationState_Complete(const eng::TrackEntry& trackEntry);
 
     // Seconds until the free gold can be taken again, never outside 0..300 (a clock set back
     // must not make the wait longer).
@@ -49,16 +51,16 @@ public:
     // Nothing left to buy, or no price for it.
     static bool SoldOut();
 
-    void Awake() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    Sequence CdBtnWatchAds();
+    eng::Sequence CdBtnWatchAds();
     void LaunchCountDown();
     void ResolveBuy();
     void SetPurchasable();
 
     int goldToken_ = 0;
     int completeListener_ = 0;
-    SequenceHandle countDown_;
+    eng::SequenceHandle countDown_;
 };

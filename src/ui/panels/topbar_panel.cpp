@@ -14,6 +14,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+using namespace eng;
+
 namespace {
 constexpr float ICON_MARGIN = 15;  // the icon rides this far inside each end of the bar
 
@@ -24,7 +26,7 @@ GameplayController* Gameplay() {
 }
 }  // namespace
 
-void TopbarPanel::Awake() {
+void TopbarPanel::OnCreate() {
     if (goldBtn) goldBtn->onClick.AddListener([this] { OnBtnGoldClicked(); });
 }
 

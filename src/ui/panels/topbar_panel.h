@@ -1,27 +1,29 @@
 #pragma once
 #include "ui/base_panel.h"
 
+namespace eng {
 class Button;
 class Image;
 class RectTransform;
 class Text;
+}  // namespace eng
 
 // Gold, the current and next level numbers, and the run's progress.
 class TopbarPanel : public BasePanel {
 public:
-    Button* goldBtn = nullptr;
-    Text* goldTxt = nullptr;
-    Text* curLevelTxt = nullptr;
-    Text* nextLevelTxt = nullptr;
-    Image* progessbarDistance = nullptr;  // filled horizontally
-    RectTransform* iconProgessTrf = nullptr;
+    eng::Button* goldBtn = nullptr;
+    eng::Text* goldTxt = nullptr;
+    eng::Text* curLevelTxt = nullptr;
+    eng::Text* nextLevelTxt = nullptr;
+    eng::Image* progessbarDistance = nullptr;  // filled horizontally
+    eng::RectTransform* iconProgessTrf = nullptr;
     float curLevelTime = 0;  // the level's total distance, despite the name
 
-    Text* GetGoldTxt() const { return goldTxt; }
+    eng::Text* GetGoldTxt() const { return goldTxt; }
     void OnGoldChange();
     void OnBtnGoldClicked();
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

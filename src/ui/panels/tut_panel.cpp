@@ -10,7 +10,9 @@
 #include "platform/core/input.h"
 #include "platform/ui/skeleton_graphic.h"
 
-void TutPanel::Awake() { anim = GetComponentInChildren<SkeletonGraphic>(true); }
+using namespace eng;
+
+void TutPanel::OnCreate() { anim = GetComponentInChildren<SkeletonGraphic>(true); }
 
 void TutPanel::Show() {
     BasePanel::Show();

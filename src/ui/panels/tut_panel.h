@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/base_panel.h"
 
-class SkeletonGraphic;
+namespace eng { class SkeletonGraphic; }
 
 // The hold-to-stop hint of the first level: everything stands still until the next touch,
 // which is also the player's first hold.
@@ -9,11 +9,11 @@ class TutPanel : public BasePanel {
 public:
     static constexpr const char* HOLD = "hold";
 
-    SkeletonGraphic* anim = nullptr;  // found among the children on creation
+    eng::SkeletonGraphic* anim = nullptr;  // found among the children on creation
 
     void Show() override;
     void Hide() override;
 
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
 };

@@ -17,6 +17,8 @@
 #include "platform/ui/text.h"
 #include "ui/widgets/item_ui.h"
 
+using namespace eng;
+
 namespace {
 using Status = SaveDataItem::ItemStatus;
 }

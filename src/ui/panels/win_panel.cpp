@@ -25,6 +25,8 @@
 #include "ui/ui_controller.h"
 #include "ui/ultils.h"
 
+using namespace eng;
+
 
 namespace {
 // The amount text may sit on an object that is off while the buttons wait to pop in.
@@ -52,7 +54,7 @@ bool Alive(const Weak<WinPanel>& self) {
 }
 }  // namespace
 
-void WinPanel::Awake() {
+void WinPanel::OnCreate() {
     if (claimBtn) claimBtn->onClick.AddListener([this] { OnBtnClaimClicked(); });
     if (claimBonusBtn) claimBonusBtn->onClick.AddListener([this] { OnBtnClaimBonusBtnClicked(); });
 }

@@ -4,24 +4,26 @@
 
 #include "ui/base_panel.h"
 
+namespace eng {
 class Button;
 class GameObject;
 class Image;
 class Sequence;
 class Text;
+}  // namespace eng
 
 // The end of a won level: badge, progress towards the next level item, and the gold claims.
 class WinPanel : public BasePanel {
 public:
     static constexpr int BONUS_MULTIPLIER = 6;
 
-    Button* claimBtn = nullptr;       // its first text shows goldAmount
-    Button* claimBonusBtn = nullptr;  // its first text shows six times that; last child: the ad badge
-    GameObject* processGo = nullptr;
-    Image* processBar = nullptr;  // 0..1 towards the next level item
-    Text* processPercentTxt = nullptr;
-    Image* iconImg = nullptr;
-    GameObject* compteleIcon = nullptr;
+    eng::Button* claimBtn = nullptr;       // its first text shows goldAmount
+    eng::Button* claimBonusBtn = nullptr;  // its first text shows six times that; last child: the ad badge
+    eng::GameObject* processGo = nullptr;
+    eng::Image* processBar = nullptr;  // 0..1 towards the next level item
+    eng::Text* processPercentTxt = nullptr;
+    eng::Image* iconImg = nullptr;
+    eng::GameObject* compteleIcon = nullptr;
     int32_t goldAmount = 0;
 
     void Show() override;
@@ -31,10 +33,10 @@ public:
     // "{0} %" of a fill already clamped to 0..1, halves to the even neighbour.
     static std::string PercentText(float fill);
 
-    void Awake() override;
+    void OnCreate() override;
 
 private:
-    Sequence IProcessSkin();
-    void ClaimGold(Button* from, int32_t amount);
+    eng::Sequence IProcessSkin();
+    void ClaimGold(eng::Button* from, int32_t amount);
     bool paying_ = false;  // one claim per win, however its advertisement ends
 };

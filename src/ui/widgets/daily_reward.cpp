@@ -3,4 +3,6 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 
-void DailyReward::Awake() { btn = gameObject()->GetComponent<Button>(); }
+using namespace eng;
+
+void DailyReward::OnCreate() { btn = gameObject()->GetComponent<Button>(); }

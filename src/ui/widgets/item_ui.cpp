@@ -14,6 +14,8 @@
 #include "ui/panels/skin_panel.h"
 #include "ui/ui_controller.h"
 
+using namespace eng;
+
 namespace {
 using Status = SaveDataItem::ItemStatus;
 
@@ -22,7 +24,7 @@ void SetActive(GameObject* go, bool on) {
 }
 }  // namespace
 
-void ItemUI::Awake() {
+void ItemUI::OnCreate() {
     btn = GetComponent<Button>();
     if (btn) btn->onClick.AddListener([this] { OnBtnItemClicked(); });
 }

@@ -6,26 +6,28 @@
 #include "data/save_data_item.h"
 #include "platform/core/behaviour.h"
 
+namespace eng {
 class Button;
 class GameObject;
 class Image;
 class Sprite;
+}  // namespace eng
 
 // One cell of the collection: the item's icon and marks, and what a tap does with it.
-class ItemUI : public Behaviour {
+class ItemUI : public eng::Behaviour {
 public:
     int id = 0;
     std::string displayName;
     ItemType type{};
     ItemUnlockType unlockType{};
     int count = 0;
-    Button* btn = nullptr;  // found on the cell
-    Image* icon = nullptr;
-    GameObject* lockIcon = nullptr;
-    GameObject* adsIcon = nullptr;     // earned: the claim goes through the reward panel
-    GameObject* notifiIcon = nullptr;  // earned or owned, never worn
-    std::shared_ptr<Sprite> baseImg;
-    std::shared_ptr<Sprite> selectedImg;
+    eng::Button* btn = nullptr;  // found on the cell
+    eng::Image* icon = nullptr;
+    eng::GameObject* lockIcon = nullptr;
+    eng::GameObject* adsIcon = nullptr;     // earned: the claim goes through the reward panel
+    eng::GameObject* notifiIcon = nullptr;  // earned or owned, never worn
+    std::shared_ptr<eng::Sprite> baseImg;
+    std::shared_ptr<eng::Sprite> selectedImg;
     ItemData data;
 
     // The item's record in the collection, or the cell's own locked placeholder while it has
@@ -38,7 +40,7 @@ public:
     // The button's background: selected or not.
     void SetSelected(bool selected);
 
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     SaveDataItem placeholder_;

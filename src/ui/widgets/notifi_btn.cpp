@@ -2,8 +2,10 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 
-void NotifiBtn::Awake() {
-    Button::Awake();
+using namespace eng;
+
+void NotifiBtn::OnCreate() {
+    Button::OnCreate();
     Transform* mark = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
     notifiIcon = mark ? mark->gameObject() : nullptr;
     if (notifiIcon) notifiIcon->SetActive(false);

@@ -1,15 +1,15 @@
 #pragma once
 #include "platform/ui/button.h"
 
-class GameObject;
+namespace eng { class GameObject; }
 
 // A button with a small mark over it: its first child, off until someone switches it on.
-class NotifiBtn : public Button {
+class NotifiBtn : public eng::Button {
 public:
-    GameObject* notifiIcon = nullptr;
+    eng::GameObject* notifiIcon = nullptr;
 
     void SetNotifi(bool isActive);
     bool IsOnNotifiIcon() const;
 
-    void Awake() override;
+    void OnCreate() override;
 };

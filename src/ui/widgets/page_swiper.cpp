@@ -9,7 +9,9 @@
 #include "ui/panels/skin_panel.h"
 #include "ui/ui_controller.h"
 
-void PageSwiper::Awake() {
+using namespace eng;
+
+void PageSwiper::OnCreate() {
     if (nextBtn) nextBtn->onClick.AddListener([this] { Next(); });
     if (prevBtn) prevBtn->onClick.AddListener([this] { Prev(); });
 }

@@ -2,6 +2,8 @@
 #include "platform/core/rect_transform.h"
 #include "platform/core/screen.h"
 
+using namespace eng;
+
 void SafeArea::OnEnable() {
     panel = dynamic_cast<RectTransform*>(transform());
     Refresh();

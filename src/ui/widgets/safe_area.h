@@ -2,16 +2,16 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/rect.h"
 
-class RectTransform;
+namespace eng { class RectTransform; }
 
 // Fits its own element vertically into the device's safe area; horizontal anchors stay.
-class SafeArea : public Behaviour {
+class SafeArea : public eng::Behaviour {
 public:
     // Orientation as last seen; UNSET until the first refresh, which therefore always applies.
     enum class Orientation { Unset, Portrait, Landscape };
 
-    RectTransform* panel = nullptr;
-    Rect lastSafeArea;
+    eng::RectTransform* panel = nullptr;
+    eng::Rect lastSafeArea;
     Orientation lastScreenOrientation = Orientation::Unset;
 
     void OnEnable() override;

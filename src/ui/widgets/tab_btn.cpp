@@ -14,7 +14,9 @@
 #include "ui/widgets/page_swiper.h"
 #include "ui/widgets/tab_group.h"
 
-void TabBtn::Awake() { bg = GetComponent<Image>(); }
+using namespace eng;
+
+void TabBtn::OnCreate() { bg = GetComponent<Image>(); }
 
 void TabBtn::ResetBtn() {
     if (bg) bg->sprite = tabIdleImg;
@@ -22,7 +24,7 @@ void TabBtn::ResetBtn() {
     for (Transform* t : tabPointTarget) t->gameObject()->SetActive(false);
 }
 
-void TabBtn::OnPointerClick(PointerEventData*) {
+void TabBtn::OnPointerClick(PointerEvent*) {
     if (tabGroup) {
         if (tabGroup->tabSelected) tabGroup->tabSelected->ResetBtn();
         tabGroup->OnTabSelected(this);

@@ -3,7 +3,7 @@
 #include "platform/core/game_object.h"
 #include "ui/widgets/tab_btn.h"
 
-void TabGroup::Awake() {
+void TabGroup::OnCreate() {
     // The group wakes before its children are marked active, so ask for every tab and keep the
     // ones switched on.
     tabs.clear();

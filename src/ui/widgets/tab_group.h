@@ -6,7 +6,7 @@
 class TabBtn;
 
 // The tabs of the collection; one is selected at a time.
-class TabGroup : public Behaviour {
+class TabGroup : public eng::Behaviour {
 public:
     std::vector<TabBtn*> tabs;  // every tab below the group, in hierarchy order
     TabBtn* tabSelected = nullptr;
@@ -14,5 +14,5 @@ public:
     // Resets every other tab; nothing when btn is selected already.
     void OnTabSelected(TabBtn* btn);
 
-    void Awake() override;
+    void OnCreate() override;
 };

@@ -3,7 +3,9 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 
-void ToggleBtn::Awake() {
+using namespace eng;
+
+void ToggleBtn::OnCreate() {
     btn = GetComponent<Button>();
     if (btn) btn->onClick.AddListener([this] { OnClick(); });
 }

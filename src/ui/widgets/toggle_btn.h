@@ -4,17 +4,19 @@
 #include "platform/core/behaviour.h"
 #include "platform/ui/ui_event.h"
 
+namespace eng {
 class Button;
 class GameObject;
+}  // namespace eng
 
 // An on/off switch: swaps its on look for its off look and tells its owner about each press.
-class ToggleBtn : public Behaviour {
+class ToggleBtn : public eng::Behaviour {
 public:
-    using OnEnableChangeDelegate = UiEvent<bool>;
+    using OnEnableChangeDelegate = eng::UiEvent<bool>;
 
-    std::vector<GameObject*> ons;   // shown while on
-    std::vector<GameObject*> offs;  // shown while off
-    Button* btn = nullptr;          // the button on this object, found on creation
+    std::vector<eng::GameObject*> ons;   // shown while on
+    std::vector<eng::GameObject*> offs;  // shown while off
+    eng::Button* btn = nullptr;          // the button on this object, found on creation
     OnEnableChangeDelegate onEnableChange;
 
     bool IsEnable() const { return isEnable; }
@@ -24,7 +26,7 @@ public:
     void SetEnable(bool enable);
     void OnClick();
 
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     bool isEnable = true;

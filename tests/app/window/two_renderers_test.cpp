@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include "window_fixture.h"
 
+using namespace eng;
+
 namespace {
 // Share of 8x8 blocks whose mean colour differs by more than 24 levels in a channel. Outlines
 // and text are rasterised and filtered a little differently by the two renderers; a block mean

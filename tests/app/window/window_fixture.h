@@ -27,7 +27,7 @@ protected:
     std::filesystem::path dir;
 
     void SetUp() override {
-        Log::SetQuiet(true);
+        eng::Log::SetQuiet(true);
         dir = std::filesystem::temp_directory_path() /
               ("tiptoe-screens-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -54,7 +54,7 @@ protected:
         return cmd;
     }
 
-    static bool Accelerated(const RenderContext& ctx) {
+    static bool Accelerated(const eng::RenderContext& ctx) {
         SDL_RendererInfo info;
         return SDL_GetRendererInfo(ctx.renderer(), &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     }

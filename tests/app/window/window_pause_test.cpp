@@ -4,6 +4,8 @@
 #include "platform/core/engine.h"
 #include "window_fixture.h"
 
+using namespace eng;
+
 namespace {
 // Handed to the loop as SDL delivers it. The display's own focus events are switched off, so
 // only these reach the game.

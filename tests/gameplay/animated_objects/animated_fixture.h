@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/anim/animation_state.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/physics.h"
 #include "platform/render/skeleton_animation.h"
 #include "scenes/animated_templates.h"
 
@@ -13,56 +13,56 @@
 class AnimatedTest : public CourseTest {
 protected:
     // Where the dog's eye is in the gameplay scene, above and ahead of the cat.
-    static constexpr Vector2 DOG_EYE{2.6f, 4.2f};
+    static constexpr eng::Vector2 DOG_EYE{2.6f, 4.2f};
 
     void SetUp() override {
         CourseTest::SetUp();
         AnimatedTemplates::Register();
     }
 
-    GameObject* SpawnNamed(const std::string& name, float distance) {
-        Template* t = Resources::FindTemplate("Objects/" + name);
+    eng::GameObject* SpawnNamed(const std::string& name, float distance) {
+        eng::Template* t = eng::Resources::FindTemplate("Objects/" + name);
         if (!t) {
             ADD_FAILURE() << "no template " << name;
             return nullptr;
         }
-        GameObject* go = SmartPool::Instance()->Spawn(t, gc->obstacleTrf);
+        eng::GameObject* go = SmartPool::Instance()->Spawn(t, gc->obstacleTrf);
         go->GetComponent<NPC>()->InitData(distance);
         return go;
     }
 
-    static std::string Playing(GameObject* go) {
-        auto* anim = go->GetComponentInChildren<SkeletonAnimation>(true);
+    static std::string Playing(eng::GameObject* go) {
+        auto* anim = go->GetComponentInChildren<eng::SkeletonAnimation>(true);
         return anim && anim->state() ? anim->state()->CurrentAnimationName() : "<no skeleton>";
     }
 
     // Game times at which the object's own source started `clip`.
     static std::vector<double> Plays(const std::string& clip) {
         std::vector<double> r;
-        for (const auto& e : Trace::Events("source"))
+        for (const auto& e : eng::Trace::Events("source"))
             if (e.value("action", "") == "play" && e["clip"].is_string() && e["clip"] == clip) r.push_back(e["t"]);
         return r;
     }
     // Game times at which an animation of that name was set.
     static std::vector<double> AnimStarts(const std::string& name) {
         std::vector<double> r;
-        for (const auto& e : Trace::Events("anim"))
+        for (const auto& e : eng::Trace::Events("anim"))
             if (e.value("name", "") == name) r.push_back(e["t"]);
         return r;
     }
     static int Pauses(const std::string& clip) {
         int n = 0;
-        for (const auto& e : Trace::Events("source"))
+        for (const auto& e : eng::Trace::Events("source"))
             if (e.value("action", "") == "pause" && e["clip"].is_string() && e["clip"] == clip) ++n;
         return n;
     }
 
     // What the dog's ray towards the cat's middle strikes first.
-    static GameObject* RayToCat() {
-        Physics2D::SyncTransforms();
-        Vector2 catMiddle{0, 0.3f};
-        auto hit = Physics2D::Raycast(DOG_EYE, catMiddle - DOG_EYE, 20, Layers::ViewMask());
+    static eng::GameObject* RayToCat() {
+        eng::Physics::SyncTransforms();
+        eng::Vector2 catMiddle{0, 0.3f};
+        auto hit = eng::Physics::CastRay(DOG_EYE, catMiddle - DOG_EYE, 20, Layers::ViewMask());
         return hit.collider ? hit.collider->gameObject() : nullptr;
     }
-    GameObject* CatObject() const { return cat->gameObject(); }
+    eng::GameObject* CatObject() const { return cat->gameObject(); }
 };

@@ -10,6 +10,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/animated_templates.h"
 
+using namespace eng;
+
 namespace {
 
 // In the gameplay scene, with the real dog and cat: a hanging crate and its rope are drawn behind

@@ -5,6 +5,8 @@
 #include "platform/ui/skeleton_graphic.h"
 #include "ui/ui_controller.h"
 
+using namespace eng;
+
 namespace {
 
 // The hidden picture in the real gameplay scene, brought in and out by the course.

@@ -6,6 +6,8 @@
 #include "platform/core/sequence.h"
 #include "platform/render/sprite_renderer.h"
 
+using namespace eng;
+
 namespace {
 
 using SwitchTest = AnimatedTest;

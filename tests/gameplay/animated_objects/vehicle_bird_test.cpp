@@ -8,6 +8,8 @@
 #include "platform/core/engine.h"
 #include <algorithm>
 
+using namespace eng;
+
 namespace {
 
 using VehicleTest = AnimatedTest;

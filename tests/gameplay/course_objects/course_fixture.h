@@ -36,54 +36,54 @@ protected:
     void SetUp() override {
         now = nullptr;  // the device's own clock
         EngineTest::SetUp();
-        SceneManager::RegisterScene("Street", [] {});
-        SceneManager::LoadNow("Street");
+        eng::SceneManager::RegisterScene("Street", [] {});
+        eng::SceneManager::LoadNow("Street");
         SoundController::RegisterTemplate();
         DataManager::RegisterTemplate();
         CourseTemplates::Register();
         Layers::RegisterNames();
         data = DataManager::Instance();
 
-        gc = GameObject::Create("GameplayController")->AddComponent<GameplayController>();
-        gc->obstacleTrf = GameObject::Create("obstacleTrf")->transform();
-        GameObject* catObj = GameObject::Create("Cat");
+        gc = eng::GameObject::Create("GameplayController")->AddComponent<GameplayController>();
+        gc->obstacleTrf = eng::GameObject::Create("obstacleTrf")->transform();
+        eng::GameObject* catObj = eng::GameObject::Create("Cat");
         catObj->layer = Layers::PLAYER;
-        auto* box = catObj->AddComponent<BoxCollider2D>();
+        auto* box = catObj->AddComponent<eng::BoxCollider2D>();
         box->size = {0.9f, 0.6f};
         box->offset = {0, 0.3f};
         cat = catObj->AddComponent<PlayerController>();
         Step();  // Start: the controller takes the container's place as startPosRoad
-        Trace::ClearCaptured();
-        Log::ClearHistory();
+        eng::Trace::ClearCaptured();
+        eng::Log::ClearHistory();
     }
 
-    Template* TemplateOf(int id) const {
-        for (Template* t : data->objects)
+    eng::Template* TemplateOf(int id) const {
+        for (eng::Template* t : data->objects)
             if (NPC* npc = t->Prototype()->GetComponent<NPC>(); npc && npc->id == id) return t;
         return nullptr;
     }
     // As the course does it: through the pool, under the container, then placed.
-    GameObject* Spawn(int id, float distance) {
-        Template* t = TemplateOf(id);
+    eng::GameObject* Spawn(int id, float distance) {
+        eng::Template* t = TemplateOf(id);
         if (!t) {
             ADD_FAILURE() << "no template with id " << id;
             return nullptr;
         }
-        GameObject* go = SmartPool::Instance()->Spawn(t, gc->obstacleTrf);
+        eng::GameObject* go = SmartPool::Instance()->Spawn(t, gc->obstacleTrf);
         go->GetComponent<NPC>()->InitData(distance);
         return go;
     }
     void Step(int frames = 1, bool held = false) {
         for (int i = 0; i < frames; ++i) {
-            Input::BeginFrame(held, {});
-            Engine::Frame(STEP, STEP);
+            eng::Input::BeginFrame(held, {});
+            eng::Engine::Frame(STEP, STEP);
         }
     }
     // Slides the street so the cat stands at course distance d (the run is not playing).
     void PutCatAt(float d) { gc->obstacleTrf->SetPosition({-d, 0, 0}); }
     static int Count(const std::string& ev, const std::string& key, const std::string& value) {
         int n = 0;
-        for (const auto& e : Trace::Events(ev))
+        for (const auto& e : eng::Trace::Events(ev))
             if (e.value(key, "") == value) ++n;
         return n;
     }

@@ -1,5 +1,7 @@
 #include "course_fixture.h"
 
+using namespace eng;
+
 namespace {
 
 using DespawnTest = CourseTest;

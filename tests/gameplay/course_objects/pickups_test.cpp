@@ -4,6 +4,8 @@
 #include "platform/anim/animation_state.h"
 #include "platform/render/skeleton_animation.h"
 
+using namespace eng;
+
 namespace {
 
 using PickupTest = CourseTest;

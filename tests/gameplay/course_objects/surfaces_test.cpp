@@ -4,6 +4,8 @@
 #include "gameplay/course_objects/slice_object.h"
 #include "gameplay/course_objects/slip_object.h"
 
+using namespace eng;
+
 namespace {
 
 using SurfaceTest = CourseTest;

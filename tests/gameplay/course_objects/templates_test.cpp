@@ -7,11 +7,13 @@
 #include "gameplay/course_objects/coin_object.h"
 #include "gameplay/course_objects/obstacle_object.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/physics.h"
 #include "platform/render/skeleton_animation.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/animated_templates.h"
+
+using namespace eng;
 
 namespace {
 
@@ -71,14 +73,14 @@ TEST_F(TemplateTest, EveryHidingSpotOverTheCatStopsTheRays) {
     Collider2D* catCollider = cat->GetComponent<Collider2D>();
     const Vector2 catPoints[] = {{0, 0.3f}, {-0.45f, 0.6f}, {0.45f, 0.6f}, {0.45f, 0.05f}};
 
-    Physics2D::SyncTransforms();
-    EXPECT_EQ(Physics2D::Raycast(DOG_EYE, catPoints[0] - DOG_EYE, 20, Layers::ViewMask()).collider, catCollider);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::CastRay(DOG_EYE, catPoints[0] - DOG_EYE, 20, Layers::ViewMask()).collider, catCollider);
     for (int id : spots) {
         SCOPED_TRACE(id);
         GameObject* spot = Spawn(id, 0);
         Step();
         for (Vector2 p : catPoints) {
-            auto hit = Physics2D::Raycast(DOG_EYE, p - DOG_EYE, 20, Layers::ViewMask());
+            auto hit = Physics::CastRay(DOG_EYE, p - DOG_EYE, 20, Layers::ViewMask());
             ASSERT_NE(hit.collider, nullptr);
             EXPECT_EQ(hit.collider->gameObject(), spot);
         }

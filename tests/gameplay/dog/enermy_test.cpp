@@ -19,6 +19,8 @@
 #include "ui/panels/fail_popup.h"
 #include "ui/ui_controller.h"
 
+using namespace eng;
+
 namespace {
 constexpr double FRAME = 1.0 / 60;
 constexpr double SLACK = 2 * FRAME;  // a wait ends on the frame after its time is up

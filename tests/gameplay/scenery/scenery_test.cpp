@@ -12,6 +12,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/particle_burst.h"
 
+using namespace eng;
+
 namespace {
 class SceneryTest : public EngineTest {
 protected:

@@ -5,6 +5,8 @@
 #include "gameplay/run_harness.h"
 #include "platform/render/mesh_filter.h"
 
+using namespace eng;
+
 namespace {
 
 constexpr Vector3 EYE{2.6f, 4.2f, -0.02f};  // about where the dog's eye looks down from

@@ -13,6 +13,8 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/mesh_filter.h"
 
+using namespace eng;
+
 namespace {
 
 constexpr float RAD_TO_DEG = 180 / std::numbers::pi_v<float>;

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace eng;
+
 namespace {
 // root > body > arm. "wave" plays once; "run" loops every 0.5 s with two footfalls; "blink"
 // swaps the hat and tints the body.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 // The mixer on SDL's dummy output: voices are real mixer channels, only nothing is heard.

@@ -7,6 +7,8 @@
 #include <optional>
 #include <unistd.h>
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+using namespace eng;
+
 TEST(ScriptClock, AJumpPastThreeThousandYearsIsAMalformedLine) {
     struct Case {
         std::string addSeconds;

@@ -10,6 +10,8 @@
 #include "platform/ui/ui.h"
 #include <gtest/gtest.h>
 
+using namespace eng;
+
 namespace {
 int clicks = 0;
 

@@ -26,16 +26,18 @@
 #define TIPTOE_DRIVER_ALLOCATIONS
 #endif
 
+using namespace eng;
+
 
 namespace {
 struct Probe : Behaviour {
     static inline Probe* live = nullptr;
     std::vector<bool> pauses;
     int lowMemory = 0, quits = 0;
-    void Awake() override { live = this; }
-    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    void OnCreate() override { live = this; }
+    void OnAppPause(bool paused) override { pauses.push_back(paused); }
     void OnLowMemory() override { ++lowMemory; }
-    void OnApplicationQuit() override {
+    void OnAppQuit() override {
         ++quits;
         ++quitsAtEnd;
     }

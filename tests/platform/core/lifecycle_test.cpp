@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace eng;
+
 namespace {
 std::vector<std::string> calls;
 
@@ -16,7 +18,7 @@ class Probe : public Behaviour {
 public:
     std::string tag;
     std::function<void()> onUpdate;
-    void Awake() override { calls.push_back(tag + ".Awake"); }
+    void OnCreate() override { calls.push_back(tag + ".OnCreate"); }
     void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
     void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
     void Start() override { calls.push_back(tag + ".Start"); }
@@ -47,11 +49,11 @@ struct LifeCycle : EngineTest {
 };
 }  // namespace
 
-TEST_F(LifeCycle, CreatedActiveRunsAwakeEnableStartUpdateInOrder) {
+TEST_F(LifeCycle, CreatedActiveRunsOnCreateEnableStartUpdateInOrder) {
     Make("a");
     Frame();
     Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnCreate", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
 }
 
 TEST_F(LifeCycle, CreatedInactiveWakesOnFirstActivation) {
@@ -60,7 +62,7 @@ TEST_F(LifeCycle, CreatedInactiveWakesOnFirstActivation) {
     EXPECT_TRUE(calls.empty());
     p->gameObject()->SetActive(true);
     Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnCreate", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
 TEST_F(LifeCycle, ParentDeactivatedAndReactivated) {
@@ -81,7 +83,7 @@ TEST_F(LifeCycle, DestroyedDuringAnotherUpdateGetsNoMoreUpdates) {
     Probe* b = Make("b");
     a->onUpdate = [b] { Object::Destroy(b->gameObject()); };
     Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnCreate", "a.OnEnable", "b.OnCreate", "b.OnEnable", "a.Start", "b.Start",
                                                "a.Update", "b.OnDisable", "b.OnDestroy"}));
     calls.clear();
     a->onUpdate = nullptr;
@@ -96,19 +98,19 @@ TEST_F(LifeCycle, InstantiatedDuringUpdateStartsBeforeItsFirstUpdateNextPass) {
         if (!made) { made = true; Make("n"); }
     };
     Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "n.Awake", "n.OnEnable"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnCreate", "a.OnEnable", "a.Start", "a.Update", "n.OnCreate", "n.OnEnable"}));
     calls.clear();
     Frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"n.Start", "a.Update", "n.Update"}));
 }
 
-TEST_F(LifeCycle, ConstructionWiresBeforeAnyAwake) {
-    // A builder may reference an object created after the one whose Awake reads it.
+TEST_F(LifeCycle, ConstructionWiresBeforeAnyOnCreate) {
+    // A builder may reference an object created after the one whose OnCreate reads it.
     std::string seen;
     struct Reader : Behaviour {
         std::string* out;
         GameObject* other = nullptr;
-        void Awake() override { *out = other ? other->name : "none"; }
+        void OnCreate() override { *out = other ? other->name : "none"; }
     };
     Engine::BeginConstruction();
     auto* r = GameObject::Create("r")->AddComponent<Reader>();

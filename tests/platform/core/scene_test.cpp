@@ -7,6 +7,8 @@
 #include "platform/core/scene_manager.h"
 #include <gtest/gtest.h>
 
+using namespace eng;
+
 namespace {
 void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace eng;
+
 namespace {
 struct Host : Behaviour {};
 

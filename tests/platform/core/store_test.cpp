@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 namespace {

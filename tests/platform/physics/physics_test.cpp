@@ -7,8 +7,8 @@
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
-#include "platform/physics/layer_mask.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/layer_set.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -17,18 +17,20 @@
 #include <string>
 #include <vector>
 
+using namespace eng;
+
 namespace {
 // Records the trigger calls its object receives as "Enter:other".
 class Probe : public Behaviour {
 public:
     std::vector<std::string> log;
     std::function<void(Collider2D*)> onEnter, onExit;
-    void OnTriggerEnter2D(Collider2D* o) override {
+    void OnTriggerBegin(Collider2D* o) override {
         log.push_back("Enter:" + o->attachedObject()->name);
         if (onEnter) onEnter(o);
     }
-    void OnTriggerStay2D(Collider2D* o) override { log.push_back("Stay:" + o->attachedObject()->name); }
-    void OnTriggerExit2D(Collider2D* o) override {
+    void OnTriggerStay(Collider2D* o) override { log.push_back("Stay:" + o->attachedObject()->name); }
+    void OnTriggerEnd(Collider2D* o) override {
         log.push_back("Exit:" + o->attachedObject()->name);
         if (onExit) onExit(o);
     }
@@ -105,7 +107,7 @@ TEST_F(PhysicsTest, SwitchingOffMidContactExitsAtOnceAndOnlyOnce) {
         Step(3);
         EXPECT_EQ(P(zone)->log.size(), 3u);
         EXPECT_EQ(P(zone)->log.back(), "Exit:cat");
-        EXPECT_EQ(Physics2D::Raycast({0.8f, 5}, {0, -1}, 20).collider, nullptr);  // passed through
+        EXPECT_EQ(Physics::CastRay({0.8f, 5}, {0, -1}, 20).collider, nullptr);  // passed through
 
         k.on(cat);
         Step(1);
@@ -187,9 +189,9 @@ TEST_F(PhysicsTest, ShapesThatNeverTouchStaySilent) {
 }
 
 // Few colliders are cast one by one, many through the broad phase's tree: both must agree.
-class RaycastTest : public PhysicsTest, public ::testing::WithParamInterface<int> {};
+class CastRayTest : public PhysicsTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(RaycastTest, HitsTheClosestOnTheMaskAtItsEdge) {
+TEST_P(CastRayTest, HitsTheClosestOnTheMaskAtItsEdge) {
     const int wall = 8, bird = 9;
     for (int i = 0; i < GetParam(); ++i)  // a crowd well away from every ray below, half on the mask
         Spawn<BoxCollider2D>("crowd", {float(i % 20), 50.f + float(i / 20)}, false)->gameObject()->layer =
@@ -203,35 +205,35 @@ TEST_P(RaycastTest, HitsTheClosestOnTheMaskAtItsEdge) {
     off->SetEnabled(false);
     mid->gameObject()->layer = bird;
     far->gameObject()->layer = wall;
-    uint32_t mask = LayerMask::GetMask({wall, bird});
+    uint32_t mask = LayerSet::GetMask({wall, bird});
     Step(1);
 
-    RaycastHit2D hit = Physics2D::Raycast({0, 0}, {2, 0}, 12, mask);
+    RayHit hit = Physics::CastRay({0, 0}, {2, 0}, 12, mask);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, mid);
     EXPECT_NEAR(hit.point.x, 5.5f, 1e-4f);
     EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
     EXPECT_NEAR(hit.fraction, 5.5f / 12, 1e-5f);
 
-    hit = Physics2D::Raycast({0, 0}, {1, 0}, 12, LayerMask::GetMask({wall}));
+    hit = Physics::CastRay({0, 0}, {1, 0}, 12, LayerSet::GetMask({wall}));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, far);
     EXPECT_NEAR(hit.point.x, 8.5f, 1e-4f);
 
-    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 12).collider, near);
-    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 8.4f, LayerMask::GetMask({wall})));
-    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}, 12, mask));
-    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 0, mask));
+    EXPECT_EQ(Physics::CastRay({0, 0}, {1, 0}, 12).collider, near);
+    EXPECT_FALSE(Physics::CastRay({0, 0}, {1, 0}, 8.4f, LayerSet::GetMask({wall})));
+    EXPECT_FALSE(Physics::CastRay({0, 0}, {-1, 0}, 12, mask));
+    EXPECT_FALSE(Physics::CastRay({0, 0}, {1, 0}, 0, mask));
 
     // Moved after the last step, in a frame with no fixed step: struck where the transform is now.
     far->transform()->localRotation = 45;  // shows a corner to the ray
     mid->transform()->localPosition = {6, 5, 0};
     Engine::Frame(0.005, 0.005);
-    hit = Physics2D::Raycast({0, 0}, {1, 0}, 12, mask);
+    hit = Physics::CastRay({0, 0}, {1, 0}, 12, mask);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, far);
     EXPECT_NEAR(hit.point.x, 9 - std::sqrt(0.5f), 1e-4f);
-    hit = Physics2D::Raycast({0, 5}, {1, 0}, 12, mask);
+    hit = Physics::CastRay({0, 5}, {1, 0}, 12, mask);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, mid);
     EXPECT_NEAR(hit.point.x, 5.5f, 1e-4f);
@@ -239,25 +241,25 @@ TEST_P(RaycastTest, HitsTheClosestOnTheMaskAtItsEdge) {
     // Within one phase an explicit sync makes a fresh move visible.
     far->transform()->SetPosition({9, 5, 0});
     mid->transform()->localPosition = {6, -5, 0};
-    Physics2D::SyncTransforms();
-    EXPECT_EQ(Physics2D::Raycast({0, 5}, {1, 0}, 12, mask).collider, far);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::CastRay({0, 5}, {1, 0}, 12, mask).collider, far);
 
     // A layer change is seen at once.
     mid->gameObject()->layer = 3;
-    EXPECT_EQ(Physics2D::Raycast({0, 5}, {1, 0}, 12, mask).collider, far);
+    EXPECT_EQ(Physics::CastRay({0, 5}, {1, 0}, 12, mask).collider, far);
 }
 
-INSTANTIATE_TEST_SUITE_P(FewAndMany, RaycastTest, ::testing::Values(0, 300));
+INSTANTIATE_TEST_SUITE_P(FewAndMany, CastRayTest, ::testing::Values(0, 300));
 
 TEST_F(PhysicsTest, LayerNamesMakeMasks) {
-    LayerMask::SetLayerName(8, "Blocker");
-    LayerMask::SetLayerName(9, "Player");
-    EXPECT_EQ(LayerMask::NameToLayer("Player"), 9);
-    EXPECT_EQ(LayerMask::NameToLayer("Nobody"), -1);
-    EXPECT_EQ(LayerMask::GetMask({"Blocker", "Player"}), (1u << 8) | (1u << 9));
+    LayerSet::SetLayerName(8, "Blocker");
+    LayerSet::SetLayerName(9, "Player");
+    EXPECT_EQ(LayerSet::NameToLayer("Player"), 9);
+    EXPECT_EQ(LayerSet::NameToLayer("Nobody"), -1);
+    EXPECT_EQ(LayerSet::GetMask({"Blocker", "Player"}), (1u << 8) | (1u << 9));
     int warnings = Log::WarningCount();
-    EXPECT_EQ(LayerMask::GetMask({"Blocker", "Nobody"}), 1u << 8);
-    EXPECT_EQ(LayerMask::GetMask({0, 40}), 1u);
+    EXPECT_EQ(LayerSet::GetMask({"Blocker", "Nobody"}), 1u << 8);
+    EXPECT_EQ(LayerSet::GetMask({0, 40}), 1u);
     EXPECT_EQ(Log::WarningCount(), warnings + 2);
 }
 
@@ -269,9 +271,9 @@ TEST_F(PhysicsTest, LayersKeptApartMakeNoContactsAndPartOnceWhenSetApartMidConta
     coinA->gameObject()->layer = coinB->gameObject()->layer = 9;
     cat->gameObject()->layer = 8;
     car->gameObject()->layer = 10;
-    Physics2D::IgnoreLayerCollision(9, 9);
-    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 9));
-    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    Physics::IgnoreLayerCollision(9, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 9));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 8));
     Step(2);
     // The coins meet the cat but not each other.
     EXPECT_EQ(P(coinA)->log, (std::vector<std::string>{"Enter:cat", "Stay:cat"}));
@@ -283,8 +285,8 @@ TEST_F(PhysicsTest, LayersKeptApartMakeNoContactsAndPartOnceWhenSetApartMidConta
     car->transform()->localPosition = {0.1f, 0, 0};
     Step(1);
     EXPECT_EQ(P(car)->Count("Enter:cat"), 1);
-    Physics2D::IgnoreLayerCollision(8, 10);
-    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(10, 8));
+    Physics::IgnoreLayerCollision(8, 10);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 8));
     Step(2);
     EXPECT_EQ(P(car)->Count("Exit:cat"), 1);
     EXPECT_EQ(P(cat)->Count("Exit:car"), 1);
@@ -302,14 +304,14 @@ TEST_F(PhysicsTest, LayersKeptApartMakeNoContactsAndPartOnceWhenSetApartMidConta
     EXPECT_EQ(P(car)->Count("Exit:cat"), 2);
 
     // Touching again brings back the coins' own contact.
-    Physics2D::IgnoreLayerCollision(9, 9, false);
+    Physics::IgnoreLayerCollision(9, 9, false);
     Step(1);
     EXPECT_EQ(P(coinA)->Count("Enter:coinB"), 1);
 
     // Layers off the range are refused with a warning and change nothing.
     int warnings = Log::WarningCount();
-    Physics2D::IgnoreLayerCollision(-1, 40);
-    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(-1, 40));
+    Physics::IgnoreLayerCollision(-1, 40);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(-1, 40));
     EXPECT_EQ(Log::WarningCount(), warnings + 1);
 }
 
@@ -318,8 +320,8 @@ TEST_F(PhysicsTest, LayersKeptApartMakeNoContactsAndPartOnceWhenSetApartMidConta
 TEST_F(PhysicsTest, ACrowdKeptApartMeetsEveryOtherLayerAndLooksAtNoPairsWithinItself) {
     const int crowdLayer = 9, catLayer = 8, lineLayer = 12;
     const int N = 300;  // enough that rays walk the trees rather than each collider
-    Physics2D::IgnoreLayerCollision(crowdLayer, crowdLayer);
-    Physics2D::IgnoreLayerCollision(lineLayer, lineLayer);
+    Physics::IgnoreLayerCollision(crowdLayer, crowdLayer);
+    Physics::IgnoreLayerCollision(lineLayer, lineLayer);
     auto* street = GameObject::Create("street");
     std::vector<CircleCollider2D*> crowd;
     for (int i = 0; i < N; ++i) {
@@ -352,15 +354,15 @@ TEST_F(PhysicsTest, ACrowdKeptApartMeetsEveryOtherLayerAndLooksAtNoPairsWithinIt
 
     // Rays find the closest across the crowd's tree and the others'.
     const float streetX = -0.15f;
-    RaycastHit2D hit = Physics2D::Raycast({-5, 0}, {1, 0}, 10, LayerMask::GetMask({crowdLayer}));
+    RayHit hit = Physics::CastRay({-5, 0}, {1, 0}, 10, LayerSet::GetMask({crowdLayer}));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->gameObject()->layer, crowdLayer);
     EXPECT_NEAR(hit.point.x, streetX - 0.4f, 1e-4f);
-    EXPECT_EQ(Physics2D::Raycast({-5, 0}, {1, 0}, 10, LayerMask::GetMask({catLayer, crowdLayer})).collider->gameObject()->layer,
+    EXPECT_EQ(Physics::CastRay({-5, 0}, {1, 0}, 10, LayerSet::GetMask({catLayer, crowdLayer})).collider->gameObject()->layer,
               crowdLayer);  // the coins stand out 0.05 past the cat's edge
     cat->transform()->localPosition = {-0.2f, 0, 0};
-    Physics2D::SyncTransforms();
-    EXPECT_EQ(Physics2D::Raycast({-5, 0}, {1, 0}, 10, LayerMask::GetMask({catLayer, crowdLayer})).collider, cat);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::CastRay({-5, 0}, {1, 0}, 10, LayerSet::GetMask({catLayer, crowdLayer})).collider, cat);
 
     // Carried away, every coin leaves the cat and the lines once.
     street->transform()->localPosition.x = 50;

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <sstream>
 
+using namespace eng;
+
 namespace {
 using Screenshots = RenderFixture;
 using Sprites = RenderFixture;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <iterator>
 
+using namespace eng;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,7 +49,7 @@ TEST_F(RasterCacheTest, ARasterIsKeptUnderTheDataFolderAndReadBackUnchanged) {
     Open(200, 200);
     auto red = Sprite::Load("Sprites/red.svg");
     ASSERT_TRUE(red);
-    EXPECT_EQ(RasterCache::Folder(), (fs::path(Application::persistentDataPath) / "rasters").string());
+    EXPECT_EQ(RasterCache::Folder(), (fs::path(Application::dataFolder) / "rasters").string());
     EXPECT_EQ(Shown(red), 0xff0000u);
     EXPECT_EQ(RasterCache::counts().written, 1);
     ASSERT_EQ(Entries().size(), 1u);
@@ -119,7 +121,7 @@ TEST_F(RasterCacheTest, QuickRastersAndRunsWithoutADataFolderKeepNothing) {
     EXPECT_EQ(Shown(red), 0xff0000u);
     EXPECT_TRUE(Entries().empty());
     RasterCache::SetMinimumMilliseconds(0);
-    Application::persistentDataPath.clear();
+    Application::dataFolder.clear();
     EXPECT_EQ(RasterCache::Folder(), "");
     EXPECT_EQ(Shown(red), 0xff0000u);
     EXPECT_EQ(RasterCache::counts().written, 0);

@@ -17,8 +17,8 @@
 // A headless engine drawing into a software renderer, with SVG fixtures in a temporary asset root.
 struct RenderFixture : EngineTest {
     std::filesystem::path root;
-    std::unique_ptr<RenderContext> ctx;
-    Camera* camera = nullptr;
+    std::unique_ptr<eng::RenderContext> ctx;
+    eng::Camera* camera = nullptr;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -27,7 +27,7 @@ struct RenderFixture : EngineTest {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Sprites");
-        Resources::SetRoot(root.string());
+        eng::Resources::SetRoot(root.string());
         WriteRect("Sprites/red.svg", 100, 100, "#ff0000");
         WriteRect("Sprites/blue.svg", 100, 100, "#0000ff");
         WriteRect("Sprites/wide.svg", 200, 100, "#ffff00");
@@ -49,17 +49,17 @@ struct RenderFixture : EngineTest {
                        "\" height=\"" + std::to_string(h) + "\" fill=\"" + fill + "\"/></svg>");
     }
 
-    void Open(int w, int h, Color background = Color(0, 1, 0)) {
-        ctx = RenderContext::CreateOffscreen(w, h);
+    void Open(int w, int h, eng::Color background = eng::Color(0, 1, 0)) {
+        ctx = eng::RenderContext::CreateOffscreen(w, h);
         ASSERT_TRUE(ctx);
-        Engine::BeginConstruction();
-        auto* go = GameObject::Create("Main Camera");
-        camera = go->AddComponent<Camera>();
+        eng::Engine::BeginConstruction();
+        auto* go = eng::GameObject::Create("Main Camera");
+        camera = go->AddComponent<eng::Camera>();
         camera->orthographicSize = 5;
         camera->backgroundColor = background;
-        Engine::EndConstruction();
+        eng::Engine::EndConstruction();
     }
-    void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
+    void Frame() { eng::Engine::Frame(1.0 / 60, 1.0 / 60); }
 
     // Logical-screen pixel as 0xRRGGBB.
     unsigned Pixel(int x, int y) const {

@@ -4,6 +4,8 @@
 #include "platform/render/skeleton_animation.h"
 #include "render_fixture.h"
 
+using namespace eng;
+
 namespace {
 // A 100 x 100 body on a bone that "walk" slides right by 100 over one second, with a 50 x 50
 // hat above it whose picture is missing.

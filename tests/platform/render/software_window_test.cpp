@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace eng;
+
 namespace {
 // Whether a GL or EGL library or a GL driver is mapped into this process.
 bool GlLoaded() {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace eng;
+
 namespace {
 constexpr unsigned GREEN = 0x00ff00, RED = 0xff0000, BLUE = 0x0000ff, YELLOW = 0xffff00;
 

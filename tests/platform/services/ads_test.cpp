@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <thread>
 
+using namespace eng;
+
 namespace {
 using Strings = std::vector<std::string>;
 

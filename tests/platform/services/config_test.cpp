@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 
+using namespace eng;
+
 namespace {
 struct ConfigTest : ServicesTest {
     std::string assetRoot;

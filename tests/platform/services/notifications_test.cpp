@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace eng;
+
 namespace {
 using NotificationsTest = ServicesTest;
 

@@ -16,22 +16,22 @@
 // A booted engine, a captured trace and an empty data folder of its own.
 struct ServicesTest : EngineTest {
     std::filesystem::path dir;
-    ServicesTest() { Services::Reset(); }  // before a derived fixture takes its references
+    ServicesTest() { eng::Services::Reset(); }  // before a derived fixture takes its references
     void SetUp() override {
         now = nullptr;
         EngineTest::SetUp();
         dir = engine->dir();
     }
-    void Frame(bool down = false, Vector2 pos = {}) {
-        Input::BeginFrame(down, pos);
-        Engine::Frame(1.0 / 60, 1.0 / 60);
+    void Frame(bool down = false, eng::Vector2 pos = {}) {
+        eng::Input::BeginFrame(down, pos);
+        eng::Engine::Frame(1.0 / 60, 1.0 / 60);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
     static std::vector<std::string> Actions(const std::string& ev) {
         std::vector<std::string> r;
-        for (auto& e : Trace::Events(ev)) r.push_back(e.value("action", ""));
+        for (auto& e : eng::Trace::Events(ev)) r.push_back(e.value("action", ""));
         return r;
     }
 };

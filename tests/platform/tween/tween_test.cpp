@@ -10,6 +10,8 @@
 #include "platform/tween/tweens.h"
 #include <gtest/gtest.h>
 
+using namespace eng;
+
 namespace {
 void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
 void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }

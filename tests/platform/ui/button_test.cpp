@@ -4,6 +4,8 @@
 #include "ui_fixture.h"
 #include <vector>
 
+using namespace eng;
+
 namespace {
 using Buttons = UiFixture;
 
@@ -129,10 +131,10 @@ TEST_F(Buttons, TopmostTargetWins) {
         Engine::EndConstruction();
         Tap(INSIDE, INSIDE);
         EXPECT_EQ(clicks, 0);
-        cover->raycastTarget = false;
+        cover->hitTarget = false;
         Tap(INSIDE, INSIDE);
         EXPECT_EQ(clicks, 1);
-        cover->raycastTarget = true;
+        cover->hitTarget = true;
         cover->gameObject()->SetActive(false);
         Tap(INSIDE, INSIDE);
         EXPECT_EQ(clicks, 2);

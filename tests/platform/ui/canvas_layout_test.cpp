@@ -1,6 +1,8 @@
 #include "platform/core/object.h"
 #include "ui_fixture.h"
 
+using namespace eng;
+
 namespace {
 using CanvasLayout = UiFixture;
 

@@ -1,6 +1,8 @@
 #include "ui_fixture.h"
 #include <cmath>
 
+using namespace eng;
+
 namespace {
 using ImageFill = UiFixture;
 

@@ -2,6 +2,8 @@
 
 #include "platform/ui/ui.h"
 
+using namespace eng;
+
 namespace {
 
 TEST(UiPath, ADoubleSlashStandsForAnyDepthBetweenWholeSegments) {

@@ -1,7 +1,9 @@
-#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/ui_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
 #include "ui_fixture.h"
+
+using namespace eng;
 
 namespace {
 // A 500-wide view at x 100..600 over content 1500 wide, starting at the view's left edge, with
@@ -18,7 +20,7 @@ struct ScrollView : UiFixture {
         Engine::BeginConstruction();
         RectTransform* view = MakeRect("Scroll View", canvas->transform(), {350, 1000}, {500, 400});
         view->gameObject()->AddComponent<Image>();
-        view->gameObject()->AddComponent<RectMask2D>();
+        view->gameObject()->AddComponent<UIMask>();
         scroll = view->gameObject()->AddComponent<ScrollRect>();
         content = MakeRect("Content", view, {0, 0}, {1500, 400});
         content->SetAnchors({0, 0}, {0, 1});

@@ -15,40 +15,40 @@
 // A booted engine with a 540x960 screen (half the reference size: 1 canvas unit = 0.5 px).
 struct UiFixture : EngineTest {
 
-    static Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
-        Engine::BeginConstruction();
-        auto* go = GameObject::Create(name, nullptr, true);
-        auto* c = go->AddComponent<Canvas>();
+    static eng::Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
+        eng::Engine::BeginConstruction();
+        auto* go = eng::GameObject::Create(name, nullptr, true);
+        auto* c = go->AddComponent<eng::Canvas>();
         c->sortingOrder = sortingOrder;
-        Engine::EndConstruction();
+        eng::Engine::EndConstruction();
         return c;
     }
     // An element placed by its centre and size in canvas units, under `parent`.
-    static RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 centre, Vector2 size) {
-        auto* go = GameObject::Create(name, parent, true);
-        auto* rt = static_cast<RectTransform*>(go->transform());
+    static eng::RectTransform* MakeRect(const std::string& name, eng::Transform* parent, eng::Vector2 centre, eng::Vector2 size) {
+        auto* go = eng::GameObject::Create(name, parent, true);
+        auto* rt = static_cast<eng::RectTransform*>(go->transform());
         rt->SetAnchors({0, 0}, {0, 0});
         rt->sizeDelta = size;
         rt->anchoredPosition = centre;
         return rt;
     }
-    static Button* MakeButton(const std::string& name, Transform* parent, Vector2 centre, Vector2 size, int* clicks) {
-        Engine::BeginConstruction();
-        RectTransform* rt = MakeRect(name, parent, centre, size);
-        rt->gameObject()->AddComponent<Image>();
-        auto* b = rt->gameObject()->AddComponent<Button>();
+    static eng::Button* MakeButton(const std::string& name, eng::Transform* parent, eng::Vector2 centre, eng::Vector2 size, int* clicks) {
+        eng::Engine::BeginConstruction();
+        eng::RectTransform* rt = MakeRect(name, parent, centre, size);
+        rt->gameObject()->AddComponent<eng::Image>();
+        auto* b = rt->gameObject()->AddComponent<eng::Button>();
         if (clicks) b->onClick.AddListener([clicks] { ++*clicks; });
-        Engine::EndConstruction();
+        eng::Engine::EndConstruction();
         return b;
     }
 
-    static void Frame() { Engine::Frame(1.0 / 60, 1.0 / 60); }
+    static void Frame() { eng::Engine::Frame(1.0 / 60, 1.0 / 60); }
     // Pointer at a canvas point for one frame.
-    static void Pointer(bool down, Vector2 canvasPoint) {
-        Input::BeginFrame(down, Canvas::CanvasToScreen(canvasPoint));
+    static void Pointer(bool down, eng::Vector2 canvasPoint) {
+        eng::Input::BeginFrame(down, eng::Canvas::CanvasToScreen(canvasPoint));
         Frame();
     }
-    static void Tap(Vector2 pressAt, Vector2 releaseAt) {
+    static void Tap(eng::Vector2 pressAt, eng::Vector2 releaseAt) {
         Pointer(true, pressAt);
         Pointer(false, releaseAt);
     }

@@ -1,12 +1,14 @@
 #include "platform/render/graphics.h"
 #include "platform/render/render_context.h"
 #include "platform/render/world_render_system.h"
-#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/ui_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_render_system.h"
 #include "ui_fixture.h"
 #include <SDL2/SDL.h>
 #include <memory>
+
+using namespace eng;
 
 namespace {
 // Draws into a 540x960 software renderer: one canvas unit is half a pixel.
@@ -116,7 +118,7 @@ TEST_F(UiRender, MaskClipsAndPressedButtonDarkens) {
     Canvas* canvas = MakeCanvas();
     Engine::BeginConstruction();
     RectTransform* view = MakeRect("view", canvas->transform(), {300, 300}, {200, 200});
-    view->gameObject()->AddComponent<RectMask2D>();
+    view->gameObject()->AddComponent<UIMask>();
     Engine::EndConstruction();
     Box(view, "wide", {100, 100}, {600, 100}, Color(0, 1, 0));
     Button* b = MakeButton("okBtn", canvas->transform(), {800, 300}, {200, 200}, nullptr);

@@ -10,6 +10,8 @@
 #include "platform/ui/ui_input.h"
 #include "ui_fixture.h"
 
+using namespace eng;
+
 namespace {
 using Widgets = UiFixture;
 
@@ -51,7 +53,7 @@ TEST_F(Widgets, InputFieldTakesTypedTextWhileFocused) {
 
 struct Tab : Behaviour, PointerClickHandler {
     int clicks = 0;
-    void OnPointerClick(PointerEventData*) override { ++clicks; }
+    void OnPointerClick(PointerEvent*) override { ++clicks; }
 };
 
 TEST_F(Widgets, ClickHandlersOfAnyComponentReceiveClicks) {
@@ -122,7 +124,7 @@ TEST_F(Widgets, ParticleBurstFliesFallsAndEnds) {
     EXPECT_NEAR(fx->particles()[0].velocity.y, vy + fx->gravity * 0.1f, 1e-4f);
     for (int i = 0; i < 120; ++i) Frame();  // longer than the longest life
     EXPECT_FALSE(fx->isPlaying());
-    EXPECT_FALSE(fx->raycastTarget);
+    EXPECT_FALSE(fx->hitTarget);
 }
 
 TEST_F(Widgets, SkeletonGraphicAdvancesOnlyWhileEnabled) {

@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+namespace eng {
+
 // A set of object layers (0..31) as bits; converts to the mask that ray casts take.
-struct LayerMask {
+struct LayerSet {
     uint32_t value = 0;
 
-    constexpr LayerMask() = default;
-    constexpr LayerMask(uint32_t v) : value(v) {}
+    constexpr LayerSet() = default;
+    constexpr LayerSet(uint32_t v) : value(v) {}
     constexpr operator uint32_t() const { return value; }
 
     static constexpr uint32_t ALL = 0xFFFFFFFFu;
@@ -22,3 +24,5 @@ struct LayerMask {
     static int NameToLayer(std::string_view name);
     static std::string LayerToName(int layer);
 };
+
+}  // namespace eng

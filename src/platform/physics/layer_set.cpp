@@ -1,6 +1,8 @@
-#include "platform/physics/layer_mask.h"
+#include "platform/physics/layer_set.h"
 #include "platform/core/log.h"
 #include <array>
+
+namespace eng {
 
 namespace {
 constexpr int LAYER_COUNT = 32;
@@ -11,7 +13,7 @@ std::array<std::string, LAYER_COUNT>& Names() {
 bool ValidLayer(int layer) { return layer >= 0 && layer < LAYER_COUNT; }
 }  // namespace
 
-uint32_t LayerMask::GetMask(std::initializer_list<int> layers) {
+uint32_t LayerSet::GetMask(std::initializer_list<int> layers) {
     uint32_t mask = 0;
     for (int l : layers) {
         if (!ValidLayer(l)) {
@@ -23,7 +25,7 @@ uint32_t LayerMask::GetMask(std::initializer_list<int> layers) {
     return mask;
 }
 
-uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+uint32_t LayerSet::GetMask(std::initializer_list<std::string_view> names) {
     uint32_t mask = 0;
     for (auto n : names) {
         int l = NameToLayer(n);
@@ -36,7 +38,7 @@ uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-void LayerMask::SetLayerName(int layer, const std::string& name) {
+void LayerSet::SetLayerName(int layer, const std::string& name) {
     if (!ValidLayer(layer)) {
         Log::Warning("layer " + std::to_string(layer) + " is out of range 0..31; name \"" + name + "\" ignored");
         return;
@@ -44,7 +46,7 @@ void LayerMask::SetLayerName(int layer, const std::string& name) {
     Names()[layer] = name;
 }
 
-int LayerMask::NameToLayer(std::string_view name) {
+int LayerSet::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
     auto& names = Names();
     for (int i = 0; i < LAYER_COUNT; ++i)
@@ -52,4 +54,6 @@ int LayerMask::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) { return ValidLayer(layer) ? Names()[layer] : std::string(); }
+std::string LayerSet::LayerToName(int layer) { return ValidLayer(layer) ? Names()[layer] : std::string(); }
+
+}  // namespace eng

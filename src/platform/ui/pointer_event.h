@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/core/vector2.h"
 
+namespace eng {
+
 // What the event system knows about the pointer when it calls a handler. Positions are screen
 // pixels from the top-left; canvas positions are in the receiver's canvas space.
-struct PointerEventData {
+struct PointerEvent {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;  // since the previous frame
@@ -11,3 +13,5 @@ struct PointerEventData {
     Vector2 canvasDelta;
     bool dragging = false;
 };
+
+}  // namespace eng
