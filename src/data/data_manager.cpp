@@ -106,6 +106,18 @@ void DataManager::Save() {
     Trace::Emit("save", {{"key", PLAYER_DATA_KEY}});
 }
 
+void DataManager::SaveProgress() {
+    if (progressPending_) return;
+    progressPending_ = true;
+    StartSequence(SaveAtEndOfFrame());
+}
+
+Sequence DataManager::SaveAtEndOfFrame() {
+    co_await WaitEndOfFrame();
+    progressPending_ = false;
+    Save();
+}
+
 void DataManager::LoadData() {
     loaded_ = true;
     LoadPlayerData();
@@ -116,12 +128,15 @@ void DataManager::LoadData() {
     LoadList("WinRewardData", windRewardDatas);
     LoadAssets();
     CountLoginDay();
+    // A new record is stored as the player first has it: with the starting items and day one.
+    if (firstStart_) Save();
+    firstStart_ = false;
 }
 
 void DataManager::LoadPlayerData() {
     if (!Prefs::HasKey(PLAYER_DATA_KEY)) {
         playerData = PlayerData();
-        Save();
+        firstStart_ = true;
         return;
     }
     std::string text = Prefs::GetString(PLAYER_DATA_KEY);
@@ -133,7 +148,7 @@ void DataManager::LoadPlayerData() {
     }
     KeepUnreadableRecord(text, why);
     playerData = PlayerData();
-    Save();
+    firstStart_ = true;
 }
 
 void DataManager::KeepUnreadableRecord(const std::string& text, const std::string& why) {

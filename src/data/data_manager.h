@@ -13,6 +13,7 @@
 #include "data/wind_reward_data.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/notification.h"
+#include "platform/core/sequence.h"
 
 namespace eng {
 class AudioClip;
@@ -67,6 +68,9 @@ public:
     void SetLevelForTrying(int level);
 
     void Save();
+    // Progress the screen has acknowledged (a win, a claim, a purchase, free gold): saved once at
+    // the end of this frame, however many calls the frame makes, so a crash cannot take it back.
+    void SaveProgress();
     void UpdateLevelUnlockItem();
     void UpdateDailyRewardItem();
     // False as well when the store has no price step left.
@@ -97,5 +101,9 @@ private:
     void LoadAssets();
     SaveDataItem& AddCollectionItem(const ItemData& item, SaveDataItem::ItemStatus status);
 
+    eng::Sequence SaveAtEndOfFrame();
+
     bool loaded_ = false;
+    bool firstStart_ = false;     // no record was stored: the start saves once it is complete
+    bool progressPending_ = false;
 };

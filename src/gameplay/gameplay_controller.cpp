@@ -192,6 +192,7 @@ void GameplayController::OnPlayerFinish() {
     Trace::Emit("win", {{"distance", playerController ? playerController->DistanceTraveled() : 0.f}});
     FirebaseController::Instance()->TrackEvent("level_win", "level", std::to_string(dm->playerData.level));
     dm->playerData.level += 1;
+    dm->SaveProgress();
     SoundController::Instance()->PlayBgMusicByName(SoundController::WIN, true);
     if (playerController && playerController->audioSource) playerController->audioSource->Stop();
     SetActiveFovs(false);

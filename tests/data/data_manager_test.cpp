@@ -92,8 +92,8 @@ protected:
 TEST_F(DataManagerTest, FirstStartSavesTheDefaultRecordAtOnceAndCountsTodayAsDayZero) {
     DataManager* dm = DataManager::Instance();
 
-    // Saved before the bonus items and the login day were applied: the plain default record.
-    EXPECT_EQ(Stored(), PlayerData().Dump());
+    // Saved once, as the player first has it: with the bonus items and day zero.
+    EXPECT_EQ(Stored(), dm->playerData.Dump());
     EXPECT_EQ(Trace::Events("save").size(), 1u);
 
     EXPECT_EQ(dm->playerData.dayLoginCount, 0);
@@ -152,7 +152,7 @@ TEST_F(DataManagerTest, UnreadableRecordIsKeptAsideAndTheGameStartsFromDefaults)
     DataManager* dm = DataManager::Instance();
 
     EXPECT_EQ(Stored("PlayerData.unreadable"), broken);
-    EXPECT_EQ(Stored(), PlayerData().Dump());
+    EXPECT_EQ(Stored(), dm->playerData.Dump());
     EXPECT_EQ(dm->playerData.gold, 0);
     EXPECT_EQ(dm->playerData.dayLoginCount, 0);
     EXPECT_EQ(Log::CountContaining("PlayerData.unreadable"), 1);
@@ -324,12 +324,33 @@ TEST_F(DataManagerTest, AffordingTheStoreNeedsAPriceStepAndEnoughGold) {
     }
 }
 
+TEST_F(DataManagerTest, ProgressIsSavedOnceAtTheEndOfItsFrame) {
+    DataManager* dm = DataManager::Instance();
+    Engine::Frame(1.0 / 60, 1.0 / 60);
+    const size_t before = Trace::Events("save").size();
+    dm->SetGold(42);
+    dm->SaveProgress();
+    dm->SetCurLevel(3);
+    dm->SaveProgress();
+    EXPECT_EQ(Trace::Events("save").size(), before) << "not in the middle of the frame";
+    Engine::Frame(1.0 / 60, 1.0 / 60);
+    ASSERT_EQ(Trace::Events("save").size(), before + 1);
+    PlayerData back;
+    std::string why;
+    ASSERT_TRUE(PlayerData::Parse(Stored(), back, why)) << why;
+    EXPECT_EQ(back.gold, 42);
+    EXPECT_EQ(back.level, 3);
+    Engine::Frame(1.0 / 60, 1.0 / 60);
+    EXPECT_EQ(Trace::Events("save").size(), before + 1);
+}
+
 TEST_F(DataManagerTest, PauseAndQuitSaveTheRecordButResumingDoesNot) {
     DataManager* dm = DataManager::Instance();
     Engine::Frame(1.0 / 60, 1.0 / 60);  // the engine tells only started components
+    const std::string atStart = Stored();
     dm->SetGold(42);
     Engine::SendAppPause(false);
-    EXPECT_EQ(Stored(), PlayerData().Dump());
+    EXPECT_EQ(Stored(), atStart);
     Engine::SendAppPause(true);
     EXPECT_NE(Stored().find(R"("gold":42)"), std::string::npos);
     dm->SetCurLevel(7);

@@ -3,6 +3,8 @@
 
 #include "collection_fixture.h"
 #include "data/item_data.h"
+#include "data/player_data.h"
+#include "platform/core/prefs.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/services/local_ad_service.h"
@@ -83,7 +85,15 @@ TEST_F(CollectionGame, AWinReachingTheLevelItemOffersItAndTheFirstClaimIsFree) {
     // Catalogue flavour: owned, not worn.
     EXPECT_EQ(StatusOf(LEVEL_ITEM), Status::HasClaim);
     EXPECT_EQ(Data()->playerData.ENERMY_HEAD, "boss_1");
-    EXPECT_TRUE(Trace::Events("save").empty()) << "the record waits for a pause or the quit";
+    // The claim is progress: stored at once (and only once), not at the next pause.
+    EXPECT_EQ(Trace::Events("save").size(), 1u);
+    PlayerData stored;
+    std::string why;
+    ASSERT_TRUE(PlayerData::Parse(Prefs::GetString("PlayerData"), stored, why)) << why;
+    EXPECT_FALSE(stored.isFirstTimeOpenGift);
+    bool claimed = false;
+    for (const SaveDataItem& e : stored.collections) claimed |= e.id == LEVEL_ITEM && e.status == Status::HasClaim;
+    EXPECT_TRUE(claimed);
 }
 
 TEST_F(CollectionGame, LaterClaimsNeedACompletedAdvertisement) {

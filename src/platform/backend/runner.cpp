@@ -1,5 +1,6 @@
 #include "platform/backend/runner.h"
 #include "platform/backend/platform_wiring.h"
+#include "platform/backend/quit_signals.h"
 #include "platform/backend/window_loop.h"
 #include "platform/core/application.h"
 #include "platform/core/input.h"
@@ -20,6 +21,7 @@ int Runner::RunHeadless(const RunConfig& cfg, const GameHooks& hooks) {
     std::unique_ptr<RenderContext> ctx;
     if (!cfg.screenshotPath.empty()) ctx = RenderContext::CreateOffscreen(cfg.windowWidth, cfg.windowHeight);
     Session s(cfg, hooks);
+    QuitSignals::Install();
     std::string error;
     if (!s.Start(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -54,6 +56,7 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
     }
     PlatformWiring::InitAudio(false);
     Session s(cfg, hooks);
+    QuitSignals::Install();  // after SDL's own, which knows SIGINT and SIGTERM only
     std::string error;
     if (!s.Start(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());

@@ -1,4 +1,5 @@
 #include "platform/backend/session.h"
+#include "platform/backend/quit_signals.h"
 #include "platform/core/app_pause.h"
 #include "platform/core/application.h"
 #include "platform/core/device_clock.h"
@@ -147,6 +148,10 @@ void Session::ApplyDue() {
 
 void Session::Frame(double dt, double realDt) {
     if (finished_ || !started_) return;
+    if (QuitSignals::Received()) {
+        Finish();
+        return;
+    }
     bool playerPause = PlayerPauseOnly();
     if (playerPause) playerPaused_ += dt;
     // A click is down for one frame and up the next, whether a script line or a caller made it.

@@ -153,6 +153,7 @@ void DailyRewardPopup::OnRowClicked(int itemId) {
             for (const ItemData& item : data->itemDatas)
                 if (item.id == itemId) RefreshFromCatalogue(*e, item);
             e->status = Status::HasClaim;
+            data->SaveProgress();
             DailyRewardPopup* popup = self.Get();
             if (!popup || popup->gameObject()->destroyed()) return;
             std::vector<const ItemData*> items = DailyItems();

@@ -185,6 +185,7 @@ void StorePanel::ResolveBuy() {
     ShowGift(item);
     dm->playerData.buyShopCount += 1;
     dm->SetGold(dm->Gold() - price);
+    dm->SaveProgress();
 }
 
 void StorePanel::OnBtnWatchAdsClicked() {
@@ -198,6 +199,7 @@ void StorePanel::OnBtnWatchAdsClicked() {
                               p->goldTxt ? p->goldTxt->transform() : p->transform(), 1, 10, [self] {
                                   DataManager* dm = DataManager::Instance();
                                   dm->SetGold(dm->Gold() + AdAmount());
+                                  dm->SaveProgress();
                                   StorePanel* panel = self.Get();
                                   if (panel && panel->goldTxt)
                                       UIController::Instance()->PlayChangeGoldEffect(panel->goldTxt, nullptr);

@@ -36,6 +36,7 @@ void UnlockItemPopup::Show(const ItemData& data) {
 
 void UnlockItemPopup::MarkClaimed(const ItemData& data) {
     DataManager* dm = DataManager::Instance();
+    dm->SaveProgress();
     if (SaveDataItem* e = dm->FindCollectionItem(data.id)) {
         if (e->status < Status::HasClaim) e->status = Status::HasClaim;
         return;

@@ -171,6 +171,7 @@ void WinPanel::ClaimGold(Button* from, int32_t amount) {
         if (!c) return;
         DataManager* dm = DataManager::Instance();
         dm->SetGold(dm->Gold() + amount);
+        dm->SaveProgress();
         c->PlayChangeGoldEffect(goldText.Get(), [] {
             SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
             SceneManager::LoadScene("Gameplay");
