@@ -1,6 +1,7 @@
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/audio/audio_sample.h"
 #include "platform/audio/clip_decoder.h"
+#include "platform/audio/mix_headroom.h"
 #include "platform/audio/sound_file_length.h"
 #include "platform/core/log.h"
 #include <SDL.h>
@@ -25,7 +26,10 @@ public:
 
 ChunkSample& SampleOf(const AudioSample& s) { return const_cast<ChunkSample&>(static_cast<const ChunkSample&>(s)); }
 Mix_Chunk* ChunkOf(const AudioSample& s) { return SampleOf(s).job->chunk(); }
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+// Each voice leaves room in the sum; the output stage brings the level back (MixHeadroom).
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MixHeadroom::VOICE_GAIN * MIX_MAX_VOLUME));
+}
 
 void ReportFailure(ChunkSample& s) {
     if (s.reported) return;
@@ -54,6 +58,11 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
         return nullptr;
     }
     Mix_AllocateChannels(CHANNELS);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    d->output_ = std::make_unique<Output>(freq, channels, format == AUDIO_S16SYS);
+    Mix_SetPostMix(&SdlAudioDevice::PostMix, d->output_.get());
     return d;
 }
 
@@ -61,6 +70,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     decoder_.reset();  // no decode may outlive the mixer
     waiting_.clear();
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     if (initedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -81,6 +91,23 @@ std::unique_ptr<AudioSample> SdlAudioDevice::Load(const std::string& path, std::
     double bytesPerSecond = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     float length = bytesPerSecond > 0 ? static_cast<float>(chunk->alen / bytesPerSecond) : 0;
     return std::make_unique<ChunkSample>(length, std::move(job));
+}
+
+// On the mixer's thread, after SDL_mixer has summed the channels.
+void SdlAudioDevice::PostMix(void* udata, Uint8* stream, int len) {
+    auto* out = static_cast<Output*>(udata);
+    if (!out->s16 || len <= 0) return;
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    size_t count = size_t(len) / sizeof(int16_t);
+    out->headroom.Process(samples, count, out->channels);
+    std::lock_guard<std::mutex> lock(out->tapLock);
+    if (out->tap) out->tap(samples, count, out->channels);
+}
+
+void SdlAudioDevice::SetOutputTap(std::function<void(const int16_t*, size_t, int)> tap) {
+    if (!output_) return;
+    std::lock_guard<std::mutex> lock(output_->tapLock);
+    output_->tap = std::move(tap);
 }
 
 int SdlAudioDevice::ChannelOf(int id) const {

@@ -1,8 +1,11 @@
 #pragma once
 #include "platform/audio/audio_device.h"
 #include "platform/audio/clip_decoder.h"
+#include "platform/audio/mix_headroom.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace eng {
@@ -30,8 +33,20 @@ public:
     // Numbers given to voices that wait for their clip; never a mixer channel.
     static constexpr int WAITING_BASE = 1 << 20;
     size_t waitingVoices() const { return waiting_.size(); }
+    // Sees every buffer that goes out (interleaved samples, channels), on the mixer's thread.
+    void SetOutputTap(std::function<void(const int16_t*, size_t, int)> tap);
 
 private:
+    // The output stage, touched by the mixer's thread only (the tap under its lock).
+    struct Output {
+        Output(int rate, int ch, bool isS16) : headroom(rate), channels(ch), s16(isS16) {}
+        MixHeadroom headroom;
+        int channels;
+        bool s16;
+        std::mutex tapLock;
+        std::function<void(const int16_t*, size_t, int)> tap;
+    };
+    static void PostMix(void* udata, uint8_t* stream, int len);
     struct Held {
         int channel;
         const void* chunk;
@@ -60,6 +75,7 @@ private:
     bool Owns(int channel, const AudioSample& s) const;
     int ChannelOf(int id) const;  // the mixer channel behind a number; -1 when none
     Waiting* FindWaiting(int id, const AudioSample& s);
+    std::unique_ptr<Output> output_;
     bool open_ = false;
     bool initedSubsystem_ = false;
 };
