@@ -83,6 +83,8 @@ void SoundController::PlayOneShotClipByName(const std::string& name) {
 }
 
 void SoundController::PlayBgMusicByName(const std::string& name, bool isLoop) {
+    wantedMusic_ = name;
+    wantedLoop_ = isLoop;
     if (!MusicOn()) return;
     AudioClip* clip = GetAudioClipByName(name);
     if (!clip) {
@@ -123,4 +125,14 @@ void SoundController::PauseBGM() {
 void SoundController::ResumeBGM() {
     sourceBGM->Play();
     Trace::Emit("music_resume");
+}
+
+void SoundController::SwitchMusicOn() {
+    const auto& clips = DataManager::Instance()->audioClips;
+    auto it = wantedMusic_.empty() ? clips.end() : clips.find(wantedMusic_);
+    AudioClip* wanted = it == clips.end() ? nullptr : it->second;
+    if (!wantedMusic_.empty() && (!sourceBGM->clip || sourceBGM->clip != wanted))
+        PlayBgMusicByName(wantedMusic_, wantedLoop_);
+    else
+        ResumeBGM();
 }

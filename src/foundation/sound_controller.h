@@ -72,8 +72,13 @@ public:
     eng::AudioSource* GetSourceBgm() const { return sourceBGM; }
     void PauseBGM();
     void ResumeBGM();
+    // Music switched back on: the music the game last asked for sounds at once, even when it
+    // was asked for while music was off; music that was only paused carries on where it was.
+    void SwitchMusicOn();
 
 private:
+    std::string wantedMusic_;  // the last music asked for, whatever the setting
+    bool wantedLoop_ = true;
     static bool SoundOn();
     static bool MusicOn();
 };

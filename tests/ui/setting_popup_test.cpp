@@ -1,5 +1,7 @@
 #include "ui_test_fixture.h"
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "ui/panels/home_screen_panel.h"
 #include "ui/panels/setting_popup.h"
@@ -47,16 +49,39 @@ TEST_F(SettingTest, SoundEffectsOffStillTapsAndOnIsSilent) {
     EXPECT_TRUE(Shows(p->toggleSfx, true));
 }
 
-TEST_F(SettingTest, MusicSwitchPlaysAndPausesTheMusicSource) {
+TEST_F(SettingTest, MusicSwitchedOnPlaysTheScenesMusicAtOnceAlsoWhenTheRecordStartedWithItOff) {
     PlayerData rec;
     rec.music = false;
-    SettingPopup* p = Open(rec);
+    StoreRecord(rec);
+    UIController* ui = LoadUi();
+    // The menu music was asked for while music was off: nothing sounded.
+    SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
+    AudioSource* bgm = SoundController::Instance()->GetSourceBgm();
+    EXPECT_FALSE(bgm->isPlaying());
+    Click(ui->homeScreenPanel->settingBtn);
+    SettingPopup* p = ui->settingPopup;
+    Trace::ClearCaptured();
+
     Click(p->toggleBgm->btn);
     EXPECT_TRUE(Data()->playerData.music);
-    EXPECT_EQ(Trace::Events("music_resume").size(), 1u);
+    EXPECT_TRUE(bgm->isPlaying());
+    ASSERT_NE(bgm->clip, nullptr);
+    EXPECT_EQ(bgm->clip->name(), SoundController::MENU);
+    EXPECT_TRUE(bgm->loop);
+    ASSERT_EQ(Trace::Events("music").size(), 1u);
+    Engine::Frame(0.5, 0.5);
+
     Click(p->toggleBgm->btn);
     EXPECT_FALSE(Data()->playerData.music);
+    EXPECT_FALSE(bgm->isPlaying());
     EXPECT_EQ(Trace::Events("music_pause").size(), 1u);
+    // Paused music carries on where it was, not from the start.
+    Engine::Frame(0.5, 0.5);
+    Click(p->toggleBgm->btn);
+    EXPECT_TRUE(bgm->isPlaying());
+    EXPECT_GT(bgm->time(), 0.45f);
+    EXPECT_EQ(Trace::Events("music_resume").size(), 1u);
+    EXPECT_EQ(Trace::Events("music").size(), 1u);
 }
 
 TEST_F(SettingTest, EverySwitchIsInTheStoredRecordAfterAPauseAndCloseTaps) {

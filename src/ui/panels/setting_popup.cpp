@@ -23,7 +23,7 @@ void SettingPopup::OnCreate() {
             Record().music = enable;
             SoundController* sc = SoundController::Instance();
             if (enable)
-                sc->ResumeBGM();
+                sc->SwitchMusicOn();
             else
                 sc->PauseBGM();
         });
