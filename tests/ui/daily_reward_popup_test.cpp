@@ -3,6 +3,8 @@
 
 #include "data/item_data.h"
 #include "platform/core/game_object.h"
+#include "platform/core/rect_transform.h"
+#include "platform/ui/button.h"
 #include "platform/core/transform.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/services.h"
@@ -175,6 +177,39 @@ TEST_F(DailyRewardTest, ADayChangeOnTheMenuEarnsARowThatOneAdvertisementClaims) 
     EXPECT_FALSE(popup->IsShowing());
     EXPECT_EQ(CountClip(SoundController::BTN_TAP), 1);
     EXPECT_FALSE(home->dailyRewardBtn->IsOnNotifiIcon());
+}
+
+TEST_F(DailyRewardTest, TheMouseWheelScrollsTheListWithinItsEnds) {
+    Catalogue(0);
+    for (int i = 0; i < 8; ++i) Data()->itemDatas.push_back(Daily(100 + i, 5 + i, "extra " + std::to_string(i)));
+    Open();
+    // The item due at once announces itself over the list; it is not this test's business.
+    UIController::Instance()->startUnlockDailyPopup->Hide();
+    Frame();
+    auto* list = static_cast<RectTransform*>(popup->rewardParent);
+    const Vector2 over = Ui::ClickPoint(popup->dailyRewards[1]->GetComponent<Button>());
+    auto wheel = [&](float notches, Vector2 at) {
+        Input::AddWheel({0, notches});
+        Input::BeginFrame(false, at);
+        Frame();
+    };
+    const float opened = list->anchoredPosition.y;
+    wheel(1, over);  // up at the top: the first row stays in view
+    const float top = list->anchoredPosition.y;
+    EXPECT_NEAR(top, opened, 12);
+    wheel(-2, over);  // down the page: the list moves up
+    const float down = list->anchoredPosition.y;
+    EXPECT_GT(down, top + 100);
+    wheel(5, over);  // back up, and no further than the first row
+    EXPECT_FLOAT_EQ(list->anchoredPosition.y, top);
+    for (int i = 0; i < 40; ++i) wheel(-3, over);  // and no further than the last
+    const float bottom = list->anchoredPosition.y;
+    EXPECT_LT(bottom, top + 12 * DailyRewardPopup::ROW_HEIGHT);
+    wheel(-3, over);
+    EXPECT_FLOAT_EQ(list->anchoredPosition.y, bottom);
+    // Over the OK button, outside the list, the wheel moves nothing.
+    wheel(4, Ui::ClickPoint(popup->confirmBtn));
+    EXPECT_FLOAT_EQ(list->anchoredPosition.y, bottom);
 }
 
 TEST_F(DailyRewardTest, TheMenuButtonOpensTheList) {

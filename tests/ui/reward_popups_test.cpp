@@ -14,7 +14,9 @@
 #include "ui/panels/reward_panel.h"
 #include "ui/panels/start_unlock_daily_popup.h"
 #include "ui/panels/unlock_item_popup.h"
+#include "ui/panels/home_screen_panel.h"
 #include "ui/panels/win_panel.h"
+#include "ui/widgets/notifi_btn.h"
 
 using namespace eng;
 
@@ -183,6 +185,25 @@ TEST_F(CollectionGame, ALoginDayItemFillsTheBarThenHandsOverToTheRewardPanel) {
     EXPECT_FALSE(daily->IsShowing());
     ASSERT_TRUE(Ui()->rewardPanel->IsShowing());
     EXPECT_EQ(Ui()->rewardPanel->nameTxt->text, "Snowball");
+}
+
+TEST_F(CollectionGame, ALoginDayItemClaimedThroughItsPopupsTakesTheMarkOffDailyAtOnce) {
+    PlayerData r;
+    r.lastDayLogin = 356;
+    r.dayLoginCount = 0;
+    Boot(r.Dump());
+    NotifiBtn* daily = Ui()->homeScreenPanel->dailyRewardBtn;
+    EXPECT_TRUE(daily->notifiIcon->activeSelf());
+    Seconds(2.2);
+    ASSERT_TRUE(Ui()->rewardPanel->IsShowing());
+    ASSERT_TRUE(Click("RewardPanel/panel/claimBtn"));  // the first claim is free
+    Seconds(0.5);
+    ASSERT_TRUE(Ui()->unlockItemPopup->IsShowing());
+    EXPECT_GE(StatusOf(10), Status::HasClaim);
+    EXPECT_FALSE(daily->notifiIcon->activeSelf());
+    Seconds(6.5);
+    EXPECT_FALSE(Ui()->unlockItemPopup->IsShowing());
+    EXPECT_FALSE(daily->notifiIcon->activeSelf());
 }
 
 TEST(StartUnlockDailyPopupFill, RisesFromTheDayBeforeToFullAndIsFullForAnItemDueAtOnce) {

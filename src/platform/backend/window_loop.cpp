@@ -36,6 +36,12 @@ void WindowLoop::Handle(const SDL_Event& e) {
             pointerSeen_ = true;
             pos_ = {float(e.motion.x), float(e.motion.y)};
             break;
+        case SDL_MOUSEWHEEL: {
+            // Natural scrolling is the system's choice: flipped back so y > 0 is always up the page.
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            Input::AddWheel({flip * e.wheel.preciseX, flip * e.wheel.preciseY});
+            break;
+        }
         case SDL_FINGERDOWN:
             if (finger_ != -1) break;
             finger_ = e.tfinger.fingerId;

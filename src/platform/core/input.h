@@ -21,6 +21,10 @@ public:
     static void BeginFrame(bool down, Vector2 pos, bool tapped = false);
 
     // A key that went down since the last frame (the keyboard's few commands).
+    // Wheel notches since the last frame, y > 0 away from the player; the backends add them.
+    static Vector2 Wheel();
+    static void AddWheel(Vector2 notches);
+
     static bool KeyPressed(Key k);
     static void PressKey(Key k);  // backends; counts in the next frame
     // Counts the frames reported, so that a key is acted on once a frame however often it is read.

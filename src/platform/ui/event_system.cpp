@@ -10,6 +10,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_click_handler.h"
 #include "platform/ui/pointer_down_handler.h"
+#include "platform/ui/scroll_handler.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_input.h"
 #include <vector>
@@ -67,11 +68,27 @@ void EventSystem::EarlyUpdate() {
     if (released && pressing_) Release(pos);
     else if (!held && !released && pressing_) Cancel();  // the release was missed (input reset)
     lastPos_ = pos;
+    if (Vector2 w = Input::Wheel(); (w.x != 0 || w.y != 0) && Input::FrameNumber() != wheelFrame_) {
+        wheelFrame_ = Input::FrameNumber();
+        Scroll(pos, w);
+    }
     // Once for each frame reported, however many engine frames run on it.
     if (Input::KeyPressed(Input::Key::Escape) && Input::FrameNumber() != backFrame_) {
         backFrame_ = Input::FrameNumber();
         ClickBack();
     }
+}
+
+// The wheel goes to the nearest scrolling element under the pointer, pressed or not.
+void EventSystem::Scroll(Vector2 pos, Vector2 notches) {
+    ObjectHandle owner;
+    ScrollHandler* h = FindHandler<ScrollHandler>(HitObject(pos), &owner);
+    if (!h) return;
+    PointerEvent e;
+    e.position = pos;
+    e.canvasPosition = Canvas::ScreenToCanvas(pos);
+    e.scrollDelta = notches;
+    h->OnScroll(&e);
 }
 
 void EventSystem::ClickBack() {

@@ -12,6 +12,7 @@ class GameObject;
 class DragHandler;
 class PointerClickHandler;
 class PointerDownHandler;
+class ScrollHandler;
 
 // Delivers the primary pointer to the interface before Update: presses and releases to the
 // topmost hit target's handlers, a click when the release lands on the handler the press
@@ -41,6 +42,7 @@ private:
     void Hold(Vector2 pos);
     void Release(Vector2 pos);
     void Cancel();  // ends a press without a click
+    void Scroll(Vector2 pos, Vector2 notches);
     void ClickBack();  // Escape: the topmost button that takes the back key
     void Reset();
 
@@ -58,6 +60,7 @@ private:
     bool dragging_ = false;
     bool pressOverUi_ = false;
     uint64_t backFrame_ = 0;  // the input frame whose Escape was handled
+    uint64_t wheelFrame_ = 0;  // the input frame whose wheel was handled
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@ struct PointerEvent {
     Vector2 canvasPosition;
     Vector2 canvasDelta;
     bool dragging = false;
+    Vector2 scrollDelta;  // wheel notches this frame, y > 0 away from the player (up the page)
 };
 
 }  // namespace eng

@@ -106,6 +106,18 @@ void ScrollRect::OnDrag(PointerEvent* e) {
 
 void ScrollRect::OnEndDrag(PointerEvent*) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEvent* e) {
+    if (!content || !e || dragging_) return;
+    Vector2 d = e->scrollDelta;
+    Vector2 p = content->anchoredPosition;
+    if (vertical) p.y -= d.y * scrollSensitivity / ParentScale(content, 1);
+    if (horizontal) p.x -= d.x * scrollSensitivity / ParentScale(content, 0);
+    velocity_ = {};
+    bool hit[2];
+    MoveTo(p, hit);
+    SyncBars();
+}
+
 void ScrollRect::OnEnable() { Bind(); }
 
 void ScrollRect::OnDisable() {

@@ -3,6 +3,7 @@
 #include "platform/core/object_handle.h"
 #include "platform/core/vector2.h"
 #include "platform/ui/drag_handler.h"
+#include "platform/ui/scroll_handler.h"
 
 namespace eng {
 
@@ -12,7 +13,7 @@ class Scrollbar;
 // A view onto content larger than itself: a drag moves the content's anchored position, kept
 // within the content's bounds, and it glides on a little after release. Linked scrollbars
 // show the position and move the content when their value is set.
-class ScrollRect : public Behaviour, public DragHandler {
+class ScrollRect : public Behaviour, public DragHandler, public ScrollHandler {
 public:
     RectTransform* content = nullptr;
     RectTransform* viewport = nullptr;  // its own rectangle when none
@@ -22,6 +23,7 @@ public:
     float decelerationRate = 0.135f;  // share of the speed left after one second
     Scrollbar* horizontalScrollbar = nullptr;
     Scrollbar* verticalScrollbar = nullptr;
+    float scrollSensitivity = 120;  // canvas units a wheel notch moves the content
 
     // 0..1 on each axis: 0 shows the content's left (bottom) end, 1 its right (top) end.
     Vector2 normalizedPosition() const;
@@ -34,6 +36,8 @@ public:
     void OnBeginDrag(PointerEvent* eventData) override;
     void OnDrag(PointerEvent* eventData) override;
     void OnEndDrag(PointerEvent* eventData) override;
+    // The wheel: up the page shows what is above; sideways only from a sideways wheel or swipe.
+    void OnScroll(PointerEvent* eventData) override;
     void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;

@@ -15,6 +15,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/particle_burst.h"
 #include "platform/ui/text.h"
+#include "ui/panels/home_screen_panel.h"
+#include "ui/ui_controller.h"
 #include "ui/widgets/item_ui.h"
 
 using namespace eng;
@@ -39,11 +41,14 @@ void UnlockItemPopup::MarkClaimed(const ItemData& data) {
     dm->SaveProgress();
     if (SaveDataItem* e = dm->FindCollectionItem(data.id)) {
         if (e->status < Status::HasClaim) e->status = Status::HasClaim;
-        return;
+    } else {
+        SaveDataItem entry;
+        entry.SetData(data.id, data.name, data.displayname, Status::HasClaim, data.type, data.unlocktype);
+        dm->playerData.collections.push_back(entry);
     }
-    SaveDataItem e;
-    e.SetData(data.id, data.name, data.displayname, Status::HasClaim, data.type, data.unlocktype);
-    dm->playerData.collections.push_back(e);
+    // A login-day item claimed here is no longer waiting in the daily list: its mark goes now.
+    UIController* ui = UIController::Instance();
+    if (ui && ui->homeScreenPanel) ui->homeScreenPanel->SetNotifiDailyBtn();
 }
 
 void UnlockItemPopup::OpenGift() {
