@@ -1464,6 +1464,9 @@ def draw_ui():
     put(U + "item_frame_selected.svg", svg(220, 220, rect(6, 12, 208, 202, "#e0a800", 34, ol(6)) + rect(6, 6, 208, 200, "#fff4b8", 34, ol(6))
                                            + rect(18, 18, 184, 176, "none", 26, 'stroke="#ffc93f" stroke-width="8"')))
     put(U + "row_bg.svg", svg(800, 180, rect(6, 12, 788, 162, "#d9c7ff", 36, ol(6)) + rect(6, 6, 788, 160, "#ffffff", 36, ol(6))))
+    # a caption's plate over the street, so it reads on a day sky and a night one alike
+    put(U + "plate.svg", svg(240, 64, rect(4, 4, 232, 56, "#fff8ee", 28, ol(4))))
+    put(U + "plate_wide.svg", svg(880, 76, rect(4, 4, 872, 68, "#fff8ee", 34, ol(4))))
     ribbon = lambda col: svg(800, 200, path("M10 70 L110 70 L110 170 L60 150 L10 170 Z", shade(col, -0.25), ol(6))
                              + path("M790 70 L690 70 L690 170 L740 150 L790 170 Z", shade(col, -0.25), ol(6))
                              + path("M80 40 Q400 0 720 40 L720 150 Q400 110 80 150 Z", col, ol(6))

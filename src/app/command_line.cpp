@@ -21,7 +21,7 @@ const char* CommandLine::Usage() {
     return "usage: tiptoe [--headless] [--seconds S] [--script FILE] [--trace FILE|-] [--data-dir DIR]\n"
            "              [--now YYYY-MM-DDTHH:MM:SS] [--seed N] [--ads complete|skip|unavailable|fail]\n"
            "              [--ads-seconds S] [--screenshot FILE --at SECONDS] [--level N] [--gallery]\n"
-           "              [--version]\n";
+           "              [--size WIDTHxHEIGHT] [--version]\n";
 }
 
 const char* CommandLine::Version() { return "tiptoe " TIPTOE_VERSION "\n"; }
@@ -77,6 +77,15 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         } else if (a == "--level") {
             if (!value(v) || !ToInt(v, n) || n < 0 || n > 1000000) { if (error.empty()) error = "--level needs a level number"; return false; }
             out.level = int(n);
+        } else if (a == "--size") {
+            // The window's (or the headless screen's) pixels: a phone's shape on the desktop.
+            long long w = 0, h = 0;
+            size_t x = std::string::npos;
+            bool ok = value(v) && (x = v.find('x')) != std::string::npos && ToInt(v.substr(0, x), w) &&
+                      ToInt(v.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+            if (!ok) { if (error.empty()) error = "--size needs a size in pixels like 720x1600"; return false; }
+            out.run.windowWidth = int(w);
+            out.run.windowHeight = int(h);
         } else {
             error = "unknown option " + a;
             return false;

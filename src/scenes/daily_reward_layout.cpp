@@ -9,6 +9,8 @@
 #include "platform/ui/ui_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "scenes/dialog.h"
+#include "scenes/palette.h"
 #include "scenes/panel_parts.h"
 #include "ui/panels/daily_reward_popup.h"
 #include "ui/widgets/daily_reward.h"
@@ -16,7 +18,6 @@
 using namespace eng;
 
 namespace {
-const Color INK = Color::Hex(0x2b2233);
 constexpr float ROW_W = 800;
 constexpr float ROW_H = DailyRewardPopup::ROW_HEIGHT - 20;
 
@@ -34,40 +35,40 @@ GameObject* BuildRow(Transform* parent) {
     rt->SetAnchors({0.5f, 1}, {0.5f, 1});
     rt->pivot = {0.5f, 1};
     rt->sizeDelta = {ROW_W, ROW_H};
-    PanelParts::Picture(go, "row_bg", Color::Hex(0xffffff));
+    PanelParts::Picture(go, "row_bg", Palette::ROW);
     go->AddComponent<Button>();
     auto* row = go->AddComponent<DailyReward>();
     Transform* r = go->transform();
 
     GameObject* frame = PanelParts::Box("iconFrame", r, -300, 0, 150, 150);
-    Still(PanelParts::Picture(frame, "item_frame", Color::Hex(0xf1e4ff)));
+    Still(PanelParts::Picture(frame, "item_frame", Palette::ICON_FRAME));
     GameObject* icon = PanelParts::Box("rewardImg", frame->transform(), 0, 4, 130, 130);
-    row->rewardImg = Still(PanelParts::Picture(icon, "gift_box", Color::Hex(0xd9c7ff)));
+    row->rewardImg = Still(PanelParts::Picture(icon, "gift_box", Palette::GIFT));
 
     GameObject* name = PanelParts::Box("itemNameTxt", r, 40, 38, 480, 64);
-    row->itemNameTxt = PanelParts::Label("text", name->transform(), "", 46, INK);
+    row->itemNameTxt = PanelParts::Label("text", name->transform(), "", 46, Palette::INK);
+    row->itemNameTxt->shrinkToFit = true;
     row->itemNameTxt->alignment = Text::Alignment::MiddleLeft;
 
     GameObject* process = PanelParts::Box("process", r, 40, -36, 480, 56);
     GameObject* barBg = PanelParts::Box("barBg", process->transform(), -90, 0, 300, 44);
-    Still(PanelParts::Picture(barBg, "bar_bg", Color::Hex(0x5b4e72)));
+    Still(PanelParts::Picture(barBg, "bar_bg", Palette::BAR_TRACK));
     GameObject* bar = PanelParts::Box("processImg", process->transform(), -90, 0, 300, 44);
-    Image* fill = Still(PanelParts::Picture(bar, "bar_fill", Color::Hex(0x3fcf6a)));
+    Image* fill = Still(PanelParts::Picture(bar, "bar_fill", Palette::GREEN));
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->SetFillAmount(0);
     row->processImg = fill;
     GameObject* day = PanelParts::Box("dayTxt", process->transform(), 170, 0, 200, 56);
-    row->dayTxt = PanelParts::Label("text", day->transform(), "", 34, INK);
+    row->dayTxt = PanelParts::Label("text", day->transform(), "", 34, Palette::INK);
     row->dayTxt->alignment = Text::Alignment::MiddleRight;
 
-    GameObject* ads = PanelParts::Box("adsIcon", r, 300, -20, 150, 98);
-    Still(PanelParts::Picture(ads, "ad_badge", Color::Hex(0xffc93f)));
+    GameObject* ads = Dialog::AdBadge(r, 300, -20, 150, 98, "adsIcon");
     GameObject* claim = PanelParts::Box("claim", ads->transform(), 0, 70, 160, 44);
-    PanelParts::Label("text", claim->transform(), "CLAIM", 34, Color::Hex(0x3a9a52));
+    PanelParts::Label("text", claim->transform(), "CLAIM", 34, Palette::CLAIM_GREEN);
     row->adsIcon = ads;
     GameObject* check = PanelParts::Box("checkedIcon", r, 300, 0, 120, 120);
-    Still(PanelParts::Picture(check, "check", Color::Hex(0x3fcf6a)));
+    Still(PanelParts::Picture(check, "check", Palette::GREEN));
     row->checkedIcon = check;
     return go;
 }
@@ -76,21 +77,12 @@ GameObject* BuildRow(Transform* parent) {
 DailyRewardPopup* DailyRewardLayout::Build(Transform* parent) {
     if (!Resources::FindTemplate(ROW_TEMPLATE)) Resources::RegisterTemplate(ROW_TEMPLATE, BuildRow);
 
-    GameObject* root = PanelParts::Backdrop("DailyRewardPopup", parent);
-    auto* popup = root->AddComponent<DailyRewardPopup>();
+    Dialog d("DailyRewardPopup", parent);
+    auto* popup = d.Panel<DailyRewardPopup>();
     popup->rewardPrefab = Resources::FindTemplate(ROW_TEMPLATE);
-    Transform* r = root->transform();
-
-    GameObject* panel = PanelParts::Box("panel", r, 0, -20, 920, 1480);
-    PanelParts::Picture(panel, "panel", Color::Hex(0xfff4e0));
-    Transform* p = panel->transform();
-
-    GameObject* title = PanelParts::Box("title", p, 0, 700, 800, 200);
-    Still(PanelParts::Picture(title, "title_win", Color::Hex(0xbf962f)));
-    PanelParts::Label("text", title->transform(), "DAILY REWARDS", 62, Color::white());
-    PanelParts::Label("hint", PanelParts::Box("hint", p, 0, 560, 800, 60)->transform(), "Play on more days to earn more",
-                      38, INK)
-        ->bold = false;
+    Transform* p = d.Card(920, 1480, -20);
+    d.Heading("title", "DAILY REWARDS", Dialog::Title::Win, 800, 200, 700, 62);
+    d.Line("hint", 560, 800, 60, "Play on more days to earn more", 38)->bold = false;
 
     GameObject* view = PanelParts::Box("rewardList", p, 0, -40, 840, 1080);
     view->AddComponent<UIMask>();
@@ -106,10 +98,8 @@ DailyRewardPopup* DailyRewardLayout::Build(Transform* parent) {
     scroll->horizontal = false;
     scroll->vertical = true;
 
-    Button* ok = PanelParts::MakeButton("confirmBtn", p, 0, -660, 420, 140, "btn_green", Color::Hex(0x3fcf6a));
-    PanelParts::Label("text", ok->transform(), "OK", 64, Color::white());
-    popup->confirmBtn = ok;
+    popup->confirmBtn = d.Action("confirmBtn", Dialog::Style::Main, "OK", 0, -660, 420, 140, 64);
 
-    root->SetActive(false);
+    d.root()->SetActive(false);
     return popup;
 }

@@ -21,6 +21,7 @@
 #include "scenes/store_panel_layout.h"
 #include "scenes/fail_popup_layout.h"
 #include "scenes/interface_wiring.h"
+#include "scenes/palette.h"
 #include "scenes/panel_parts.h"
 #include "scenes/rate_us_popup_layout.h"
 #include "scenes/reward_panel_layout.h"
@@ -39,20 +40,21 @@
 #include "ui/ui_controller.h"
 #include "ui/widgets/notifi_btn.h"
 #include "ui/widgets/safe_area.h"
+#include "ui/widgets/toast.h"
 
 using namespace eng;
 
 namespace {
 constexpr const char* UI_FOLDER = "UI";
 
-const Color WHITE = Color::white();
-const Color INK{0.13f, 0.11f, 0.16f, 1};
-const Color GOLD{1.0f, 0.78f, 0.15f, 1};
-const Color GREEN{0.36f, 0.78f, 0.31f, 1};
-const Color BLUE{0.25f, 0.55f, 0.92f, 1};
-const Color YELLOW{1.0f, 0.82f, 0.25f, 1};
-const Color MARK_RED{0.93f, 0.22f, 0.2f, 1};
-const Color BAR_DARK{0.16f, 0.14f, 0.22f, 0.85f};
+constexpr Color WHITE = Palette::ON_COLOUR;
+constexpr Color INK = Palette::INK;
+constexpr Color GOLD = Palette::COIN;
+constexpr Color GREEN = Palette::GREEN;
+constexpr Color BLUE = Palette::BLUE;
+constexpr Color YELLOW = Palette::YELLOW;
+constexpr Color MARK_RED = Palette::MARK_RED;
+constexpr Color BAR_DARK = Palette::BAR_DARK;
 
 RectTransform* Element(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
     return PanelParts::Element(name, parent, anchor, pivot, pos, size);
@@ -77,6 +79,15 @@ Text* Label(RectTransform* rt, const std::string& text, float fontSize, Color co
     return t;
 }
 
+// Dark words on a light plate: they read over a day sky, a night one and the pavement alike.
+Text* Plate(RectTransform* rt, const std::string& sprite, const std::string& text, float fontSize, bool bold = true) {
+    Picture(rt, sprite, Palette::PLATE);
+    Text* t = Label(Stretched("text", rt), text, fontSize, INK, Text::Alignment::MiddleCenter, bold);
+    static_cast<RectTransform*>(t->transform())->Stretch(18, 0, 18, 0);
+    t->shrinkToFit = true;
+    return t;
+}
+
 // A round menu button with its mark as child 0 (top-right) and a caption under it.
 NotifiBtn* SideButton(const std::string& field, Transform* parent, Vector2 anchor, Vector2 pos,
                       const std::string& sprite, Color fallback, const std::string& caption) {
@@ -84,7 +95,7 @@ NotifiBtn* SideButton(const std::string& field, Transform* parent, Vector2 ancho
     Picture(rt, sprite, fallback, true);
     auto* btn = rt->gameObject()->AddComponent<NotifiBtn>();
     Picture(Element("notifiIcon", rt, {1, 1}, {0.5f, 0.5f}, {-18, -18}, {52, 52}), "notify_dot", MARK_RED);
-    Label(Element("caption", rt, {0.5f, 0}, {0.5f, 1}, {0, -6}, {240, 56}), caption, 40, INK);
+    Plate(Element("caption", rt, {0.5f, 0}, {0.5f, 1}, {0, -8}, {210, 56}), "plate", caption, 38);
     return btn;
 }
 
@@ -93,14 +104,17 @@ Button* PlainSideButton(const std::string& field, Transform* parent, Vector2 anc
     RectTransform* rt = Element(field, parent, anchor, anchor, pos, {160, 160});
     Picture(rt, sprite, fallback, true);
     auto* btn = rt->gameObject()->AddComponent<Button>();
-    Label(Element("caption", rt, {0.5f, 0}, {0.5f, 1}, {0, -6}, {240, 56}), caption, 40, INK);
+    Plate(Element("caption", rt, {0.5f, 0}, {0.5f, 1}, {0, -8}, {210, 56}), "plate", caption, 38);
     return btn;
 }
 
+// The number inside the round badge: a long one is drawn smaller, never past the circle.
 Text* LevelBadge(const std::string& name, Transform* parent, Vector2 anchor, const std::string& number) {
     RectTransform* badge = Element(name, parent, anchor, {0.5f, 0.5f}, {0, 0}, {110, 110});
     Picture(badge, "btn_round", BLUE);
-    return Label(Stretched(name == "curLevel" ? "curLevelTxt" : "nextLevelTxt", badge), number, 58, WHITE);
+    Text* t = Label(Stretched(name == "curLevel" ? "curLevelTxt" : "nextLevelTxt", badge, 16), number, 58, WHITE);
+    t->shrinkToFit = true;
+    return t;
 }
 
 void RegisterGoldTemplate() {
@@ -124,13 +138,15 @@ TopbarPanel* BuildTopbar(Transform* canvas) {
     RectTransform* goldText = Stretched("goldTxt", gold);
     goldText->Stretch(115, 0, 20, 0);
     panel->goldTxt = Label(goldText, "0", 56, WHITE, Text::Alignment::MiddleLeft);
+    panel->goldTxt->shrinkToFit = true;
 
-    RectTransform* level = Element("levelProgress", root, {0.5f, 1}, {0.5f, 1}, {60, -30}, {560, 110});
+    // Right of the gold plate on the narrowest portrait screen, not under it.
+    RectTransform* level = Element("levelProgress", root, {0.5f, 1}, {0.5f, 1}, {95, -30}, {520, 110});
     panel->curLevelTxt = LevelBadge("curLevel", Element("curSlot", level, {0, 0.5f}, {0, 0.5f}, {0, 0}, {110, 110}),
                                     {0.5f, 0.5f}, "1");
     panel->nextLevelTxt = LevelBadge("nextLevel", Element("nextSlot", level, {1, 0.5f}, {1, 0.5f}, {0, 0}, {110, 110}),
                                      {0.5f, 0.5f}, "2");
-    RectTransform* barBg = Element("barBg", level, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 40});
+    RectTransform* barBg = Element("barBg", level, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {284, 40});
     Picture(barBg, "bar_bg", BAR_DARK);
     RectTransform* fill = Stretched("progessbarDistance", barBg, 5);
     Image* bar = Picture(fill, "bar_fill", GREEN);
@@ -160,9 +176,10 @@ HomeScreenPanel* BuildHomeScreen(Transform* canvas) {
     Picture(start, "btn_green", GREEN, true);
     panel->startBtn = start->gameObject()->AddComponent<Button>();
     Label(Stretched("label", start), "PLAY", 96, WHITE);
+    panel->mainButton = panel->startBtn;
     // On the pavement under the button, clear of the cat.
-    Label(Element("hint", root, {0.5f, 0}, {0.5f, 0}, {0, 170}, {900, 70}), "Hold to stop, let go to run", 44, INK,
-          Text::Alignment::MiddleCenter, false);
+    Plate(Element("hint", root, {0.5f, 0}, {0.5f, 0}, {0, 160}, {760, 66}), "plate_wide", "Hold to stop, let go to run", 40,
+          false);
     return panel;
 }
 
@@ -175,10 +192,12 @@ GameObject* BuildStartIcon(Transform* canvas) {
     return badge->gameObject();
 }
 
+// Where PLAY was: under the street, clear of the cat and the dog, light words on a dark plate.
 GameObject* BuildContinueHint(Transform* canvas) {
-    RectTransform* hint = Element("continueHint", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -420}, {760, 140});
-    Picture(hint, "panel", BAR_DARK);
-    Label(Stretched("label", hint), "tap to go on", 72, WHITE);
+    RectTransform* hint = Element("continueHint", canvas, {0.5f, 0}, {0.5f, 0}, {0, 260}, {760, 130});
+    Picture(hint, "plate_wide", Palette::DARK_PLATE)->color = Palette::DARK_PLATE;
+    Text* t = Label(Stretched("label", hint), "tap to go on", 68, WHITE);
+    t->shrinkToFit = true;
     hint->gameObject()->SetActive(false);
     return hint->gameObject();
 }
@@ -187,9 +206,9 @@ PausePanel* BuildPausePanel(Transform* canvas) {
     RectTransform* root = Stretched("PausePanel", canvas);
     auto* pause = root->gameObject()->AddComponent<PausePanel>();
     RectTransform* dim = Stretched("panel", root);
-    Picture(dim, "", Color{0, 0, 0, 0.55f}, true);  // takes every press meant for the game under it
+    Picture(dim, "", Palette::DIM_PAUSE, true);  // takes every press meant for the game under it
     RectTransform* box = Element("box", dim, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 520});
-    Picture(box, "panel", Color::Hex(0xfff4e0), true);
+    Picture(box, "panel", Palette::PAPER, true);
     Label(Element("title", box, {0.5f, 1}, {0.5f, 1}, {0, -40}, {640, 140}), "PAUSED", 96, INK);
     RectTransform* resume = Element("resumeBtn", box, {0.5f, 0}, {0.5f, 0}, {0, 60}, {460, 170});
     Picture(resume, "btn_green", GREEN, true);
@@ -248,8 +267,23 @@ UIController* GameplayUi::Build() {
     ui->continueHint = BuildContinueHint(canvas);
     ui->pausePanel = BuildPausePanel(canvas);
     BuildLevelShortcut(canvas, ui);
+    ui->toast = BuildToast(canvas);
     ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);
     InterfaceWiring::Connect(ui);
     Engine::EndConstruction();
     return ui;
+}
+
+// Over everything, low on the screen: clear of every popup's buttons, never taking a press.
+Toast* GameplayUi::BuildToast(Transform* canvas) {
+    RectTransform* rt = Element("toast", canvas, {0.5f, 0}, {0.5f, 0}, {0, 150}, {880, 96});
+    Image* bg = Picture(rt, "plate_wide", Palette::DARK_PLATE);
+    bg->color = Palette::DARK_PLATE;
+    auto* toast = rt->gameObject()->AddComponent<Toast>();
+    toast->background = bg;
+    toast->label = Label(Stretched("text", rt), "", 44, WHITE);
+    static_cast<RectTransform*>(toast->label->transform())->Stretch(30, 0, 30, 0);
+    toast->label->shrinkToFit = true;
+    rt->gameObject()->SetActive(false);
+    return toast;
 }

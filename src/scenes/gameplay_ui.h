@@ -1,6 +1,8 @@
 #pragma once
 
 namespace eng { class Canvas; }
+class Toast;
+namespace eng { class Transform; }
 class UIController;
 
 // The interface half of the "Gameplay" scene: the canvas with the UI controller, the home screen,
@@ -11,4 +13,6 @@ public:
     // sits on the canvas object "Canvas".
     static UIController* Build();
     static constexpr const char* GOLD_TEMPLATE = "UI/GoldIcon";
+    // The short message over everything ("No video right now, ..."), as the last child of `canvas`.
+    static Toast* BuildToast(eng::Transform* canvas);
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/palette.h"
 #include "scenes/panel_parts.h"
 #include "scenes/reminder_texts.h"
 #include "services/push_notification.h"
@@ -17,7 +18,6 @@
 using namespace eng;
 
 namespace {
-const Color INK = Color::Hex(0x2b2233);
 
 RectTransform* Element(const char* name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
     return PanelParts::Element(name, parent, anchor, pivot, pos, size);
@@ -38,30 +38,30 @@ void BuildScreen() {
 
     auto* bgRt = static_cast<RectTransform*>(GameObject::Create("bg", canvas, true)->transform());
     bgRt->Stretch();
-    Image* bg = Picture(bgRt, "pattern_paws", Color::Hex(0xffe3b8));
+    Image* bg = Picture(bgRt, "pattern_paws", Palette::SAND);
     auto* pattern = bgRt->gameObject()->AddComponent<PatternMoving>();
     pattern->bg = bg;
     pattern->axis = {0.03f, 0.015f};
 
     Picture(Element("logo", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 330}, {760, 620}), "loading_logo",
-            Color::Hex(0xfff8ee));
-    Label(Element("title", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {900, 200}), "TIPTOE", 170, INK);
+            Palette::SHEET);
+    Label(Element("title", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {900, 200}), "TIPTOE", 170, Palette::INK);
     Label(Element("tagline", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -190}, {900, 80}), "Sneak past the dog!", 56,
-          Color::Hex(0x8e5bff));
+          Palette::VIOLET);
 
     RectTransform* barBg = Element("barBg", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, 420}, {820, 70});
-    Picture(barBg, "bar_bg", Color::Hex(0x5b4e72));
+    Picture(barBg, "bar_bg", Palette::BAR_TRACK);
     auto* fillRt = static_cast<RectTransform*>(GameObject::Create("loadingScenceBar", barBg, true)->transform());
     fillRt->Stretch(8, 8, 8, 8);
-    Image* fill = Picture(fillRt, "bar_fill", Color::Hex(0x3fcf6a));
+    Image* fill = Picture(fillRt, "bar_fill", Palette::GREEN);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillOrigin = 0;
     fill->SetFillAmount(0);
     // Anchored on the bar's left end, so its x is the distance along the bar.
     RectTransform* icon = Element("loadingIcon", fillRt, {0, 0.5f}, {0.5f, 0.35f}, {0, 0}, {150, 150});
-    Picture(icon, "loading_cat", Color::Hex(0xff9e4f));
-    Label(Element("loadingTxt", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, 320}, {700, 70}), "Loading...", 48, INK);
+    Picture(icon, "loading_cat", Palette::LOADING_CAT);
+    Label(Element("loadingTxt", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, 320}, {700, 70}), "Loading...", 48, Palette::INK);
 
     auto* ctrl = root->AddComponent<LoadingScenceController>();
     ctrl->loadingScenceBar = fill;

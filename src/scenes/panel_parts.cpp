@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/palette.h"
 
 using namespace eng;
 
@@ -17,13 +18,13 @@ RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->t
 GameObject* PanelParts::Backdrop(const std::string& name, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent, true);
     RectOf(go)->Stretch();
-    go->AddComponent<Image>()->color = Color(0, 0, 0, 0.65f);
+    go->AddComponent<Image>()->color = Palette::DIM;
     // Faint paws drifting across the dimmed game.
     GameObject* pattern = GameObject::Create("pattern", go->transform(), true);
     RectOf(pattern)->Stretch();
     auto* paws = pattern->AddComponent<Image>();
     paws->sprite = Sprite::Find("UI", "pattern_paws_light");
-    paws->color = Color(1, 1, 1, paws->sprite ? 0.06f : 0);
+    paws->color = paws->sprite ? Palette::PAWS : Palette::CLEAR;
     paws->hitTarget = false;
     auto* drift = pattern->AddComponent<PatternMoving>();
     drift->bg = paws;

@@ -16,6 +16,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
+#include "scenes/palette.h"
 #include "scenes/panel_parts.h"
 #include "ui/panels/skin_panel.h"
 #include "ui/widgets/item_ui.h"
@@ -26,8 +27,6 @@
 using namespace eng;
 
 namespace {
-const Color INK = Color::Hex(0x2b2233);
-const Color SHEET = Color::Hex(0xfff8ee);
 
 constexpr const char* CELL_TEMPLATE = "UI/ItemCell";
 constexpr const char* PAGE_TEMPLATE = "UI/SkinPage";
@@ -64,19 +63,19 @@ void RegisterTemplates() {
     if (!Resources::FindTemplate(CELL_TEMPLATE))
         Resources::RegisterTemplate(CELL_TEMPLATE, [](Transform* parent) {
             GameObject* go = PanelParts::Box("cell", parent, 0, 0, CELL, CELL);
-            PanelParts::Picture(go, "item_frame", Color::white());
+            PanelParts::Picture(go, "item_frame", Palette::ROW);
             go->AddComponent<Button>();
             auto* cell = go->AddComponent<ItemUI>();
             cell->baseImg = Sprite::Find("UI", "item_frame");
             cell->selectedImg = Sprite::Find("UI", "item_frame_selected");
             GameObject* icon = PanelParts::Box("icon", go->transform(), 0, 4, 160, 160);
-            cell->icon = PanelParts::Picture(icon, "gift_box", Color::Hex(0xd9c7ff));
+            cell->icon = PanelParts::Picture(icon, "gift_box", Palette::GIFT);
             cell->icon->hitTarget = false;
-            cell->lockIcon = Mark("lockIcon", go->transform(), 62, -60, 72, 75, "lock", Color::Hex(0xffc93f))->gameObject();
-            GameObject* ads = Mark("adsIcon", go->transform(), -58, 72, 88, 57, "ad_badge", Color::Hex(0xffc93f))->gameObject();
+            cell->lockIcon = Mark("lockIcon", go->transform(), 62, -60, 72, 75, "lock", Palette::YELLOW)->gameObject();
+            GameObject* ads = Mark("adsIcon", go->transform(), -58, 72, 88, 57, "ad_badge", Palette::YELLOW)->gameObject();
             ads->SetActive(false);
             cell->adsIcon = ads;
-            GameObject* fresh = Mark("notifiIcon", go->transform(), 82, 82, 48, 48, "notify_dot", Color::Hex(0xff3b4f))->gameObject();
+            GameObject* fresh = Mark("notifiIcon", go->transform(), 82, 82, 48, 48, "notify_dot", Palette::MARK_RED)->gameObject();
             fresh->SetActive(false);
             cell->notifiIcon = fresh;
             return go;
@@ -93,14 +92,14 @@ void RegisterTemplates() {
     if (!Resources::FindTemplate(DOT_TEMPLATE))
         Resources::RegisterTemplate(DOT_TEMPLATE, [](Transform* parent) {
             GameObject* go = PanelParts::Box("dot", parent, 0, 0, 44, 44);
-            PanelParts::Picture(go, "page_dot", Color::Hex(0xc9b8ea))->hitTarget = false;
+            PanelParts::Picture(go, "page_dot", Palette::TAB)->hitTarget = false;
             return go;
         });
 }
 
 TabBtn* Tab(const std::string& name, Transform* row, float x, ItemType type, const std::string& iconName) {
     GameObject* go = PanelParts::Box(name, row, x, 0, 320, 128);
-    PanelParts::Picture(go, "tab", Color::Hex(0xc9b8ea));
+    PanelParts::Picture(go, "tab", Palette::TAB);
     auto* tab = go->AddComponent<TabBtn>();
     // Found by path like any button (scripts); the tab, added first, takes the click itself.
     go->AddComponent<Button>();
@@ -110,10 +109,10 @@ TabBtn* Tab(const std::string& name, Transform* row, float x, ItemType type, con
     GameObject* icon = PanelParts::Box("icon", go->transform(), 0, -4, 104, 104);
     Image* img = icon->AddComponent<Image>();
     img->sprite = Sprite::Find("IconShop", iconName);
-    if (!img->sprite) img->color = Color::Hex(0xffe9c7);
+    if (!img->sprite) img->color = Palette::TAB_ICON;
     img->hitTarget = false;
     img->preserveAspect = true;
-    GameObject* mark = Mark("notifiIcon", go->transform(), 130, 40, 48, 48, "notify_dot", Color::Hex(0xff3b4f))->gameObject();
+    GameObject* mark = Mark("notifiIcon", go->transform(), 130, 40, 48, 48, "notify_dot", Palette::MARK_RED)->gameObject();
     mark->SetActive(false);
     tab->notifiIcon = mark;
     return tab;
@@ -122,7 +121,7 @@ TabBtn* Tab(const std::string& name, Transform* row, float x, ItemType type, con
 Button* RoundButton(const std::string& name, Transform* parent, float x, float y, const std::string& folder,
                     const std::string& sprite, const std::string& caption) {
     GameObject* go = FromBottom(name, parent, x, y, 130, 130);
-    PanelParts::Picture(go, "btn_round", Color::Hex(0x4fa8ff));
+    PanelParts::Picture(go, "btn_round", Palette::BLUE);
     auto* btn = go->AddComponent<Button>();
     GameObject* icon = PanelParts::Box("icon", go->transform(), 0, 4, 84, 84);
     Image* img = icon->AddComponent<Image>();
@@ -130,7 +129,7 @@ Button* RoundButton(const std::string& name, Transform* parent, float x, float y
     img->hitTarget = false;
     img->preserveAspect = true;
     GameObject* label = PanelParts::Box("caption", go->transform(), 0, -90, 240, 50);
-    PanelParts::Label("text", label->transform(), caption, 38, INK);
+    PanelParts::Label("text", label->transform(), caption, 38, Palette::INK);
     return btn;
 }
 
@@ -139,39 +138,39 @@ void BuildInfoView(SkinPanel* panel, Transform* sheet) {
     RectOf(info)->Stretch();
     Transform* in = info->transform();
     GameObject* heading = FromBottom("heading", in, 0, SHEET_HEIGHT - 110, 760, 100);
-    PanelParts::Label("text", heading->transform(), "LOCKED", 60, Color::Hex(0x8e5bff));
+    PanelParts::Label("text", heading->transform(), "LOCKED", 60, Palette::VIOLET);
     GameObject* frame = FromBottom("frame", in, 0, 860, 360, 360);
-    PanelParts::Picture(frame, "item_frame", Color::white())->hitTarget = false;
+    PanelParts::Picture(frame, "item_frame", Palette::ROW)->hitTarget = false;
     GameObject* holder = PanelParts::Box("iconHolder", frame->transform(), 0, 6, 160, 160);
     holder->transform()->localScale = {1.8f, 1.8f, 1};
     GameObject* icon = PanelParts::Box("icon", holder->transform(), 0, 0, 160, 160);
-    panel->icon = PanelParts::Picture(icon, "gift_box", Color::Hex(0xd9c7ff));
+    panel->icon = PanelParts::Picture(icon, "gift_box", Palette::GIFT);
     panel->icon->hitTarget = false;
-    Mark("lock", frame->transform(), 120, -120, 96, 100, "lock", Color::Hex(0xffc93f));
+    Mark("lock", frame->transform(), 120, -120, 96, 100, "lock", Palette::YELLOW);
     GameObject* name = FromBottom("itemNameTxt", in, 0, 600, 900, 100);
-    panel->itemNameTxt = PanelParts::Label("text", name->transform(), "", 72, INK);
+    panel->itemNameTxt = PanelParts::Label("text", name->transform(), "", 72, Palette::INK);
 
     // The bar's parent is the progress group, shown or hidden as a whole.
     GameObject* progress = FromBottom("progress", in, 0, 400, 900, 260);
     Transform* pr = progress->transform();
     GameObject* barBg = PanelParts::Box("barBg", pr, 0, 50, 700, 70);
-    PanelParts::Picture(barBg, "bar_bg", Color::Hex(0x5b4e72))->hitTarget = false;
+    PanelParts::Picture(barBg, "bar_bg", Palette::BAR_TRACK)->hitTarget = false;
     GameObject* bar = PanelParts::Box("processImg", pr, 0, 50, 700, 70);
-    Image* fill = PanelParts::Picture(bar, "bar_fill", Color::Hex(0x3fcf6a));
+    Image* fill = PanelParts::Picture(bar, "bar_fill", Palette::GREEN);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->hitTarget = false;
     panel->processImg = fill;
     GameObject* text = PanelParts::Box("processTxt", pr, 0, -60, 900, 80);
-    panel->processTxt = PanelParts::Label("text", text->transform(), "", 52, INK);
+    panel->processTxt = PanelParts::Label("text", text->transform(), "", 52, Palette::INK);
 
     GameObject* store = FromBottom("buyFromShopBtn", in, 0, 400, 520, 160);
-    PanelParts::Picture(store, "btn_yellow", Color::Hex(0xffc93f));
+    PanelParts::Picture(store, "btn_yellow", Palette::YELLOW);
     panel->buyFromShopBtn = store->AddComponent<Button>();
     GameObject* storeIcon = PanelParts::Box("icon", store->transform(), -170, 4, 110, 110);
-    PanelParts::Picture(storeIcon, "store_icon", Color::Hex(0x3fcf6a))->hitTarget = false;
+    PanelParts::Picture(storeIcon, "store_icon", Palette::GREEN)->hitTarget = false;
     GameObject* storeText = PanelParts::Box("label", store->transform(), 50, 0, 360, 150);
-    PanelParts::Label("text", storeText->transform(), "IN STORE", 60, Color::white());
+    PanelParts::Label("text", storeText->transform(), "IN STORE", 60, Palette::ROW);
     info->SetActive(false);
     panel->infoItemPopup = info;
 }
@@ -192,7 +191,7 @@ SkinPanel* SkinPanelLayout::Build(Transform* parent) {
     sheetRect->sizeDelta = {0, SHEET_HEIGHT + 40};
     GameObject* sheetBg = GameObject::Create("bg", sheet->transform(), true);
     RectOf(sheetBg)->Stretch();
-    PanelParts::Picture(sheetBg, "panel", SHEET);
+    PanelParts::Picture(sheetBg, "panel", Palette::SHEET);
     // Every field is wired before the panel wakes, which is when it looks up its pager and tabs.
     auto* panel = root->AddComponent<SkinPanel>();
     root->SetActive(false);
@@ -248,10 +247,10 @@ SkinPanel* SkinPanelLayout::Build(Transform* parent) {
     dotRow->fitContent = true;
     panel->tabPointsTrf = dots->transform();
     GameObject* prev = FromBottom("prevBtn", m, -250, 190, 96, 96);
-    PanelParts::Picture(prev, "arrow_left", Color::Hex(0xffc93f));
+    PanelParts::Picture(prev, "arrow_left", Palette::YELLOW);
     swiper->prevBtn = prev->AddComponent<Button>();
     GameObject* next = FromBottom("nextBtn", m, 250, 190, 96, 96);
-    PanelParts::Picture(next, "arrow_right", Color::Hex(0xffc93f));
+    PanelParts::Picture(next, "arrow_right", Palette::YELLOW);
     swiper->nextBtn = next->AddComponent<Button>();
 
     panel->rdBtn = RoundButton("rdBtn", m, -380, 150, "UI", "dice", "Random");
@@ -262,7 +261,7 @@ SkinPanel* SkinPanelLayout::Build(Transform* parent) {
     BuildInfoView(panel, c);
 
     GameObject* close = FromBottom("closeBtn", c, 440, SHEET_HEIGHT - 20, 110, 110);
-    PanelParts::Picture(close, "close", Color::Hex(0xff5a5a));
+    PanelParts::Picture(close, "close", Palette::RED);
     panel->closeBtn = close->AddComponent<Button>();
 
     panel->itemPrefab = Resources::FindTemplate(CELL_TEMPLATE);

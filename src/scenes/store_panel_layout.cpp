@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/skeleton_graphic.h"
 #include "platform/ui/text.h"
+#include "scenes/palette.h"
 #include "scenes/panel_parts.h"
 #include "ui/panels/store_panel.h"
 #include "ui/widgets/notifi_btn.h"
@@ -13,8 +14,6 @@
 using namespace eng;
 
 namespace {
-const Color INK = Color::Hex(0x2b2233);
-const Color WHITE = Color::white();
 
 RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
@@ -53,7 +52,7 @@ SkeletonGraphic* Figure(const std::string& name, Transform* parent, float x, flo
 StorePanel* StorePanelLayout::Build(Transform* parent) {
     GameObject* root = GameObject::Create("StorePanel", parent, true);
     RectOf(root)->Stretch();
-    PanelParts::Picture(root, "store_bg", Color::Hex(0xffe3b8));  // takes the pointer off the menu
+    PanelParts::Picture(root, "store_bg", Palette::SAND);  // takes the pointer off the menu
     auto* store = root->AddComponent<StorePanel>();
     Transform* r = root->transform();
 
@@ -67,14 +66,14 @@ StorePanel* StorePanelLayout::Build(Transform* parent) {
     srt->sizeDelta = {1380, 900};
     store->anim = Figure("anim", stage->transform(), 1140, 640, "shop_keeper", 1.1f);
     GameObject* counter = At("counter", stage->transform(), 1140, 640, 480, 280);
-    Still(PanelParts::Picture(counter, "store_counter", Color::Hex(0xc98a4b)));
+    Still(PanelParts::Picture(counter, "store_counter", Palette::COUNTER));
     store->character = Figure("character", stage->transform(), -291, 500, "cat", 1.4f);
 
     GameObject* title = At("title", r, 540, 1760, 700, 175);
-    Still(PanelParts::Picture(title, "title_win", Color::Hex(0xbf962f)));
-    PanelParts::Label("text", title->transform(), "STORE", 70, WHITE);
+    Still(PanelParts::Picture(title, "title_win", Palette::RIBBON));
+    PanelParts::Label("text", title->transform(), "STORE", 70, Palette::ON_COLOUR);
 
-    store->backBtn = PanelParts::MakeButton("backBtn", r, 0, 0, 120, 120, "close", Color::Hex(0xff5a5a));
+    store->backBtn = PanelParts::MakeButton("backBtn", r, 0, 0, 120, 120, "close", Palette::RED);
     RectTransform* back = RectOf(store->backBtn->gameObject());
     back->SetAnchors({0, 1}, {0, 1});
     back->anchoredPosition = {90, -90};
@@ -82,37 +81,37 @@ StorePanel* StorePanelLayout::Build(Transform* parent) {
     GameObject* gold = At("gold", r, 0, 0, 300, 100);
     RectOf(gold)->SetAnchors({1, 1}, {1, 1});
     RectOf(gold)->anchoredPosition = {-180, -90};
-    Still(PanelParts::Picture(gold, "bar_bg", Color::Hex(0x5b4e72)));
-    Still(PanelParts::Picture(PanelParts::Box("goldIcon", gold->transform(), -110, 0, 84, 84), "gold_icon", Color::Hex(0xffcf2f)));
+    Still(PanelParts::Picture(gold, "bar_bg", Palette::BAR_TRACK));
+    Still(PanelParts::Picture(PanelParts::Box("goldIcon", gold->transform(), -110, 0, 84, 84), "gold_icon", Palette::COIN));
     GameObject* goldText = PanelParts::Box("goldTxt", gold->transform(), 40, 0, 190, 90);
-    store->goldTxt = Left(PanelParts::Label("text", goldText->transform(), "0", 54, WHITE));
+    store->goldTxt = Left(PanelParts::Label("text", goldText->transform(), "0", 54, Palette::ON_COLOUR));
 
-    PanelParts::Label("caption", At("caption", r, 540, 860, 900, 70)->transform(), "A surprise skin for gold!", 48, INK);
+    PanelParts::Label("caption", At("caption", r, 540, 860, 900, 70)->transform(), "A surprise skin for gold!", 48, Palette::INK);
 
     // The buy button: coin and price.
-    Button* buy = PanelParts::MakeButton("purchaseBtn", r, 0, 0, 620, 190, "btn_yellow", Color::Hex(0xffc93f));
+    Button* buy = PanelParts::MakeButton("purchaseBtn", r, 0, 0, 620, 190, "btn_yellow", Palette::YELLOW);
     RectTransform* brt = RectOf(buy->gameObject());
     brt->SetAnchors({0, 0}, {0, 0});
     brt->anchoredPosition = {540, 700};
-    Still(PanelParts::Picture(PanelParts::Box("coin", buy->transform(), -170, 4, 100, 100), "gold_icon", Color::Hex(0xffcf2f)));
+    Still(PanelParts::Picture(PanelParts::Box("coin", buy->transform(), -170, 4, 100, 100), "gold_icon", Palette::COIN));
     // Wide enough for SOLD OUT beside the coin.
     GameObject* price = PanelParts::Box("priceTxt", buy->transform(), 75, 4, 360, 150);
-    store->priceTxt = PanelParts::Label("text", price->transform(), "0", 60, WHITE);
+    store->priceTxt = PanelParts::Label("text", price->transform(), "0", 60, Palette::ON_COLOUR);
     store->purchaseBtn = buy;
 
     // The free gold: mark first (the button's child 0), then the ad badge, the amount and its coin.
     GameObject* ads = At("watchAdsBtn", r, 540, 440, 560, 170);
-    PanelParts::Picture(ads, "btn_green", Color::Hex(0x3fcf6a));
+    PanelParts::Picture(ads, "btn_green", Palette::GREEN);
     store->watchAdsBtn = ads->AddComponent<NotifiBtn>();
-    Still(PanelParts::Picture(PanelParts::Box("notifiIcon", ads->transform(), 262, 70, 56, 56), "notify_dot", Color::Hex(0xee3833)));
-    Still(PanelParts::Picture(PanelParts::Box("adBadge", ads->transform(), -180, 4, 120, 78), "ad_badge", Color::Hex(0xffc93f)));
+    Still(PanelParts::Picture(PanelParts::Box("notifiIcon", ads->transform(), 262, 70, 56, 56), "notify_dot", Palette::MARK_RED));
+    Still(PanelParts::Picture(PanelParts::Box("adBadge", ads->transform(), -180, 4, 120, 78), "ad_badge", Palette::YELLOW));
     GameObject* amount = PanelParts::Box("amountAdsTxt", ads->transform(), 40, 4, 220, 140);
-    store->amountAdsTxt = PanelParts::Label("text", amount->transform(), "+0", 62, WHITE);
-    Still(PanelParts::Picture(PanelParts::Box("coin", ads->transform(), 190, 4, 80, 80), "gold_icon", Color::Hex(0xffcf2f)));
-    PanelParts::Label("freeGold", At("freeGold", r, 540, 570, 600, 60)->transform(), "Free gold", 44, INK);
+    store->amountAdsTxt = PanelParts::Label("text", amount->transform(), "+0", 62, Palette::ON_COLOUR);
+    Still(PanelParts::Picture(PanelParts::Box("coin", ads->transform(), 190, 4, 80, 80), "gold_icon", Palette::COIN));
+    PanelParts::Label("freeGold", At("freeGold", r, 540, 570, 600, 60)->transform(), "Free gold", 44, Palette::INK);
 
     GameObject* cd = At("cdHolder", r, 540, 300, 500, 90);
-    store->cdTxt = PanelParts::Label("cdTxt", cd->transform(), "05 : 00", 60, INK);
+    store->cdTxt = PanelParts::Label("cdTxt", cd->transform(), "05 : 00", 60, Palette::INK);
 
     root->SetActive(false);
     return store;

@@ -7,40 +7,42 @@
 #include "platform/ui/image.h"
 #include "platform/ui/particle_burst.h"
 #include "platform/ui/text.h"
+#include "scenes/dialog.h"
+#include "scenes/palette.h"
 #include "scenes/panel_parts.h"
 #include "ui/panels/unlock_item_popup.h"
 
 using namespace eng;
 
 UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
-    GameObject* root = PanelParts::Backdrop("UnlockItemPopup", parent);
-    root->GetComponent<Image>()->color = Color(0.05f, 0.03f, 0.1f, 0.85f);
-    auto* popup = root->AddComponent<UnlockItemPopup>();
+    Dialog d("UnlockItemPopup", parent);
+    GameObject* root = d.root();
+    root->GetComponent<Image>()->color = Palette::DIM_DEEP;
+    auto* popup = d.Panel<UnlockItemPopup>();
     Transform* r = root->transform();
 
     // The popup pulses giftGo around scale 1; the picture inside carries the size.
     GameObject* gift = PanelParts::Box("giftGo", r, 0, 80, 160, 160);
     GameObject* box = PanelParts::Box("gift", gift->transform(), 0, 0, 160, 160);
     box->transform()->localScale = {3.2f, 3.2f, 1};
-    PanelParts::Picture(box, "gift_box", Color::Hex(0xd9c7ff))->hitTarget = false;
+    PanelParts::Picture(box, "gift_box", Palette::GIFT, false);
     popup->giftGo = gift;
 
     GameObject* group = GameObject::Create("iconGo", r, true);
     static_cast<RectTransform*>(group->transform())->Stretch();
     Transform* g = group->transform();
     GameObject* glow = PanelParts::Box("glow", g, 0, 80, 640, 640);
-    Image* rays = PanelParts::Picture(glow, "star", Color::Hex(0xffe28a));
-    rays->color = Color(1, 0.92f, 0.5f, 0.95f);
-    rays->hitTarget = false;
+    Image* rays = PanelParts::Picture(glow, "star", Palette::GLOW_BRIGHT, false);
+    rays->color = Palette::GLOW_BRIGHT;
     GameObject* holder = PanelParts::Box("iconHolder", g, 0, 80, 160, 160);
     holder->transform()->localScale = {2.4f, 2.4f, 1};
     GameObject* icon = PanelParts::Box("itemIcon", holder->transform(), 0, 0, 160, 160);
-    popup->itemIcon = PanelParts::Picture(icon, "gift_box", Color::Hex(0xd9c7ff));
-    popup->itemIcon->hitTarget = false;
+    popup->itemIcon = PanelParts::Picture(icon, "gift_box", Palette::GIFT, false);
     GameObject* heading = PanelParts::Box("heading", g, 0, 520, 900, 120);
-    PanelParts::Label("text", heading->transform(), "YOU GOT", 72, Color::Hex(0xffd54a));
+    PanelParts::Label("text", heading->transform(), "YOU GOT", 72, Palette::HEADING_GOLD);
     GameObject* name = PanelParts::Box("nameItemTxt", g, 0, -330, 900, 110);
-    popup->nameItemTxt = PanelParts::Label("text", name->transform(), "", 80, Color::white());
+    popup->nameItemTxt = PanelParts::Label("text", name->transform(), "", 80, Palette::ON_COLOUR);
+    popup->nameItemTxt->shrinkToFit = true;
     group->SetActive(false);
     popup->iconGo = group;
 

@@ -77,7 +77,10 @@ void AdsController::ShowRewarded(Action onComplete, Action onSkip) {
     if (showing_) return;  // one on screen at a time; its callbacks stay its own
     OnRewardedCompleted = std::move(onComplete);
     OnRewardedSkiped = std::move(onSkip);
-    if (!IsRewardedReady()) return;
+    if (!IsRewardedReady()) {
+        onNoVideo.Raise();
+        return;
+    }
 
     Weak<AdsController> self(this);
     uint64_t serial = serial_;
@@ -171,6 +174,7 @@ void AdsController::OnClosed() {
 void AdsController::OnFailedToShow() {
     showing_ = false;
     RunOnce(OnRewardedSkiped);
+    onNoVideo.Raise();
     RequestRewarded();
 }
 

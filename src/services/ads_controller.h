@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/singleton.h"
+#include "platform/core/notification.h"
 
 // Keeps one rewarded advertisement loaded and shows it when the player asks for one.
 class AdsController : public Singleton<AdsController> {
@@ -12,6 +13,10 @@ public:
     using Action = std::function<void()>;
     // The local service takes no targeting options; present once the service has started.
     struct AdRequest {};
+
+    // The player asked for an advertisement and none could be shown (none loaded, or it failed
+    // to show); the interface says so. Nothing else changes: no callback runs.
+    static inline eng::Notification<> onNoVideo;
 
     // Text asset holding the ad units; missing keys (or a missing asset) keep the test unit.
     static constexpr const char* AD_UNITS_ASSET = "AdUnits";

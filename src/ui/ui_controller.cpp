@@ -27,7 +27,9 @@
 #include "ui/panels/home_screen_panel.h"
 #include "ui/panels/rate_us_popup.h"
 #include "ui/panels/start_unlock_daily_popup.h"
+#include "services/ads_controller.h"
 #include "ui/widgets/notifi_btn.h"
+#include "ui/widgets/toast.h"
 
 using namespace eng;
 
@@ -62,6 +64,11 @@ void UIController::OnCreate() {
     DataManager::onDailyItemsUpdated.Add(
         [this] {
             if (homeScreenPanel) homeScreenPanel->SetNotifiDailyBtn();
+        },
+        owner);
+    AdsController::onNoVideo.Add(
+        [this] {
+            if (toast) toast->Show(NO_VIDEO);
         },
         owner);
 }

@@ -24,6 +24,7 @@ namespace eng {
 class Template;
 class Text;
 }  // namespace eng
+class Toast;
 class TopbarPanel;
 namespace eng { class Transform; }
 class TutPanel;
@@ -34,6 +35,8 @@ class WinPanel;
 // A panel that is not in the scene is left null and simply skipped.
 class UIController : public Singleton<UIController> {
 public:
+    static constexpr const char* NO_VIDEO = "No video right now, try again later";
+
     TopbarPanel* topbarPanel = nullptr;
     HomeScreenPanel* homeScreenPanel = nullptr;
     RewardPanel* rewardPanel = nullptr;
@@ -54,6 +57,7 @@ public:
     eng::GameObject* startIcon = nullptr;
     PausePanel* pausePanel = nullptr;  // Escape during a run
     eng::GameObject* continueHint = nullptr;  // "tap to go on" after a continue, until the press
+    Toast* toast = nullptr;  // short messages over everything
 
     void SetNotifiCollectionBtn();
     // Counts txtGold from GoldBefore to Gold; call right after Gold was set.

@@ -113,9 +113,12 @@ TEST_F(AdsControllerTest, MissingUnitAssetFallsBackToTheTestUnit) {
 
 TEST_F(AdsControllerTest, NothingReadyShowsNothingRunsNoCallbackAndStartsALoad) {
     AdsController* c = Scripted();
+    int noVideo = 0;
+    AdsController::onNoVideo.Add([&] { ++noVideo; }, c->gameObject()->handle());
     ASSERT_EQ(loads.size(), 1u);
     c->ShowRewarded(Complete(), Skip());
     EXPECT_EQ(ads->shows, 0);
+    EXPECT_EQ(noVideo, 1) << "the player hears there is no video";
     EXPECT_EQ(loads.size(), 2u);
     EXPECT_FALSE(c->OnRewardedCompleted);
     // The first load answering late must not revive the cleared callbacks.
@@ -139,6 +142,8 @@ TEST_F(AdsControllerTest, CloseDecidesCompletionOnceAndReloads) {
         {"failed to show", false, false, true, 0, 1},
     };
     AdsController* c = Scripted();
+    int noVideo = 0;
+    AdsController::onNoVideo.Add([&] { ++noVideo; }, c->gameObject()->handle());
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         completed = skipped = 0;
@@ -156,6 +161,9 @@ TEST_F(AdsControllerTest, CloseDecidesCompletionOnceAndReloads) {
         }
         EXPECT_EQ(completed, k.completed);
         EXPECT_EQ(skipped, k.skipped);
+        // Only a show that failed is news for the player: a close is their own doing.
+        EXPECT_EQ(noVideo, k.failToShow ? 1 : 0);
+        noVideo = 0;
         EXPECT_EQ(loads.size(), loadsBefore + 1) << "a new advertisement loads after every close";
         // Late or repeated reports of the same advertisement change nothing.
         cb.onClosed();

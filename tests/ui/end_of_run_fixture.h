@@ -27,10 +27,12 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "scenes/fail_popup_layout.h"
+#include "scenes/gameplay_ui.h"
 #include "scenes/win_panel_layout.h"
 #include "services/ads_controller.h"
 #include "ui/panels/fail_popup.h"
 #include "ui/panels/topbar_panel.h"
+#include "ui/widgets/toast.h"
 #include "ui/panels/win_panel.h"
 #include "support/test_engine.h"
 #include "ui/ui_controller.h"
@@ -75,6 +77,7 @@ protected:
         ui->goldPrefab = eng::Resources::FindTemplate("Test/GoldIcon");
         ui->failPopup = fail = FailPopupLayout::Build(root->transform());
         ui->winPanel = win = WinPanelLayout::Build(root->transform());
+        ui->toast = GameplayUi::BuildToast(root->transform());
         ads = eng::GameObject::Create("AdsController")->AddComponent<AdsController>();
         ads->dontDestroyOnLoad = adsSurviveLoads;
         eng::Engine::EndConstruction();
@@ -95,6 +98,10 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
+    }
+    // The message over everything says no advertisement could be had.
+    bool SaysNoVideo() const {
+        return ui->toast && ui->toast->IsShowing() && ui->toast->label->text == UIController::NO_VIDEO;
     }
     // Seconds of frames, to the nearest frame.
     void Seconds(double s) { Frames(int(s * 60 + 0.5)); }

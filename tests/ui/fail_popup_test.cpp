@@ -102,18 +102,26 @@ TEST_F(FailPopupTest, AdvertisementCompletedAtFourSecondsContinuesTheRun) {
     EXPECT_EQ(IndexOf(Clips("sfx"), SoundController::LOSE), -1);
 }
 
-TEST_F(FailPopupTest, NoAdvertisementLeavesTheCountdownRunning) {
-    Services::LocalAds().SetMode("unavailable", 1);
-    Load();
-    fail->Show();
-    Seconds(1);
-    Click(fail->continueBtn);
-    EXPECT_FALSE(Services::LocalAds().showing());
-    EXPECT_TRUE(fail->IsShowing());
-    Seconds(4.2);
-    EXPECT_TRUE(Active(fail->failTitle));
-    Seconds(1);
-    EXPECT_EQ(SceneLoads(), 1);
+TEST_F(FailPopupTest, NoAdvertisementSaysSoAndLeavesTheCountdownRunning) {
+    for (const char* mode : {"unavailable", "fail"}) {
+        SCOPED_TRACE(mode);
+        Services::LocalAds().SetMode(mode, 1);
+        Load();
+        fail->Show();
+        Seconds(1);
+        EXPECT_FALSE(SaysNoVideo());
+        Click(fail->continueBtn);
+        Frame();
+        EXPECT_FALSE(Services::LocalAds().showing());
+        EXPECT_TRUE(fail->IsShowing());
+        EXPECT_TRUE(SaysNoVideo());
+        Seconds(4.2);
+        EXPECT_TRUE(Active(fail->failTitle));
+        EXPECT_FALSE(GameplayController::Instance()->isContinue);
+        EXPECT_FALSE(SaysNoVideo()) << "gone by itself";
+        Seconds(1);
+        EXPECT_EQ(SceneLoads(), 1);
+    }
 }
 
 TEST_F(FailPopupTest, TheGameStandsStillBehindTheAdvertisementSoALongOneStillContinues) {

@@ -216,6 +216,11 @@ TEST_F(StoreTest, AnAdvertisementNotWatchedToTheEndChangesNothing) {
         EXPECT_EQ(Data()->playerData.timeCdWatchAds, 0);
         EXPECT_TRUE(store->watchAdsBtn->interactable());
         EXPECT_FALSE(store->cdTxt->gameObject()->activeSelf());
+        // A skip is the player's own choice; no video at all is said.
+        int said = 0;
+        for (auto& e : Trace::Events("toast")) said += e["text"] == UIController::NO_VIDEO;
+        EXPECT_EQ(said, std::string(mode) == "skip" ? 0 : 1);
+        Trace::ClearCaptured();
     }
 }
 

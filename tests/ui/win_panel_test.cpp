@@ -157,6 +157,23 @@ TEST_F(WinPanelTest, SkippedAdvertisementPaysNothingAndKeepsBothClaims) {
     EXPECT_EQ(SceneLoads(), 1);
 }
 
+TEST_F(WinPanelTest, NoVideoForTheBonusSaysSoAndPaysNothing) {
+    for (const char* mode : {"unavailable", "fail"}) {
+        SCOPED_TRACE(mode);
+        Services::LocalAds().SetMode(mode, 1);
+        Load();
+        Record(2, 0);
+        ShowAndRun();
+        Click(win->claimBonusBtn);
+        Frame();
+        EXPECT_TRUE(SaysNoVideo());
+        Seconds(1.5);
+        EXPECT_EQ(Gold(), 100);
+        EXPECT_TRUE(win->claimBtn->interactable());
+        EXPECT_EQ(SceneLoads(), 0);
+    }
+}
+
 TEST_F(WinPanelTest, BonusCompletionAfterThePlainClaimStartedPaysNothingMore) {
     adsSurviveLoads = true;
     Services::LocalAds().SetMode("complete", 4);

@@ -6,10 +6,24 @@
 
 namespace eng {
 
+float Text::FittedSize(Vector2 box) const {
+    if (!shrinkToFit || text.empty() || fontSize <= 0 || !Graphics::available()) return fontSize;
+    // Measured at the size asked for: the font scales evenly, so one measure gives the ratio.
+    Vector2 m = Graphics::MeasureText(text, fontSize);
+    if (bold) m.x += std::max(1.f, fontSize / 28);
+    // A little room: glyphs are hinted at the drawn size, not exactly in proportion.
+    box = box * 0.96f;
+    float k = 1;
+    if (m.x > box.x && m.x > 0) k = std::min(k, box.x / m.x);
+    if (m.y > box.y && m.y > 0) k = std::min(k, box.y / m.y);
+    return fontSize * k;
+}
+
 void Text::Draw(const UiDrawState& state) {
     if (!Graphics::available() || text.empty() || fontSize <= 0) return;
-    Rect screen = Canvas::CanvasToScreen(state.Apply(canvasRect()));
-    float px = fontSize * Canvas::ScaleFactor() * state.scale;
+    Rect own = canvasRect();
+    Rect screen = Canvas::CanvasToScreen(state.Apply(own));
+    float px = FittedSize({own.width, own.height}) * Canvas::ScaleFactor() * state.scale;
     if (px < 1) return;
     int a = int(alignment);
     int align = a % 3, valign = a / 3;

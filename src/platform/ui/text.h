@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/vector2.h"
 #include "platform/ui/graphic.h"
 #include <string>
 
@@ -17,9 +18,14 @@ public:
     float fontSize = 40;  // canvas units
     Alignment alignment = Alignment::MiddleCenter;
     bool bold = false;
+    // Drawn smaller when the text at `fontSize` would not fit its rectangle (a long number in a
+    // round badge); never larger.
+    bool shrinkToFit = false;
 
     Text() { color = Color::black(); }
     void Draw(const UiDrawState& state) override;
+    // The font size the text is drawn at in a rectangle of `box` canvas units.
+    float FittedSize(Vector2 box) const;
 };
 
 }  // namespace eng
