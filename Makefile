@@ -1,20 +1,27 @@
-# make play: install what is missing, build the release game and start it.
+# make play: install what is missing, build the release game (the game alone) and start it.
 # make test: install, build and run every test in the dev and asan builds, and each fuzz target briefly.
 # make fuzz: each fuzz target for FUZZ_SECONDS (default 600), FUZZ_JOBS at a time.
+# JOBS (default: every core) is how many compilers and tests run at once.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build deps dev asan release bench package campaign clean fuzz fuzz-build
+.PHONY: play test build game deps dev asan release bench package campaign clean fuzz fuzz-build
 
 deps:
 	@bash scripts/install-deps
 
+# The release build with its tests and benchmarks (for make bench).
 release: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
-build: release
+# The game alone: what a player waits for.
+game: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target tiptoe
 
-play: release
+build: game
+
+play: game
 	./build/release/tiptoe
 
 dev: deps
@@ -30,8 +37,8 @@ fuzz-build: deps
 	@cmake --build --preset fuzz -j $(JOBS)
 
 test: dev asan fuzz-build
-	ctest --preset dev
-	ctest --preset asan
+	ctest --preset dev -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 	scripts/fuzz --runs 2000
 
 FUZZ_SECONDS ?= 600
@@ -47,13 +54,14 @@ bench: release
 	@echo "== bench/startup.py"; python3 bench/startup.py build/release/tiptoe
 	@echo "== bench/installed_size.sh"; bash bench/installed_size.sh build/release
 
-package: release
-	@cd build/release && cpack
+# A Debian package of the release game: build/release/tiptoe_VERSION_ARCH.deb.
+package: game
+	@packaging/make-deb build/release
 
 # make campaign: the planner plays every one of the first thousand generated levels and measures
 # every shipped level against its floor (long).
 campaign: dev
-	TIPTOE_CAMPAIGN=1 ctest --preset dev -R "GeneratedLevelsTest|LevelFloors"
+	TIPTOE_CAMPAIGN=1 ctest --preset dev -j $(JOBS) -R "GeneratedLevelsTest|LevelFloors"
 
 clean:
 	rm -rf build
