@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
-"""Exec to the first frame shown in a real window, on the virtual display, for both renderers.
+"""Exec to the first frame shown in a real window, and peak memory, beside a bare SDL2 program.
 
-Runs the release game many times (interleaving the renderers), each time from exec until the
-window loop has presented its first frame (it writes the monotonic clock to the file named by
-TIPTOE_FIRST_FRAME_FILE), and prints the medians beside the budget.
+Each round runs the release game and the floor (bench/startup_floor.cpp, built here: a bare SDL2
+program that opens the same window, presents one cleared frame and goes on presenting for as long
+as the game runs) on both renderers, interleaved, so the two share the machine's state. Each
+program writes the monotonic clock to the file named by TIPTOE_FIRST_FRAME_FILE once its first
+frame is presented; its peak resident memory comes from the kernel when it exits. Prints the
+medians and their ratio beside the budget.
 
 A player's start finds the data folder of the last one (the pictures kept there among it): each
 renderer keeps its own folder from run to run, and the very first start, on an empty folder, is
-timed apart. The display is started with -noreset: a desktop's X server never resets between
-two programs, while a bare Xvfb does so whenever its last client leaves, and the next program
-would wait that out.
+timed apart (against the floor's run of the same round). The display is started with -noreset: a
+desktop's X server never resets between two programs, while a bare Xvfb does so whenever its last
+client leaves, and the next program would wait that out.
 Usage: bench/startup.py [BINARY] [--runs N] [--display :N]
 """
 import argparse
 import os
+import shlex
 import shutil
 import statistics
 import subprocess
@@ -21,7 +25,13 @@ import sys
 import tempfile
 import time
 
-BUDGET_MS = 150.0
+START_BUDGET = 1.2        # times the floor, the player's folder kept
+FIRST_START_BUDGET = 1.4  # times the floor, the very first start
+MEMORY_BUDGET = 2.0       # times the floor's peak memory
+WINDOW = (540, 960)
+SECONDS = 0.2
+# Both programs are told the renderer by SDL's own setting: the same one on both sides.
+RENDERERS = {"accelerated": "opengl", "software": "software"}
 
 
 def ensure_display(display):
@@ -38,27 +48,31 @@ def ensure_display(display):
     sys.exit("no virtual display at " + display)
 
 
-def one_run(binary, display, renderer, work, fresh=False):
+def build_floor(here, work):
+    floor = os.path.join(work, "startup_floor")
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2"], capture_output=True, text=True, check=True)
+    subprocess.run(["c++", "-O2", "-o", floor, os.path.join(here, "startup_floor.cpp")] + shlex.split(flags.stdout),
+                   check=True)
+    return floor
+
+
+def timed(argv, display, renderer, work):
+    """(ms from exec to the first frame shown, peak resident MB), or None when no frame came."""
     probe = os.path.join(work, "first_frame")
-    data = os.path.join(work, "data-" + renderer)
-    if fresh:
-        shutil.rmtree(data, ignore_errors=True)
     if os.path.exists(probe):
         os.remove(probe)
-    env = dict(os.environ, DISPLAY=display, TIPTOE_FIRST_FRAME_FILE=probe, SDL_AUDIODRIVER="dummy")
-    if renderer == "software":
-        env["SDL_RENDER_DRIVER"] = "software"
-    else:
-        env.pop("SDL_RENDER_DRIVER", None)
+    env = dict(os.environ, DISPLAY=display, TIPTOE_FIRST_FRAME_FILE=probe, SDL_AUDIODRIVER="dummy",
+               SDL_RENDER_DRIVER=RENDERERS[renderer])
     start = time.monotonic_ns()
-    subprocess.run([binary, "--seconds", "0.2", "--data-dir", data], env=env,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, _, usage = os.wait4(p.pid, 0)
+    p.returncode = 0  # reaped here
     try:
         with open(probe) as f:
             shown = int(f.read().strip())
     except (OSError, ValueError):
         return None
-    return (shown - start) / 1e6
+    return (shown - start) / 1e6, usage.ru_maxrss / 1024.0
 
 
 def main():
@@ -70,24 +84,49 @@ def main():
     args = ap.parse_args()
     xvfb = ensure_display(args.display)
     try:
-        times = {"accelerated": [], "software": []}
-        first = {r: [] for r in times}
+        kept = {r: {"game": [], "floor": []} for r in RENDERERS}
+        first = {r: {"game": [], "floor": []} for r in RENDERERS}
+        memory = {r: {"game": [], "floor": []} for r in RENDERERS}
         with tempfile.TemporaryDirectory() as work:
-            one_run(args.binary, args.display, "accelerated", work, fresh=True)  # warm the file cache
+            floor = build_floor(here, work)
+            floor_argv = [floor, str(WINDOW[0]), str(WINDOW[1]), str(SECONDS)]
+
+            def game_argv(renderer):
+                return [args.binary, "--seconds", str(SECONDS), "--data-dir", os.path.join(work, "data-" + renderer)]
+
+            for renderer in RENDERERS:  # warm the file cache and make each renderer's folder
+                timed(game_argv(renderer), args.display, renderer, work)
+                timed(floor_argv, args.display, renderer, work)
             for i in range(args.runs):
-                for renderer in times:
+                for renderer in RENDERERS:
                     # Every few rounds a start on an empty data folder, the player's very first.
                     fresh = i % 4 == 0
-                    ms = one_run(args.binary, args.display, renderer, work, fresh)
-                    if ms is None:
+                    if fresh:
+                        shutil.rmtree(os.path.join(work, "data-" + renderer), ignore_errors=True)
+                    game = timed(game_argv(renderer), args.display, renderer, work)
+                    base = timed(floor_argv, args.display, renderer, work)
+                    if game is None:
                         sys.exit("the game showed no frame (" + renderer + ")")
-                    (first if fresh else times)[renderer].append(ms)
-        for renderer, ms in times.items():
-            print("start to first frame shown, window, %s renderer: %.1f ms median of %d (budget %.0f ms)"
-                  % (renderer, statistics.median(ms), len(ms), BUDGET_MS))
-        for renderer, ms in first.items():
-            print("  the very first start (empty data folder), %s renderer: %.1f ms median of %d"
-                  % (renderer, statistics.median(ms), len(ms)))
+                    if base is None:
+                        sys.exit("the floor showed no frame (" + renderer + ")")
+                    to = first if fresh else kept
+                    to[renderer]["game"].append(game[0])
+                    to[renderer]["floor"].append(base[0])
+                    memory[renderer]["game"].append(game[1])
+                    memory[renderer]["floor"].append(base[1])
+
+        def line(what, unit, pair, budget):
+            g, f = statistics.median(pair["game"]), statistics.median(pair["floor"])
+            ratio = g / f
+            print("%s: %.1f %s against the floor's %.1f %s, %.2f x (budget %.1f x)%s; median of %d"
+                  % (what, g, unit, f, unit, ratio, budget, "  OVER" if ratio > budget else "", len(pair["game"])))
+
+        for renderer in RENDERERS:
+            line("start to first frame shown, window, %s renderer" % renderer, "ms", kept[renderer], START_BUDGET)
+            line("  the very first start (empty data folder), %s renderer" % renderer, "ms", first[renderer],
+                 FIRST_START_BUDGET)
+        for renderer in RENDERERS:
+            line("peak memory, window, %s renderer" % renderer, "MB", memory[renderer], MEMORY_BUDGET)
     finally:
         if xvfb:
             xvfb.kill()
