@@ -7,9 +7,9 @@
 #include "foundation/sound_controller.h"
 #include "gameplay/dog_scan.h"
 #include "gameplay/field_of_view.h"
-#include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
 #include "gameplay/run_interface.h"
+#include "gameplay/run_view.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_data.h"
@@ -43,14 +43,14 @@ std::string WithoutIcon(std::string name) {
     return name;
 }
 
-float DistanceRun() {
-    PlayerController* cat = GameplayController::Instance()->playerController;
+float DistanceRun(const RunView* run) {
+    PlayerController* cat = run ? run->Cat() : nullptr;
     return cat ? cat->DistanceTraveled() : 0.f;
 }
 
-FieldOfView* FirstCone() {
-    const std::vector<FieldOfView*>& fovs = GameplayController::Instance()->fovs;
-    return fovs.empty() ? nullptr : fovs.front();
+FieldOfView* FirstCone(const RunView* run) {
+    if (!run || run->Cones().empty()) return nullptr;
+    return run->Cones().front();
 }
 }  // namespace
 
@@ -93,9 +93,9 @@ void Enermy::OnAnimationComplete(const TrackEntry& entry) {
     } else if (name == "found") {
         Tweens::DelayedCall(
             FOUND_TO_POPUP,
-            [] {
+            [this] {
                 RunInterface::ShowFailPopup();
-                if (PlayerController* cat = GameplayController::Instance()->playerController) cat->SetActiveCollider(true);
+                if (PlayerController* cat = run ? run->Cat() : nullptr) cat->SetActiveCollider(true);
                 FirebaseController::Instance()->TrackEvent("level_lose", "level",
                                                            std::to_string(DataManager::Instance()->playerData.level));
             },
@@ -117,12 +117,10 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
     // A copy: the schedule outlives nothing, but the level list may be replaced under it.
     const std::vector<std::vector<float>> entries = data->EnermyData();
     const int levelNumber = data->level;
-    // Hosted by the controller, so it can outlive this dog; every wait checks it is still here.
-    const Weak<Enermy> self(this);
-    GameplayController* gc = GameplayController::Instance();
-    // After a win nothing of the schedule runs: a warning under way must not scan the cat on the
-    // win panel.
-    auto over = [&self, gc] { return !self.Get() || gc->hasFinish; };
+    // Started bound to this dog, so the schedule ends with it, and with the win, which stops the
+    // dog's sequences: a warning under way must not scan the cat on the win panel.
+    RunView* const view = run;
+    if (!view) co_return;
 
     for (size_t i = 0; i < entries.size(); ++i) {
         DogScan scan;
@@ -132,13 +130,11 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
             continue;
         }
         const float trigger = scan.trigger + distanceDetected + curDistanceTraveled;
-        if (DistanceRun() > trigger) continue;
-        co_await WaitUntil([trigger] { return DistanceRun() >= trigger; });
-        if (over()) co_return;
+        if (DistanceRun(view) > trigger) continue;
+        co_await WaitUntil([view, trigger] { return DistanceRun(view) >= trigger; });
 
         SetAnimation("start_1", false);
         co_await WaitSeconds(scan.TurnAfter());
-        if (over()) co_return;
 
         SetAnimation("start_3", false);
         if (scan.kind() != DogScan::Kind::Fake)
@@ -146,39 +142,35 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
                 SCAN_SOUND_DELAY,
                 [this] { SoundController::Instance()->PlayObjectSound(audioSource, SoundController::SCAN, false); }, true,
                 this);
-        if (FieldOfView* cone = FirstCone(); cone && leftEye) cone->SetOrigin(leftEye->position(), true);
-        gc->SetActiveFovs(true);
+        if (FieldOfView* cone = FirstCone(view); cone && leftEye) cone->SetOrigin(leftEye->position(), true);
+        view->SetConesActive(true);
         float scanClock = 0;
 
         if (scan.kind() == DogScan::Kind::Fake) {
             SetAnimation("hide_2", false);
-            gc->SetActiveFovs(false);
+            view->SetConesActive(false);
             continue;
         }
         if (scan.kind() == DogScan::Kind::Sweep) {
             co_await WaitSeconds(DogScan::TURN_TIME);
-            if (over()) co_return;
-            co_await SweepSetUp();
+                co_await SweepSetUp();
             co_return;
         }
 
         co_await WaitSeconds(DogScan::TURN_TIME);
-        if (over()) co_return;
         SetAnimation("scan", false);
         isScanning = true;
         distanceDetected = 0;
-        while (scanClock < scan.scan && gc->CheckEnermyScan()) {
+        while (scanClock < scan.scan && view->ScanGoesOn()) {
             co_await WaitFixedStep();
-            if (over()) co_return;
-            // A frozen dog (the tutorial) does not use up its scan time.
+                // A frozen dog (the tutorial) does not use up its scan time.
             if (AnimTimeScale() == 0) {
-                co_await WaitUntil([self] { return !self.Get() || self.Get()->AnimTimeScale() == 1; });
-                if (over()) co_return;
-            }
+                co_await WaitUntil([this] { return AnimTimeScale() == 1; });
+                    }
             scanClock += Time::fixedDeltaTime;
-            for (FieldOfView* cone : gc->fovs)
+            for (FieldOfView* cone : view->Cones())
                 if (cone) cone->UpdateViewDistance(DogScan::SCAN_GROWTH);
-            if (gc->hasDetected) {
+            if (view->Detected()) {
                 isScanning = false;
                 co_return;
             }
@@ -187,13 +179,12 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
         SetAnimation("not_found", false);
         SoundController::Instance()->PlayOneShotClipByName(SoundController::DETECT_NOTHING);
         PauseAudioSource();
-        gc->SetActiveFovs(false);
+        view->SetConesActive(false);
     }
 }
 
 Sequence Enermy::SweepSetUp() {
-    const Weak<Enermy> self(this);
-    FieldOfView* cone = FirstCone();
+    FieldOfView* cone = FirstCone(run);
     if (cone) {
         cone->viewDistance = DogScan::START_VIEW_DISTANCE;
         cone->origin = sweep_.minOriginPos;
@@ -204,7 +195,6 @@ Sequence Enermy::SweepSetUp() {
     SetAnimation("scan", false);
     for (float t = DogSweep::OPEN_TIME; t > 0;) {
         co_await WaitFixedStep();
-        if (!self.Get() || GameplayController::Instance()->hasFinish) co_return;
         if (cone) cone->UpdateViewDistance(DogSweep::OPEN_GROWTH);
         t -= Time::fixedDeltaTime;
     }
@@ -218,16 +208,16 @@ void Enermy::FixedUpdate() {
 }
 
 void Enermy::Sweep() {
-    GameplayController* gc = GameplayController::Instance();
-    if (gc->hasDetected) {
-        gc->SetActiveFovs(false);
+    if (!run) return;
+    if (run->Detected()) {
+        run->SetConesActive(false);
         PauseAudioSource();
-        distanceDetected = DistanceRun();
+        distanceDetected = DistanceRun(run);
         isScanning = false;
         return;
     }
     const float step = Time::fixedDeltaTime;
-    FieldOfView* cone = FirstCone();
+    FieldOfView* cone = FirstCone(run);
     if (!cone && !sweep_.scanCooldown) return;
     // A timed scan after the sweep began aims the cone anew; the sweep turns it from there.
     if (cone) sweep_.angle = cone->startingAngle;

@@ -44,7 +44,7 @@ public:
     // Track 0; the second eye shows exactly while "scan" plays.
     void SetAnimation(const std::string& name, bool loop);
     // The scan schedule of level index `level`, every trigger shifted by `curDistanceTraveled`.
-    // Hosted by the gameplay controller.
+    // Hosted by the gameplay controller and bound to this dog.
     eng::Sequence EnermyAttack(int level, float curDistanceTraveled);
     // Wears the dog skin and the accessory together, keeping the record's other piece.
     void CreateEnermySkin(const std::string& skinName, ItemType type);

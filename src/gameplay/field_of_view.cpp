@@ -2,9 +2,9 @@
 #include <cmath>
 #include <numbers>
 #include "gameplay/course_objects/real_bird_object.h"
-#include "gameplay/gameplay_controller.h"
 #include "gameplay/layers.h"
 #include "gameplay/player_controller.h"
+#include "gameplay/run_view.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics.h"
@@ -63,7 +63,7 @@ void FieldOfView::LateUpdate() {
             // Every ray on the cat reports; the controller acts on the first. A startled bird
             // drops its collider, so the rays after it pass where it sat.
             GameObject* struck = hit.collider->gameObject();
-            if (struck->GetComponent<PlayerController>()) GameplayController::Instance()->OnEnermyDetectedPlayer();
+            if (run && struck->GetComponent<PlayerController>()) run->CatSeen();
             if (auto* bird = struck->GetComponent<RealBirdObject>()) bird->OnAction();
         }
         if (i > 0) {

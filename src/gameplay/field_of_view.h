@@ -9,6 +9,7 @@ class MeshRenderer;
 class Transform;
 struct Material;
 }  // namespace eng
+class RunView;
 
 // The dog's vision cone: a fan of rays from its origin, drawn as a mesh that ends where each ray
 // is stopped; the one place where the cat is seen. The gameplay controller switches its object
@@ -26,6 +27,7 @@ public:
     eng::Vector3 origin;                            // apex, world space
     float startingAngle = 0;                   // first ray, degrees from +x; the fan runs clockwise
     eng::Transform* triangle = nullptr;             // turned by the dog's sweep, never by the cone
+    RunView* run = nullptr;                         // told when a ray strikes the cat
 
     FieldOfView();
 

@@ -163,6 +163,11 @@ void GameplayController::OnEnermyDetectedPlayer() {
     Vibrate(50);
 }
 
+void GameplayController::SetCat(PlayerController* cat) {
+    playerController = cat;
+    if (cat) cat->run = this;
+}
+
 void GameplayController::SetActiveFovs(bool isActive) {
     for (FieldOfView* fov : fovs)
         if (fov) fov->gameObject()->SetActive(isActive);
@@ -176,7 +181,7 @@ void GameplayController::OnContinue() {
     if (playerController) playerController->SetAnimation("stand", true, false, false);
     if (enermy) {
         enermy->SetAnimation("idle", false);
-        StartSequence(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0));
+        StartSequence(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0), enermy);
     }
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
     isContinue = true;
@@ -274,11 +279,14 @@ void GameplayController::MoveRelativeToThePlayer(float speed) {
 }
 
 Sequence GameplayController::GenerateObstacle(Level level) {
-    if (enermy) StartSequence(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0));
+    if (enermy) StartSequence(enermy->EnermyAttack(DataManager::Instance()->playerData.level, 0), enermy);
     co_await WalkMilestones(level, 0, true);
     if (Template* t = FindTemplate(MilestoneIds::FINISH)) {
         GameObject* go = Object::Instantiate(t, obstacleTrf);
-        if (NPC* npc = go ? go->GetComponent<NPC>() : nullptr) npc->InitData(level.totalDistance);
+        if (NPC* npc = go ? go->GetComponent<NPC>() : nullptr) {
+            npc->run = this;
+            npc->InitData(level.totalDistance);
+        }
     } else {
         Log::Error("dont exist npc id " + std::to_string(MilestoneIds::FINISH));
     }
@@ -309,6 +317,7 @@ Sequence GameplayController::WalkMilestones(Level level, float offset, bool useM
             GameObject* go = SmartPool::Instance()->Spawn(t, obstacleTrf);
             NPC* npc = go ? go->GetComponent<NPC>() : nullptr;
             if (!npc) continue;
+            npc->run = this;
             if (count == 1 && useMilestone)
                 npc->InitData(m);
             else
@@ -324,6 +333,7 @@ Sequence GameplayController::WalkMilestones(Level level, float offset, bool useM
 Sequence GameplayController::ShowHiddenAt(float distance, int id, float showDistance) {
     co_await WaitUntil([this, distance] { return playerController && playerController->DistanceTraveled() >= distance; });
     if (HiddenObject* hidden = RunInterface::Hidden()) {
+        hidden->run = this;
         hidden->SetData(distance, id, showDistance);
         hidden->OnAction();
     }
@@ -338,7 +348,7 @@ Sequence GameplayController::GenerateObjectEndlessMode() {
         int i = Random::Range(0, static_cast<int>(dm->levels.size()));
         Level level = dm->levels[i];
         float c = playerController ? playerController->DistanceTraveled() : 0;
-        if (enermy) StartSequence(enermy->EnermyAttack(i, c));
+        if (enermy) StartSequence(enermy->EnermyAttack(i, c), enermy);
         int before = placed_;
         co_await WalkMilestones(level, c, false);
         // A level that placed nothing must still give the frame back.

@@ -4,6 +4,7 @@
 #include <vector>
 #include "data/level.h"
 #include "foundation/singleton.h"
+#include "gameplay/run_view.h"
 #include "platform/core/object_handle.h"
 #include "platform/core/vector3.h"
 
@@ -19,7 +20,7 @@ class Transform;
 
 // Runs one level of the gameplay scene: start, finish, caught, continue, win, the first level's
 // hints, and the street: its scrolling and the spawning of the course.
-class GameplayController : public Singleton<GameplayController> {
+class GameplayController : public Singleton<GameplayController>, public RunView {
 public:
     // The cone the dog drives is the first.
     std::vector<FieldOfView*> fovs;
@@ -56,6 +57,21 @@ public:
     // Pulls the street left by speed x the physics step and recycles the scenery.
     void MoveRelativeToThePlayer(float speed);
     void OnStartEndlessMode();
+    // The run's cat, which then sees the run through this controller.
+    void SetCat(PlayerController* cat);
+
+    // What the run's pieces see of it.
+    PlayerController* Cat() const override { return playerController; }
+    bool Playing() const override { return isPlaying; }
+    bool Detected() const override { return hasDetected; }
+    bool Continued() const override { return isContinue; }
+    eng::Transform* Course() const override { return obstacleTrf; }
+    void MoveWorld(float speed) override { MoveRelativeToThePlayer(speed); }
+    void TakeGift() override { haveGiftItem = true; }
+    const std::vector<FieldOfView*>& Cones() const override { return fovs; }
+    void SetConesActive(bool active) override { SetActiveFovs(active); }
+    bool ScanGoesOn() const override { return CheckEnermyScan(); }
+    void CatSeen() override { OnEnermyDetectedPlayer(); }
 
 private:
     eng::Sequence StartTut();

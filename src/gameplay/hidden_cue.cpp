@@ -1,12 +1,11 @@
 #include "gameplay/hidden_cue.h"
-#include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
+#include "gameplay/run_view.h"
 #include "platform/render/sprite_renderer.h"
 
 void HiddenCue::LateUpdate() {
     if (!mark) return;
-    GameplayController* gc = GameplayController::HasInstance() ? GameplayController::Instance() : nullptr;
-    PlayerController* cat = gc ? gc->playerController : nullptr;
-    bool hidden = cat && gc->isPlaying && !gc->hasDetected && gc->CheckEnermyScan() && !cat->IsMoving();
+    PlayerController* cat = run ? run->Cat() : nullptr;
+    bool hidden = cat && run->Playing() && !run->Detected() && run->ScanGoesOn() && !cat->IsMoving();
     if (mark->enabled() != hidden) mark->SetEnabled(hidden);
 }

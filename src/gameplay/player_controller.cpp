@@ -2,8 +2,8 @@
 #include <cmath>
 #include "data/data_manager.h"
 #include "foundation/sound_controller.h"
-#include "gameplay/gameplay_controller.h"
 #include "gameplay/run_interface.h"
+#include "gameplay/run_view.h"
 #include "platform/anim/animation_event.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
@@ -28,12 +28,11 @@ void Vibrate(int ms) {
 }  // namespace
 
 float PlayerController::DistanceTraveled() const {
-    Transform* course = GameplayController::Instance()->obstacleTrf;
+    Transform* course = run ? run->Course() : nullptr;
     return course ? std::abs(course->position().x) : 0.f;
 }
 
 void PlayerController::OnCreate() {
-    GameplayController::Instance()->playerController = this;
     anim = GetComponent<SkeletonAnimation>();
     if (anim && anim->state())
         anim->state()->AddEventListener([this](const TrackEntry&, const AnimationEvent& e) { OnAnimationEvent(e); });
@@ -46,11 +45,10 @@ void PlayerController::OnCreate() {
 void PlayerController::Start() { SetSkin(DataManager::Instance()->playerData.PLAYER_SKIN); }
 
 void PlayerController::Update() {
-    GameplayController* gc = GameplayController::Instance();
-    if (!gc->isPlaying || gc->hasDetected) return;
+    if (!run || !run->Playing() || run->Detected()) return;
     isMoving = !Input::PointerHeld();
     if (Input::PointerPressed()) {
-        if (!gc->isContinue) SetAnimation("stop", true, true, true);
+        if (!run->Continued()) SetAnimation("stop", true, true, true);
         if (audioSource) audioSource->Pause();
         SoundController* sc = SoundController::Instance();
         if (DataManager::Instance()->playerData.music && sc->GetSourceBgm()) sc->ResumeBGM();
@@ -64,9 +62,8 @@ void PlayerController::Update() {
 }
 
 void PlayerController::FixedUpdate() {
-    GameplayController* gc = GameplayController::Instance();
-    if (gc->isPlaying && !gc->hasDetected && !RunInterface::TutorialShowing() && isMoving)
-        gc->MoveRelativeToThePlayer(speedMove);
+    if (run && run->Playing() && !run->Detected() && !RunInterface::TutorialShowing() && isMoving)
+        run->MoveWorld(speedMove);
 }
 
 void PlayerController::OnAnimationEvent(const AnimationEvent& e) {

@@ -8,6 +8,7 @@ class Collider2D;
 class SkeletonAnimation;
 struct AnimationEvent;
 }  // namespace eng
+class RunView;
 
 // The cat: holding the screen stops it, a free screen lets it run. It never moves along the
 // street itself; the street scrolls under it.
@@ -20,6 +21,7 @@ public:
     eng::AudioSource* audioSource = nullptr;
     float startSpeed = 0;
     bool isSlice = false;
+    RunView* run = nullptr;  // set with the cat by the controller
     float DistanceTraveled() const;
     bool IsMoving() const { return isMoving; }
 

@@ -93,6 +93,8 @@ Enermy* DogBuilder::Build(GameplayController* gc, Transform* parent) {
     if (gc) {
         gc->enermy = enermy;
         gc->fovs.push_back(fov);
+        enermy->run = gc;
+        fov->run = gc;
     }
     return enermy;
 }

@@ -70,7 +70,6 @@ void GameplayScene::Register() {
 void GameplayScene::BuildWorld() {
     Layers::RegisterNames();
     Layers::KeepCourseObjectsApart();
-    // First in the scene, so the cat's creation finds it live.
     GameObject* gcObj = GameObject::Create("GameplayController");
     auto* gc = gcObj->AddComponent<GameplayController>();
 
@@ -123,7 +122,9 @@ void GameplayScene::BuildWorld() {
     catBox->size = {0.9f, 0.6f};
     catBox->offset = {0, 0.3f};
     cat->AddComponent<AudioSource>()->loop = true;
-    cat->AddComponent<PlayerController>()->speedMove = 3;
+    auto* catController = cat->AddComponent<PlayerController>();
+    catController->speedMove = 3;
+    gc->SetCat(catController);
     // The mark that shows the cat is hidden while the cone is out.
     GameObject* cue = GameObject::Create("HiddenCue", cat->transform());
     cue->transform()->localPosition = {0, HIDDEN_CUE_ABOVE, 0};
@@ -132,7 +133,9 @@ void GameplayScene::BuildWorld() {
     cueMark->sprite = Sprite::Find("Objects", "hidden_check");
     cueMark->sortingOrder = ORDER_CUE;
     cueMark->SetEnabled(false);
-    cue->AddComponent<HiddenCue>()->mark = cueMark;
+    auto* hiddenCue = cue->AddComponent<HiddenCue>();
+    hiddenCue->mark = cueMark;
+    hiddenCue->run = gc;
 
     DogBuilder::Build(gc);
 }

@@ -38,7 +38,7 @@ protected:
     static void AddRun() {
         auto* gc = GameObject::Create("GameplayController")->AddComponent<GameplayController>();
         gc->obstacleTrf = GameObject::Create("Obstacles")->transform();
-        GameObject::Create("Player")->AddComponent<PlayerController>();
+        gc->SetCat(GameObject::Create("Player")->AddComponent<PlayerController>());
     }
     void SetUp() override {
         UiTest::SetUp();

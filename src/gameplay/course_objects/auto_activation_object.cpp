@@ -1,7 +1,7 @@
 #include "gameplay/course_objects/auto_activation_object.h"
 #include "foundation/sound_controller.h"
-#include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
+#include "gameplay/run_view.h"
 #include "platform/anim/animation_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -35,7 +35,7 @@ Sequence AutoActivationObject::OnActive() {
     co_await WaitUntil([self] {
         AutoActivationObject* o = self.Get();
         if (!o) return true;
-        PlayerController* cat = GameplayController::Instance()->playerController;
+        PlayerController* cat = o->run ? o->run->Cat() : nullptr;
         return cat && o->distance <= cat->DistanceTraveled();
     });
     AutoActivationObject* o = self.Get();

@@ -1,6 +1,6 @@
 #include "gameplay/course_objects/change_velocity_object.h"
-#include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
+#include "gameplay/run_view.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 
@@ -18,6 +18,5 @@ void ChangeVelocityObject::Change(PlayerController* cat, float by) {
     cat->speedMove += by;
     // Not once caught: the catch switches the cat's collider off and on again, and a caught cat
     // keeps its "lose" pose.
-    GameplayController* gc = GameplayController::HasInstance() ? GameplayController::Instance() : nullptr;
-    if (id == SLOW_PATCH_ID && !(gc && gc->hasDetected)) cat->SetAnimation("run", true, false, false);
+    if (id == SLOW_PATCH_ID && !(run && run->Detected())) cat->SetAnimation("run", true, false, false);
 }

@@ -1,6 +1,6 @@
 #include "gameplay/course_objects/gift_object.h"
 #include "foundation/sound_controller.h"
-#include "gameplay/gameplay_controller.h"
+#include "gameplay/run_view.h"
 
 using namespace eng;
 
@@ -10,6 +10,6 @@ void GiftObject::OnTriggerBegin(Collider2D* other) {
 
 void GiftObject::OnAction() {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::CLAIM_CASE);
-    GameplayController::Instance()->haveGiftItem = true;
+    if (run) run->TakeGift();
     Despawn();
 }

@@ -1,7 +1,7 @@
 #include "gameplay/course_objects/hidden_object.h"
 #include "foundation/sound_controller.h"
-#include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
+#include "gameplay/run_view.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton_instance.h"
 #include "platform/anim/track_entry.h"
@@ -44,7 +44,7 @@ void HiddenObject::OnAction() {
 Sequence HiddenObject::Hidden() {
     // Hosted here: deactivating the picture ends the wait with it.
     co_await WaitUntil([this] {
-        PlayerController* cat = GameplayController::Instance()->playerController;
+        PlayerController* cat = run ? run->Cat() : nullptr;
         return cat && cat->DistanceTraveled() - distance > showDistance;
     });
     Play("move_out", false);

@@ -1,7 +1,7 @@
 #include "gameplay/course_objects/move_object.h"
 #include "foundation/sound_controller.h"
 #include "gameplay/course_objects/obstacle_object.h"
-#include "gameplay/gameplay_controller.h"
+#include "gameplay/run_view.h"
 #include "platform/anim/animation_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -19,8 +19,7 @@ void MoveObject::OnCreate() {
 }
 
 void MoveObject::FixedUpdate() {
-    GameplayController* gc = GameplayController::Instance();
-    if (gc->isPlaying && !gc->hasDetected) OnAction();
+    if (run && run->Playing() && !run->Detected()) OnAction();
 }
 
 void MoveObject::OnAction() {

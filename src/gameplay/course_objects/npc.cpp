@@ -2,8 +2,8 @@
 #include <cmath>
 #include "data/milestone.h"
 #include "foundation/smart_pool.h"
-#include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
+#include "gameplay/run_view.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider_2d.h"
@@ -18,7 +18,7 @@ void NPC::InitData(float d) {
 }
 
 void NPC::Update() {
-    PlayerController* cat = GameplayController::Instance()->playerController;
+    PlayerController* cat = run ? run->Cat() : nullptr;
     if (!cat) return;
     float x = transform()->position().x;
     float catX = cat->transform()->position().x;

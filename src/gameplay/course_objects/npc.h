@@ -5,6 +5,7 @@
 
 namespace eng { class Collider2D; }
 class Milestone;
+class RunView;
 
 // Base of every course object and of the dog: identity, place along the course and kind.
 // It also puts itself back in the pool once the cat has left it far behind.
@@ -16,6 +17,7 @@ public:
     int32_t id = 0;       // the template's; level milestones name templates by it
     float distance = 0;   // place along the course = local x inside the course container
     NpcType type = NpcType::obstacle;
+    RunView* run = nullptr;  // the run it was spawned into
 
     // The reaction of a subclass.
     virtual void OnAction() {}

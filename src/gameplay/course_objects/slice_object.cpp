@@ -1,10 +1,9 @@
 #include "gameplay/course_objects/slice_object.h"
-#include "gameplay/gameplay_controller.h"
+#include "gameplay/run_view.h"
 
 using namespace eng;
 
 void SliceObject::OnTriggerStay(Collider2D* other) {
     if (!IsPlayer(other)) return;
-    GameplayController* gc = GameplayController::Instance();
-    if (gc->isPlaying && !gc->hasDetected) gc->MoveRelativeToThePlayer(-sliceSpeed);
+    if (run && run->Playing() && !run->Detected()) run->MoveWorld(-sliceSpeed);
 }

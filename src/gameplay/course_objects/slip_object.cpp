@@ -1,6 +1,6 @@
 #include "gameplay/course_objects/slip_object.h"
-#include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
+#include "gameplay/run_view.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 
@@ -14,9 +14,8 @@ void SlipObject::OnTriggerBegin(Collider2D* other) {
 
 void SlipObject::OnTriggerStay(Collider2D* other) {
     if (!IsPlayer(other)) return;
-    GameplayController* gc = GameplayController::Instance();
-    PlayerController* cat = gc->playerController;
-    if (gc->isPlaying && !gc->hasDetected && cat && !cat->isMoving) gc->MoveRelativeToThePlayer(-sliceSpeed);
+    PlayerController* cat = run ? run->Cat() : nullptr;
+    if (run && run->Playing() && !run->Detected() && cat && !cat->isMoving) run->MoveWorld(-sliceSpeed);
 }
 
 void SlipObject::OnTriggerEnd(Collider2D* other) {

@@ -37,12 +37,15 @@ void Behaviour::SyncActivation(bool objectActive) {
     }
 }
 
-SequenceHandle Behaviour::StartSequence(Sequence seq) {
-    if (!registered_ || (gameObject() && gameObject()->destroyed())) {
-        Log::Warning("a sequence cannot start on inactive object " + (gameObject() ? gameObject()->name : std::string("?")));
-        return {};
+SequenceHandle Behaviour::StartSequence(Sequence seq, Behaviour* boundTo) {
+    for (Behaviour* b : {this, boundTo}) {
+        if (b && (!b->registered_ || (b->gameObject() && b->gameObject()->destroyed()))) {
+            Log::Warning("a sequence cannot start on inactive object " +
+                         (b->gameObject() ? b->gameObject()->name : std::string("?")));
+            return {};
+        }
     }
-    return {SequenceScheduler::Get().Start(this, std::move(seq))};
+    return {SequenceScheduler::Get().Start(this, std::move(seq), boundTo == this ? nullptr : boundTo)};
 }
 void Behaviour::StopSequence(SequenceHandle c) {
     if (c) SequenceScheduler::Get().Stop(c.id);

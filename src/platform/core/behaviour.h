@@ -40,8 +40,10 @@ public:
     virtual void OnDestroy() {}
 
     // Runs the sequence at once up to its first wait; it then resumes as its waits say, until it
-    // ends, is stopped, or this behaviour's object is deactivated or destroyed.
-    SequenceHandle StartSequence(Sequence seq);
+    // ends, is stopped, or this behaviour's object is deactivated or destroyed. A sequence that
+    // acts on another behaviour can be bound to it as well: it then also ends as that one's
+    // sequences are stopped (its StopAllSequences, its object's deactivation or destruction).
+    SequenceHandle StartSequence(Sequence seq, Behaviour* boundTo = nullptr);
     void StopSequence(SequenceHandle c);
     void StopAllSequences();
 

@@ -11,6 +11,7 @@ class SequenceRunner {
 public:
     SequenceRunner(Behaviour* host, Sequence root, uint64_t id);
     Behaviour* host;
+    Behaviour* bound = nullptr;  // a second behaviour whose end ends the sequence
     uint64_t id;
     Sequence root;
     coro::coroutine_handle<> current;

@@ -9,10 +9,11 @@ SequenceScheduler& SequenceScheduler::Get() {
     return s;
 }
 
-uint64_t SequenceScheduler::Start(Behaviour* host, Sequence seq) {
+uint64_t SequenceScheduler::Start(Behaviour* host, Sequence seq, Behaviour* bound) {
     if (seq.done()) return 0;
     uint64_t id = nextId_++;
     runners_.push_back(std::make_unique<SequenceRunner>(host, std::move(seq), id));
+    runners_.back()->bound = bound;
     // Index, not pointer into the vector: the first run may start more sequences.
     SequenceRunner* r = runners_.back().get();
     ++depth_;
@@ -40,9 +41,9 @@ void SequenceScheduler::Stop(uint64_t id) {
     if (depth_ == 0) Compact();
 }
 
-void SequenceScheduler::StopAll(Behaviour* host) {
+void SequenceScheduler::StopAll(Behaviour* b) {
     for (auto& r : runners_)
-        if (r && r->host == host && !r->finished) {
+        if (r && (r->host == b || r->bound == b) && !r->finished) {
             r->stopped = true;
             Finish(*r);
         }

@@ -13,9 +13,9 @@ class SequenceRunner;
 class SequenceScheduler {
 public:
     static SequenceScheduler& Get();
-    uint64_t Start(Behaviour* host, Sequence seq);
+    uint64_t Start(Behaviour* host, Sequence seq, Behaviour* bound = nullptr);
     void Stop(uint64_t id);
-    void StopAll(Behaviour* host);
+    void StopAll(Behaviour* b);  // those it hosts and those bound to it
     void Resume(WaitKind phase);  // FixedStep, NextFrame (frame waits) or EndOfFrame
     void Clear();
     size_t Count() const;

@@ -27,7 +27,9 @@ protected:
             return nullptr;
         }
         eng::GameObject* go = SmartPool::Instance()->Spawn(t, gc->obstacleTrf);
-        go->GetComponent<NPC>()->InitData(distance);
+        NPC* npc = go->GetComponent<NPC>();
+        npc->run = gc;
+        npc->InitData(distance);
         return go;
     }
 

@@ -52,6 +52,7 @@ protected:
         box->size = {0.9f, 0.6f};
         box->offset = {0, 0.3f};
         cat = catObj->AddComponent<PlayerController>();
+        gc->SetCat(cat);
         Step();  // Start: the controller takes the container's place as startPosRoad
         eng::Trace::ClearCaptured();
         eng::Log::ClearHistory();
@@ -70,7 +71,9 @@ protected:
             return nullptr;
         }
         eng::GameObject* go = SmartPool::Instance()->Spawn(t, gc->obstacleTrf);
-        go->GetComponent<NPC>()->InitData(distance);
+        NPC* npc = go->GetComponent<NPC>();
+        npc->run = gc;
+        npc->InitData(distance);
         return go;
     }
     void Step(int frames = 1, bool held = false) {

@@ -30,7 +30,9 @@ TEST_F(DespawnTest, OnlyObjectsMoreThanFifteenBehindGo) {
 
 TEST_F(DespawnTest, OneNotFromAPoolIsOnlyPutAway) {
     GameObject* finish = TemplateOf(CourseTemplates::FINISH_ID)->Instantiate(gc->obstacleTrf);
-    finish->GetComponent<NPC>()->InitData(-20);
+    NPC* npc = finish->GetComponent<NPC>();
+    npc->run = gc;  // as the course places it
+    npc->InitData(-20);
     Step();
     EXPECT_FALSE(finish->activeSelf());
     EXPECT_EQ(finish->transform()->parent(), gc->obstacleTrf);

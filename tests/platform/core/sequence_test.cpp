@@ -54,6 +54,46 @@ TEST_F(Sequences, StopsWhenAnAncestorIsDeactivated) {
     EXPECT_EQ(n, 1);
 }
 
+// Hosted by one behaviour, bound to another: every way the other's sequences end ends it too,
+// and the host's own ends still apply.
+TEST_F(Sequences, ABoundSequenceEndsWithTheBehaviourItIsBoundTo) {
+    struct Case {
+        const char* name;
+        void (*end)(Host* host, Host* bound);
+    };
+    const Case cases[] = {
+        {"bound stops its sequences", [](Host*, Host* b) { b->StopAllSequences(); }},
+        {"bound deactivated", [](Host*, Host* b) { b->gameObject()->SetActive(false); }},
+        {"bound disabled", [](Host*, Host* b) { b->SetEnabled(false); }},
+        {"bound destroyed", [](Host*, Host* b) { Object::Destroy(b->gameObject()); }},
+        {"host deactivated", [](Host* h, Host*) { h->gameObject()->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* h = GameObject::Create("h")->AddComponent<Host>();
+        auto* b = GameObject::Create("b")->AddComponent<Host>();
+        int n = 0;
+        EXPECT_TRUE(h->StartSequence(Count(&n), b));
+        Frame();
+        c.end(h, b);
+        Frames(3);
+        EXPECT_EQ(n, 2);
+    }
+    // Bound to a behaviour that is not running, it does not start.
+    auto* off = GameObject::Create("off")->AddComponent<Host>();
+    off->gameObject()->SetActive(false);
+    int n = 0;
+    EXPECT_FALSE(host->StartSequence(Count(&n), off));
+    EXPECT_EQ(n, 0);
+    // Ending the bound behaviour's sequences leaves the host's other sequences running.
+    auto* other = GameObject::Create("other")->AddComponent<Host>();
+    host->StartSequence(Count(&n), other);
+    host->StartSequence(Count(&n));
+    other->StopAllSequences();
+    Frame();
+    EXPECT_EQ(n, 3);
+}
+
 TEST_F(Sequences, GameTimeWaitsFollowTimeScaleRealtimeDoesNot) {
     bool game = false, real = false;
     auto wait = [](bool* flag, bool realtime) -> Sequence {
