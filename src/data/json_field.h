@@ -29,6 +29,14 @@ public:
         field = static_cast<E>(number);
         return true;
     }
+    // Only the enumeration's values lo..hi.
+    template <class E>
+    static bool ReadEnum(const nlohmann::json& obj, const char* key, E& field, int lo, int hi, std::string& error) {
+        int number = static_cast<int>(field);
+        if (!ReadInRange(obj, key, number, lo, hi, error)) return false;
+        field = static_cast<E>(number);
+        return true;
+    }
 
     // Fails unless j is a JSON object.
     static bool ExpectObject(const nlohmann::json& j, std::string& error);

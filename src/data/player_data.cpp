@@ -4,6 +4,7 @@
 
 #include "data/json_field.h"
 #include "data/json_list.h"
+#include "platform/core/json_text.h"
 
 PlayerData::PlayerData()
     : gold(0),
@@ -50,17 +51,19 @@ std::string PlayerData::Dump() const { return ToJson().dump(); }
 
 bool PlayerData::ReadJson(const nlohmann::json& j, std::string& error) {
     if (!JsonField::ExpectObject(j, error)) return false;
-    bool ok = JsonField::ReadInRange(j, "gold", gold, -MAX_GOLD, MAX_GOLD, error) &&
-              JsonField::ReadInRange(j, "level", level, -MAX_COUNT, MAX_COUNT, error) &&
+    // Each number within what it means: a record outside them was not written by the game.
+    // dayLoginCount starts at -1, before the first day is counted; days are days of the year.
+    bool ok = JsonField::ReadInRange(j, "gold", gold, 0, MAX_GOLD, error) &&
+              JsonField::ReadInRange(j, "level", level, 0, MAX_COUNT, error) &&
               JsonField::Read(j, "vibrations", vibrations, error) &&
-              JsonField::ReadInRange(j, "dayLoginCount", dayLoginCount, -MAX_COUNT, MAX_COUNT, error) &&
-              JsonField::Read(j, "lastDayLogin", lastDayLogin, error) &&
-              JsonField::Read(j, "buyShopCount", buyShopCount, error) &&
-              JsonField::ReadInRange(j, "timeCdWatchAds", timeCdWatchAds, -MAX_UNIX_SECONDS, MAX_UNIX_SECONDS, error) &&
+              JsonField::ReadInRange(j, "dayLoginCount", dayLoginCount, -1, MAX_COUNT, error) &&
+              JsonField::ReadInRange(j, "lastDayLogin", lastDayLogin, 0, 366, error) &&
+              JsonField::ReadInRange(j, "buyShopCount", buyShopCount, 0, MAX_COUNT, error) &&
+              JsonField::ReadInRange(j, "timeCdWatchAds", timeCdWatchAds, std::int64_t(0), MAX_UNIX_SECONDS, error) &&
               JsonField::Read(j, "PLAYER_SKIN", PLAYER_SKIN, error) &&
               JsonField::Read(j, "ENERMY_ACC", ENERMY_ACC, error) &&
               JsonField::Read(j, "ENERMY_HEAD", ENERMY_HEAD, error) && JsonField::Read(j, "sound", sound, error) &&
-              JsonField::Read(j, "music", music, error) && JsonField::Read(j, "curLevelSkin", curLevelSkin, error) &&
+              JsonField::Read(j, "music", music, error) && JsonField::ReadInRange(j, "curLevelSkin", curLevelSkin, 0, MAX_COUNT, error) &&
               JsonField::Read(j, "isFirstTimeOpenGift", isFirstTimeOpenGift, error) &&
               JsonField::Read(j, "hasRated", hasRated, error);
     if (!ok) return false;
@@ -88,7 +91,7 @@ bool PlayerData::ReadJson(const nlohmann::json& j, std::string& error) {
 
 bool PlayerData::Parse(const std::string& text, PlayerData& out, std::string& error) {
     nlohmann::json root;
-    if (!JsonList::ParseText(text, root, error)) return false;
+    if (!eng::JsonText::Parse(text, root, error)) return false;
     PlayerData record;
     if (!record.ReadJson(root, error)) return false;
     out = std::move(record);

@@ -36,6 +36,6 @@ nlohmann::ordered_json SaveDataItem::ToJson() const {
 bool SaveDataItem::ReadJson(const nlohmann::json& j, std::string& error) {
     return JsonField::ExpectObject(j, error) && JsonField::Read(j, "id", id, error) &&
            JsonField::Read(j, "name", name, error) && JsonField::Read(j, "displayName", displayName, error) &&
-           JsonField::ReadEnum(j, "status", status, error) && JsonField::ReadEnum(j, "type", type, error) &&
-           JsonField::ReadEnum(j, "unlockType", unlockType, error);
+           JsonField::ReadEnum(j, "status", status, 0, 3, error) && JsonField::ReadEnum(j, "type", type, 0, 3, error) &&
+           JsonField::ReadEnum(j, "unlockType", unlockType, 0, 4, error);
 }

@@ -147,12 +147,6 @@ TEST_F(StoredFiles, WhatCannotBeReadIsKeptByteForByteWithOneErrorLine) {
              EXPECT_EQ(Slurp(d / "prefs.json"), "{ broken");
              EXPECT_EQ(Slurp(d / "prefs.json.unreadable.999"), "old");
          }},
-        {"folder where no save can be written",
-         [](const fs::path& d) {
-             Put(d / "prefs.json", Record(R"("gold":495,"level":3)"));
-             fs::create_directories(d / "prefs.json.tmp");
-         },
-         [](const fs::path& d) { EXPECT_EQ(Slurp(d / "prefs.json"), Record(R"("gold":495,"level":3)")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -149,6 +149,7 @@ TEST_F(StoreWeek, StoredGoldIsEveryPaymentMinusEveryPurchaseAndNoItemGoesBack) {
         cmd.run.adsMode = "complete";
         cmd.run.adsSeconds = 1;
         cmd.run.seconds = 100000;
+        s.reset();  // yesterday's game has quit and let go of the folder
         s = std::make_unique<Session>(cmd.run, GameSetup::Hooks(cmd));
         std::string error;
         ASSERT_TRUE(s->Start(error)) << error;

@@ -366,7 +366,10 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::duration<double>(when(rng)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
-        midWrite += fs::exists(data / "prefs.json.tmp");
+        for (const auto& e : fs::directory_iterator(data)) {
+            std::string name = e.path().filename().string();
+            midWrite += name.rfind("prefs.json.~", 0) == 0;
+        }
         Check c = Inspect(data);
         if (!c.ok) {
             ++bad;

@@ -4,6 +4,8 @@
 #include "platform/core/application.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/engine.h"
+#include "platform/core/atomic_file.h"
+#include "platform/core/data_lock.h"
 #include "platform/core/file_store.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -16,6 +18,7 @@
 #include "platform/render/world_render_system.h"
 #include "platform/ui/event_system.h"
 #include <SDL.h>
+#include <cstdlib>
 #include <filesystem>
 
 namespace eng {
@@ -42,21 +45,65 @@ std::string DefaultDataDir() {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return dir;
 }
+
+// $XDG_CACHE_HOME/tiptoe, else ~/.cache/tiptoe: caches stay out of the player's data (and its backups).
+std::string DefaultCacheDir() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/tiptoe";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.cache/tiptoe";
+    return {};
+}
+
+// A folder of its own for a headless run nobody gave one: tests and tools never touch a player's record.
+std::string FreshTemporaryDir() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "tiptoe-run-XXXXXX").string();
+    if (ec) pattern = "/tmp/tiptoe-run-XXXXXX";
+    if (!::mkdtemp(pattern.data())) return {};
+    return pattern;
+}
 }  // namespace
 
 Session::Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> store, BackendPorts ports)
     : cfg_(std::move(cfg)), hooks_(std::move(hooks)), ports_(std::move(ports)) {
-    std::string dir = cfg_.dataDir.empty() ? DefaultDataDir() : cfg_.dataDir;
+    std::string dir = cfg_.dataDir;
+    if (dir.empty() && cfg_.headless) {
+        dir = ownedDataDir_ = FreshTemporaryDir();
+        if (!dir.empty())
+            Log::Info("no --data-dir given: this headless run uses the fresh folder " + dir +
+                      " (removed at its end), never the player's own");
+    }
+    if (dir.empty()) dir = DefaultDataDir();
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     Application::dataFolder = dir;
-    if (!store) store = std::make_unique<FileStore>(dir);
+    Application::cacheFolder = DefaultCacheDir();
+    // Only a store of the folder's own needs the folder's lock; tests hand in one of memory.
+    Application::dataWritable = true;
+    if (!store) {
+        lock_ = std::make_unique<DataLock>(dir);
+        auto files = std::make_unique<FileStore>(dir);
+        if (lock_->held()) {
+            AtomicFile::RemoveTemporaries(dir);
+        } else {
+            Application::dataWritable = false;
+            files->SetReadOnly();
+            Log::Error(std::string(DataLock::OTHER_COPY) + " (" + dir + ")");
+        }
+        store = std::move(files);
+    }
     Prefs::Use(std::move(store));
 }
 
 Session::~Session() {
     if (started_ && !finished_) Finish();
+    lock_.reset();
+    if (!ownedDataDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(ownedDataDir_, ec);
+    }
 }
 
 bool Session::Start(std::string& error) {

@@ -14,6 +14,7 @@
 namespace eng {
 
 class KeyValueStore;
+class DataLock;
 
 // What the game plugs into a run.
 struct GameHooks {
@@ -59,6 +60,8 @@ private:
     // then, and acts on while the game stands still.
     double RunTime() const;
     RunConfig cfg_;
+    std::unique_ptr<DataLock> lock_;
+    std::string ownedDataDir_;  // a fresh folder this run made for itself, removed at its end
     GameHooks hooks_;
     BackendPorts ports_;
     std::vector<ScriptAction> script_;

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,9 @@
 namespace eng {
 
 namespace {
+constexpr const char* TEMP_INFIX = ".~";
+unsigned temporaries = 0;  // with the pid, a name no live process uses
+
 bool WriteAll(int fd, const std::string& s) {
     size_t off = 0;
     while (off < s.size()) {
@@ -46,13 +50,24 @@ bool LinkNoReplace(const std::string& from, const std::string& to) {
     return ::link(from.c_str(), to.c_str()) == 0;
 }
 
+// A name no other writer (another copy, a planted file or link) holds: made exclusively, never
+// through a link. Returns the open descriptor, or -1 with errno set.
+int OpenTemporary(const std::string& path, std::string& tmp) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmp = path + TEMP_INFIX + std::to_string(::getpid()) + "-" + std::to_string(++temporaries) + ".tmp";
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 // Writes `text` to a fresh temporary file next to `path`, synced. Returns its name or empty.
 std::string WriteTemporary(const std::string& path, const std::string& text) {
-    std::string tmp = path + ".aside.tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string tmp;
+    int fd = OpenTemporary(path, tmp);
     if (fd < 0) return {};
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ::close(fd);
+    ok = ::close(fd) == 0 && ok;
     if (ok) return tmp;
     ::unlink(tmp.c_str());
     return {};
@@ -62,39 +77,53 @@ std::string WriteTemporary(const std::string& path, const std::string& text) {
 bool AtomicFile::Write(const std::string& path, const std::string& text, std::string& error,
                        bool (*beforeRename)()) {
     std::string dir = FolderOf(path);
-    std::string tmp = path + ".tmp";
-    auto fail = [&](const char* what) {
-        error = std::string(what) + " " + tmp + ": " + std::strerror(errno);
+    std::string tmp;
+    auto fail = [&](const char* what, const std::string& name) {
+        error = std::string(what) + " " + name + ": " + std::strerror(errno);
         return false;
     };
     ::mkdir(dir.c_str(), 0755);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot open");
+    int fd = OpenTemporary(path, tmp);
+    if (fd < 0) return fail("cannot make a temporary file for", path);
     if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
         int e = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
         errno = e;
-        return fail("cannot write");
+        return fail("cannot write", tmp);
     }
     if (::close(fd) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());
         errno = e;
-        return fail("cannot write");
+        return fail("cannot write", tmp);
     }
     if (beforeRename && !beforeRename()) {
         error = "stopped before the rename";
         return false;
     }
+    // rename() replaces the name itself: a link planted at `path` is replaced, never followed.
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());
         errno = e;
-        return fail("cannot rename");
+        return fail("cannot rename", tmp);
     }
     SyncFolder(dir);
     return true;
+}
+
+void AtomicFile::RemoveTemporaries(const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    std::string base = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        // Only names this class makes: unlink removes a link itself, never what it points to.
+        if (name.find(TEMP_INFIX) != std::string::npos && name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
+            ::unlink((base + name).c_str());
+    }
+    ::closedir(d);
 }
 
 std::string AtomicFile::SetAside(const std::string& path) {

@@ -4,7 +4,8 @@
 namespace eng {
 
 // Replaces a file so that a crash or power loss leaves the old text or the new, never a mix:
-// temporary file, fsync, rename, fsync of the folder.
+// temporary file, fsync, rename, fsync of the folder. Temporary names are unique and made
+// exclusively, never through a link, so two writers or a planted file cannot meet in one.
 class AtomicFile {
 public:
     // False with `error` set when it could not be written (the old file stays).
@@ -19,6 +20,8 @@ public:
     // Keeps `text` (the file's bytes) under the first free name of the same series, leaving the
     // file itself in place. Returns the name, empty when no copy could be made.
     static std::string KeepCopy(const std::string& path, const std::string& text);
+    // Removes the temporary files a crashed writer left in `dir` (only the one writer may call it).
+    static void RemoveTemporaries(const std::string& dir);
     // How many names the series tries before giving up.
     static constexpr int ASIDE_NAMES = 1000;
 };

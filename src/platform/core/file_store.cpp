@@ -28,10 +28,17 @@ FileStore::FileStore(std::string dir) : dir_(std::move(dir)) {
 }
 
 bool FileStore::Save() {
-    if (locked_) return false;  // said once when the file was read
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (auto& [k, v] : values_) j[k] = v;
-    std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (locked_ || readOnly_) return false;  // said once, when the file was read or the folder locked
+    // Written out key by key: one pass, however many keys the store holds (an ordered_json object
+    // looks each new key up among all before it).
+    std::string text = "{";
+    for (auto& [k, v] : values_) {
+        if (text.size() > 1) text += ',';
+        text += nlohmann::json(k).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        text += ':';
+        text += nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    text += '}';
     std::string error;
     if (AtomicFile::Write(path_, text, error, beforeRename)) {
         failedReported_ = false;

@@ -13,7 +13,9 @@ public:
     explicit FileStore(std::string dir);
     bool Save() override;
     const std::string& path() const { return path_; }
-    bool writable() const { return !failedReported_ && !locked_; }
+    bool writable() const { return !failedReported_ && !locked_ && !readOnly_; }
+    // Another copy of the game writes this folder: keep everything in memory.
+    void SetReadOnly() { readOnly_ = true; }
 
     // Tests: called between writing the temporary file and the rename; returning false aborts
     // the save there, as a crash would.
@@ -23,6 +25,7 @@ private:
     std::string dir_, path_;
     bool failedReported_ = false;
     bool locked_ = false;  // the file on disk holds what we could not read nor keep aside
+    bool readOnly_ = false;
 };
 
 }  // namespace eng

@@ -4,9 +4,10 @@
 
 namespace eng {
 
-// A JSON object kept in a file of the data folder, read once at start. What cannot be read is
-// kept byte for byte: set aside under a free name, or left where it is when that fails; then
-// the owner must never write the file (it plays from memory).
+// A JSON object kept in a file of the data folder, read once at start (never through a link,
+// never blocking, at most 16 MB, nested at most 64 deep, no name twice in one object). What
+// cannot be read is kept byte for byte: set aside under a free name, or left where it is when
+// that fails; then the owner must never write the file (it plays from memory).
 class JsonFile {
 public:
     enum class State {
@@ -29,6 +30,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    State SetAside(const std::string& why);  // with its one error line
     std::string path_, what_, text_;
 };
 

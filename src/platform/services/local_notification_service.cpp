@@ -109,7 +109,7 @@ void LocalNotificationService::EndChanges() {
 }
 
 void LocalNotificationService::Save() {
-    if (locked_) return;  // said once when the file was read
+    if (locked_ || !Application::dataWritable) return;  // said once, when read or when the folder was locked
     unsaved_ = changesOpen_ > 0;
     if (unsaved_) return;  // written once the changes are all made
     Json j = Json::object();

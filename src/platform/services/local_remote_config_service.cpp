@@ -1,14 +1,15 @@
 #include "platform/services/local_remote_config_service.h"
 #include "platform/core/application.h"
+#include "platform/core/json_file.h"
+#include "platform/core/json_text.h"
+#include "platform/core/stored_file.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/trace.h"
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/service_system.h"
 #include <nlohmann/json.hpp>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace eng {
 
@@ -19,34 +20,37 @@ void LocalRemoteConfigService::SetDefaults(const std::map<std::string, std::stri
 FetchStatus LocalRemoteConfigService::ReadFile(std::map<std::string, std::string>& out, std::string& source) {
     std::string dir = dataDir_.empty() ? Application::dataFolder : dataDir_;
     if (!dir.empty() && dir.back() != '/') dir += '/';
-    std::ifstream in;
-    for (const std::string& p : {dir + FILE_NAME, Resources::PathOf(FILE_NAME)}) {
-        in.open(p);
-        if (in) {
-            source = p;
+    // The data folder's copy is a stored file like the others: what cannot be read is kept aside
+    // and the defaults stand. The shipped one is an asset: reported, never moved.
+    nlohmann::json j;
+    JsonFile stored(dir + FILE_NAME, "remote configuration");
+    switch (stored.Read(j)) {
+        case JsonFile::State::Read: source = stored.path(); break;
+        case JsonFile::State::SetAside:
+        case JsonFile::State::Locked: return FetchStatus::Failure;  // its one line is said
+        case JsonFile::State::Absent: {
+            std::string shipped = Resources::PathOf(FILE_NAME), text, why;
+            switch (StoredFile::Read(shipped, text, why)) {
+                case StoredFile::State::Absent: return FetchStatus::Success;  // nothing published
+                case StoredFile::State::Read: break;
+                default:
+                    lastError_ = "remote configuration " + shipped + " " + why;
+                    return FetchStatus::Failure;
+            }
+            if (!JsonText::Parse(text, j, why)) {
+                lastError_ = "remote configuration " + shipped + " is not readable JSON (" + why + ")";
+                return FetchStatus::Failure;
+            }
+            if (!j.is_object()) {
+                lastError_ = "remote configuration " + shipped + " must be a JSON object of keys and values";
+                return FetchStatus::Failure;
+            }
+            source = shipped;
             break;
         }
-        in.clear();
     }
-    if (source.empty()) return FetchStatus::Success;  // nothing published: the defaults stand
-
-    std::stringstream ss;
-    ss << in.rdbuf();
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        lastError_ = "remote configuration " + source + " is not valid JSON (at byte " + std::to_string(e.byte) + ")";
-        return FetchStatus::Failure;
-    } catch (const nlohmann::json::exception& e) {  // a number past the double range
-        lastError_ = "remote configuration " + source + " is not readable JSON (" + e.what() + ")";
-        return FetchStatus::Failure;
-    }
-    if (!j.is_object()) {
-        lastError_ = "remote configuration " + source + " must be a JSON object of keys and values";
-        return FetchStatus::Failure;
-    }
-    // Values are kept as text: strings as they are, anything else as its JSON.
+    // Values are kept as text: strings as they are, anything else as its JSON (nested at most
+    // 64 deep, so this never recurses far).
     for (auto it = j.begin(); it != j.end(); ++it)
         out[it.key()] = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
     return FetchStatus::Success;

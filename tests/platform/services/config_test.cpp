@@ -147,14 +147,43 @@ TEST_F(ConfigTest, AnalyticsAppendsJsonLinesAndTracesEachEvent) {
     EXPECT_EQ(ev[1].value("value", 0), 25);
 }
 
-TEST_F(ConfigTest, AnalyticsOnAFullDiskIsOneErrorAndStillTraced) {
-    // Opening and buffering succeed on a full disk; the loss shows only when the line is flushed.
-    std::filesystem::create_symlink("/dev/full", dir / "analytics.jsonl");
+TEST_F(ConfigTest, AnalyticsNeverWritesThroughALinkOrIntoAFifo) {
+    for (bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "link");
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        if (fifo)
+            ASSERT_EQ(::mkfifo((dir / "analytics.jsonl").c_str(), 0644), 0);
+        else
+            std::filesystem::create_symlink("/dev/full", dir / "analytics.jsonl");
+        Log::ClearHistory();
+        LocalAnalyticsService analytics;
+        analytics.LogEvent("a");
+        analytics.LogEvent("b");
+        EXPECT_EQ(Log::CountContaining("analytics.jsonl.unreadable"), 1) << "kept aside, once";
+        EXPECT_EQ(fifo, std::filesystem::is_fifo(dir / "analytics.jsonl.unreadable"));
+        EXPECT_EQ(!fifo, std::filesystem::is_symlink(dir / "analytics.jsonl.unreadable"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "analytics.jsonl")));
+        std::ifstream in(dir / "analytics.jsonl");
+        int lines = 0;
+        for (std::string l; std::getline(in, l);) ++lines;
+        EXPECT_EQ(lines, 2);
+    }
+}
+
+TEST_F(ConfigTest, AnalyticsRollsOverAtItsCapKeepingOneOldFile) {
     LocalAnalyticsService analytics;
-    analytics.LogEvent("a");
-    analytics.LogEvent("b");
-    EXPECT_EQ(Log::CountContaining("cannot write analytics"), 1);
-    EXPECT_EQ(Trace::Events("analytics").size(), 2u);
+    const std::string big(200, 'x');
+    for (int i = 0; i < 12000; ++i) analytics.LogEvent("e", "p", big);  // about 2.8 MB in all
+    auto size = [&](const char* name) { return std::filesystem::file_size(dir / name); };
+    EXPECT_LE(size("analytics.jsonl"), LocalAnalyticsService::MAX_BYTES);
+    EXPECT_LE(size("analytics.jsonl.1"), LocalAnalyticsService::MAX_BYTES);
+    EXPECT_GT(size("analytics.jsonl.1"), LocalAnalyticsService::MAX_BYTES - 1000);
+    EXPECT_FALSE(std::filesystem::exists(dir / "analytics.jsonl.2"));
+    std::ifstream in(dir / "analytics.jsonl.1");
+    std::string last;
+    for (std::string l; std::getline(in, l);) last = l;
+    EXPECT_TRUE(nlohmann::json::parse(last, nullptr, false).is_object()) << "lines are never cut";
 }
 
 TEST_F(ConfigTest, AnalyticsIntoAnUnwritableFolderIsOneErrorAndStillTraced) {
