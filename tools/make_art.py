@@ -1214,6 +1214,16 @@ def draw_objects():
     # warning triangle
     b = path("M45 8 L84 72 L6 72 Z", "#ffd23f", ol(6)) + rect(40, 26, 10, 28, INK, 5) + circ(45, 62, 5.5, INK)
     put(O + "triangle.svg", svg(90, 80, b))
+    # the run sign: a green pill with chevrons pointing the way the cat runs, never to be
+    # taken for the stop warning's yellow triangle
+    b = rect(5, 8, 100, 64, "#2fc25b", 32, ol(6))
+    for x in (32, 60):
+        b += path("M%d 24 L%d 40 L%d 56" % (x, x + 18, x), "none",
+                  'stroke="#fff" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"')
+    put(O + "run_sign.svg", svg(110, 80, b))
+    # the first level's pointer at the boxes to stop behind
+    b = path("M34 6 L66 6 L66 62 L88 62 L50 108 L12 62 L34 62 Z", "#ff8a1f", ol(7))
+    put(O + "tut_arrow.svg", svg(100, 116, b))
     # the hidden mark over the cat: a green disc with a white tick
     b = circ(40, 40, 32, "#3fbf6a", ol(6)) + path("M24 41 L36 53 L57 29", "none",
                                                    'stroke="#fff" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"')

@@ -488,6 +488,20 @@ def scan(rng):
     return finish_sfx(s, fade_out=0.08)
 
 
+def go_call(rng):
+    # The run warning: a trilled whistle, short-long ("go-oo!"), over quick paws. It must never
+    # be taken for the scan's wobbling sweep or the start's arpeggio.
+    s = []
+    for at, dur, f in ((0.0, 0.13, 2350.0), (0.19, 0.36, 2650.0)):
+        blast = tone(dur, f, ((1.0, 1.0, 0.0), (2.0, 0.12, 0.0)), attack=0.008, release=0.05, vib=(28.0, 0.9))
+        breath = filt(noise(dur, rng), "bp", f, 2.5)
+        mix(blast, apply(breath, lerp_points([(0, 0.0), (0.01, 0.35), (dur, 0.2)])), 0.0)
+        mix(s, blast, at)
+    for i in range(4):
+        mix(s, burst(rng, 0.05, "lp", 1100.0, 0.707, 0.001, 0.01), 0.05 + 0.11 * i, 0.35)
+    return finish_sfx(s)
+
+
 def lose(rng):
     notes = [("Bb3", 0.0), ("A3", 0.3), ("Ab3", 0.6), ("G3", 0.9)]
     dur = 1.45
@@ -809,6 +823,7 @@ CLIPS = [
     ("Car", car),
     ("se_n_question", question),
     ("Scan_SFX", scan),
+    ("se_n_go", go_call),
     ("happyhappy", happy),
     ("Lose_SFX", lose),
     ("se_honey_a", honey),

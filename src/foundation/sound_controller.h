@@ -43,13 +43,14 @@ public:
     static constexpr const char* CLICK_OBJECT_BTN = "se_switch";
     static constexpr const char* PLAYER_RUN = "happyhappy";
     static constexpr const char* SHOW_HIDDEN_OBJECT = "Meow Sound";
+    static constexpr const char* RUN_WARNING = "se_n_go";  // the dog warns of a sweep to outrun
 
     // Every name above, for checking the shipped clips.
-    static constexpr std::array<const char*, 27> SOUND_NAMES = {
+    static constexpr std::array<const char*, 28> SOUND_NAMES = {
         GET_GOLD, CELEBREATE,  BTN_TAP,     START_GAME, BIRD_FLY_AWAY, CAR_MUSIC,   DETECT_NOTHING,
         SCAN,     WIN,         LOSE,        SLOW,       SLICE_SFX,     CLAIM_COIN,  SPEED_UP,
         RUN,      MENU,        GAMEPLAY,    PLAYER_DEAD, CLAIM_CASE,   UNLOCK_CASE, FILL_BAR,
-        GET_ITEM, BOSS_LOSE,   DROP_BIN,    CLICK_OBJECT_BTN, PLAYER_RUN, SHOW_HIDDEN_OBJECT,
+        GET_ITEM, BOSS_LOSE,   DROP_BIN,    CLICK_OBJECT_BTN, PLAYER_RUN, SHOW_HIDDEN_OBJECT, RUN_WARNING,
     };
 
     eng::AudioSource* sourceBGM = nullptr;  // editor-set: the music

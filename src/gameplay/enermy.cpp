@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
 #include "platform/render/skeleton_animation.h"
+#include "platform/tween/tween.h"
 #include "platform/tween/tweens.h"
 #include "services/firebase_controller.h"
 
@@ -63,7 +64,44 @@ void Enermy::OnCreate() {
     if (audioSource) SoundController::Instance()->sources.emplace_back(audioSource);
 }
 
-void Enermy::Start() { CreateEnermySkin(DataManager::Instance()->playerData.ENERMY_HEAD, ItemType::EnermySkin); }
+void Enermy::Start() {
+    CreateEnermySkin(DataManager::Instance()->playerData.ENERMY_HEAD, ItemType::EnermySkin);
+    ForecastSweep();
+}
+
+void Enermy::ForecastSweep() {
+    const float step = Time::fixedDeltaTime;
+    // As the set-up opens it: the same count of steps.
+    float reach = DogScan::START_VIEW_DISTANCE;
+    for (float t = DogSweep::OPEN_TIME; t > 0; t -= step) reach += DogSweep::OPEN_GROWTH;
+    DogSweep swing = sweep_;
+    swing.scanCooldown = false;
+    swing.Begin(step);
+    sweepPoses_.clear();
+    sweepPoses_.push_back({swing.minOriginPos, swing.minAngleRotate, reach});
+    // The way back is the way out mirrored, which is the way out in reverse: one swing holds
+    // every place.
+    while (swing.Step(step) && !swing.scanCooldown) sweepPoses_.push_back({swing.origin, swing.angle, reach});
+    if (swing.scanCooldown) sweepPoses_.push_back({swing.origin, swing.angle, reach});
+}
+
+void Enermy::SetWatch(Watch watch) {
+    if (watch == watch_ && watch != Watch::Timed) return;
+    watch_ = watch;
+    ++watchId_;
+}
+
+const std::vector<FieldOfView::Pose>& Enermy::PosesAhead() const {
+    return watch_ == Watch::Timed ? timedPoses_ : watch_ == Watch::Sweep ? sweepPoses_ : noPoses_;
+}
+
+bool Enermy::CouldSee(const Collider2D& target) const {
+    FieldOfView* cone = FirstCone(run);
+    if (!cone) return false;
+    for (const FieldOfView::Pose& pose : PosesAhead())
+        if (cone->Reaches(pose, target)) return true;
+    return false;
+}
 
 void Enermy::OnAction() { NPC::OnAction(); }
 
@@ -73,12 +111,40 @@ void Enermy::OnDisableObject() {
     NPC::OnDisableObject();
     PauseAudioSource();
     StopAllSequences();
+    // The scan sound runs on real time from the turn: a win inside that moment must not hear it.
+    if (scanSoundCall_) Tweens::KillTween(scanSoundCall_);
+    scanSoundCall_ = 0;
+    if (warningSign) warningSign->gameObject()->SetActive(false);
+    if (runSign) runSign->gameObject()->SetActive(false);
+    SetWatch(Watch::None);
+}
+
+void Enermy::WarnToRun(const DogScan& scan) {
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::RUN_WARNING);
+    if (runTaught_) return;
+    runTaught_ = true;
+    // Taught on the first level that has one, until the sweep begins.
+    DataManager* dm = DataManager::Instance();
+    const Level* here = dm->LevelAt(dm->playerData.level);
+    for (const Level& l : dm->levels) {
+        bool asks = false;
+        for (const std::vector<float>& entry : l.EnermyData()) {
+            DogScan s;
+            asks = asks || (DogScan::Read(entry, s) && s.AsksToRun());
+        }
+        if (!asks) continue;
+        if (here && l.level == here->level) RunInterface::RunHint(scan.warning);
+        return;
+    }
 }
 
 void Enermy::SetAnimation(const std::string& name, bool loop) {
     if (rightEye) rightEye->gameObject()->SetActive(name == "scan");
-    // The warning is read at a glance from its first moment, not only once the cone is out.
-    if (warningSign) warningSign->gameObject()->SetActive(name == "start_1" || name == "start_2");
+    // The warning is read at a glance from its first moment, not only once the cone is out; a
+    // run warning has a sign of its own.
+    const bool warning = name == "start_1" || name == "start_2";
+    if (warningSign) warningSign->gameObject()->SetActive(warning && !runWarning_);
+    if (runSign) runSign->gameObject()->SetActive(warning && runWarning_);
     AnimationState* state = anim ? anim->state() : nullptr;
     // The skeleton traces its own calls; without one the trace still shows what was asked.
     if (!state || state->traceObject.empty())
@@ -133,15 +199,35 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
         if (DistanceRun(view) > trigger) continue;
         co_await WaitUntil([view, trigger] { return DistanceRun(view) >= trigger; });
 
+        // From the warning on, the cat may ask where this scan can reach. A timed scan after a
+        // sweep has begun sweeps too.
+        if (scan.kind() == DogScan::Kind::Fake) {
+            SetWatch(Watch::None);
+        } else if (scan.kind() == DogScan::Kind::Sweep || scanLoop) {
+            SetWatch(Watch::Sweep);
+        } else {
+            FieldOfView* cone = FirstCone(view);
+            float reach = DogScan::START_VIEW_DISTANCE;
+            for (float clock = 0; clock < scan.scan; clock += Time::fixedDeltaTime) reach += DogScan::SCAN_GROWTH;
+            Vector3 eye = leftEye ? leftEye->position() : cone ? cone->origin : Vector3{};
+            timedPoses_.assign(1, {eye, cone ? cone->startingAngle : 0.f, reach});
+            SetWatch(Watch::Timed);
+        }
+        runWarning_ = scan.AsksToRun();
+        if (runWarning_) WarnToRun(scan);
         SetAnimation("start_1", false);
         co_await WaitSeconds(scan.TurnAfter());
 
         SetAnimation("start_3", false);
         if (scan.kind() != DogScan::Kind::Fake)
-            Tweens::DelayedCall(
-                SCAN_SOUND_DELAY,
-                [this] { SoundController::Instance()->PlayObjectSound(audioSource, SoundController::SCAN, false); }, true,
-                this);
+            scanSoundCall_ = Tweens::DelayedCall(
+                                 SCAN_SOUND_DELAY,
+                                 [this] {
+                                     scanSoundCall_ = 0;
+                                     SoundController::Instance()->PlayObjectSound(audioSource, SoundController::SCAN, false);
+                                 },
+                                 true, this)
+                                 ->id();
         if (FieldOfView* cone = FirstCone(view); cone && leftEye) cone->SetOrigin(leftEye->position(), true);
         view->SetConesActive(true);
         float scanClock = 0;
@@ -172,10 +258,12 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
                 if (cone) cone->UpdateViewDistance(DogScan::SCAN_GROWTH);
             if (view->Detected()) {
                 isScanning = false;
+                SetWatch(Watch::None);
                 co_return;
             }
         }
         isScanning = false;
+        SetWatch(Watch::None);
         SetAnimation("not_found", false);
         SoundController::Instance()->PlayOneShotClipByName(SoundController::DETECT_NOTHING);
         PauseAudioSource();
@@ -214,6 +302,7 @@ void Enermy::Sweep() {
         PauseAudioSource();
         distanceDetected = DistanceRun(run);
         isScanning = false;
+        SetWatch(Watch::None);
         return;
     }
     const float step = Time::fixedDeltaTime;

@@ -1,6 +1,9 @@
 #include "gameplay/field_of_view.h"
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include "gameplay/caught_view.h"
 #include "gameplay/course_objects/real_bird_object.h"
 #include "gameplay/layers.h"
 #include "gameplay/player_controller.h"
@@ -11,6 +14,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/core/transform.h"
 
 using namespace eng;
 
@@ -30,6 +34,67 @@ float FieldOfView::GetAngleFromVectorFloat(Vector3 dir) {
     float n = std::atan2(dir.y, dir.x) / DEG_TO_RAD;
     if (n < 0) n += 360;
     return n;
+}
+
+namespace {
+// Degrees folded into (-180, 180].
+float Folded(float a) {
+    a = std::remainder(a, 360.f);
+    return a <= -180 ? a + 360 : a;
+}
+
+// The corners of a collider's shape in the world (a circle by its square).
+std::array<Vector2, 4> WorldCorners(const Collider2D& c) {
+    const Transform* t = c.transform();
+    Collider2D::Shape shape = c.LocalShape();
+    Vector2 half = shape.kind == Collider2D::Shape::Kind::Box ? shape.size * 0.5f : Vector2{shape.radius, shape.radius};
+    std::array<Vector2, 4> out;
+    int i = 0;
+    for (float sx : {-1.f, 1.f})
+        for (float sy : {-1.f, 1.f}) {
+            Vector3 w = t->TransformPoint({c.offset.x + sx * half.x, c.offset.y + sy * half.y, 0});
+            out[i++] = {w.x, w.y};
+        }
+    return out;
+}
+}  // namespace
+
+RayHit FieldOfView::Cast(Vector3 from, Vector3 dir, float length) const {
+    return Physics::CastRay({from.x, from.y}, {dir.x, dir.y}, length, layerMask);
+}
+
+bool FieldOfView::Reaches(const Pose& pose, const Collider2D& target) const {
+    if (!target.isActiveAndEnabled()) return false;
+    // Only the rays between the target's corners can meet it (a hair to spare for rounding).
+    const std::array<Vector2, 4> corners = WorldCorners(target);
+    Vector2 mid = (corners[0] + corners[3]) * 0.5f;
+    const float centre = GetAngleFromVectorFloat({mid.x - pose.origin.x, mid.y - pose.origin.y, 0});
+    float lo = 0, hi = 0;
+    for (Vector2 c : corners) {
+        float d = Folded(GetAngleFromVectorFloat({c.x - pose.origin.x, c.y - pose.origin.y, 0}) - centre);
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+    }
+    const float angleIncrease = fov / RAY_STEPS;
+    constexpr float spare = 0.05f;
+    float angle = pose.startingAngle;
+    for (int i = 0; i <= RAY_STEPS; ++i, angle -= angleIncrease) {
+        float d = Folded(angle - centre);
+        if (d < lo - spare || d > hi + spare) continue;
+        Vector3 dir = GetVectorFromAngle(angle);
+        Vector3 from = pose.origin;
+        float left = pose.viewDistance;
+        RayHit hit = Cast(from, dir, left);
+        // A bird flies off when a ray strikes it: the rays go on through where it sat.
+        for (int birds = 0; hit && birds < 8 && hit.collider->gameObject()->GetComponent<RealBirdObject>(); ++birds) {
+            constexpr float PAST = 1e-3f;
+            left -= hit.distance + PAST;
+            from = Vector3{hit.point.x, hit.point.y, from.z} + dir * PAST;
+            hit = left > 0 ? Cast(from, dir, left) : RayHit{};
+        }
+        if (hit && hit.collider == &target) return true;
+    }
+    return false;
 }
 
 void FieldOfView::OnCreate() {
@@ -53,9 +118,11 @@ void FieldOfView::LateUpdate() {
     vertices[0] = origin;
     float angle = startingAngle;
     int triangleIndex = 0;
+    const bool caughtBefore = run && run->Detected();
+    int firstOnCat = -1, lastOnCat = -1;
     for (int i = 0; i <= RAY_STEPS; ++i) {
         Vector3 dir = GetVectorFromAngle(angle);
-        RayHit hit = Physics::CastRay({origin.x, origin.y}, {dir.x, dir.y}, viewDistance, layerMask);
+        RayHit hit = Cast(origin, dir, viewDistance);
         if (!hit) {
             vertices[i + 1] = origin + dir * viewDistance;
         } else {
@@ -63,7 +130,11 @@ void FieldOfView::LateUpdate() {
             // Every ray on the cat reports; the controller acts on the first. A startled bird
             // drops its collider, so the rays after it pass where it sat.
             GameObject* struck = hit.collider->gameObject();
-            if (run && struck->GetComponent<PlayerController>()) run->CatSeen();
+            if (struck->GetComponent<PlayerController>()) {
+                if (firstOnCat < 0) firstOnCat = i;
+                lastOnCat = i;
+                if (run) run->CatSeen();
+            }
             if (auto* bird = struck->GetComponent<RealBirdObject>()) bird->OnAction();
         }
         if (i > 0) {
@@ -72,6 +143,12 @@ void FieldOfView::LateUpdate() {
             triangles[triangleIndex++] = i + 1;
         }
         angle -= angleIncrease;
+    }
+    // The catch switched the cones off; the picture of this frame stays, with the middle ray
+    // of those on the cat.
+    if (caught && run && !caughtBefore && run->Detected() && firstOnCat >= 0) {
+        Vector3 strike = vertices[static_cast<size_t>((firstOnCat + lastOnCat) / 2 + 1)];
+        caught->Show(*mesh, origin, {strike.x, strike.y}, run);
     }
 }
 

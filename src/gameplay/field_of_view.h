@@ -2,8 +2,11 @@
 #include <cstdint>
 #include "platform/core/behaviour.h"
 #include "platform/core/vector3.h"
+#include "platform/physics/ray_hit.h"
 
+class CaughtView;
 namespace eng {
+class Collider2D;
 class MeshFilter;
 class MeshRenderer;
 class Transform;
@@ -28,6 +31,14 @@ public:
     float startingAngle = 0;                   // first ray, degrees from +x; the fan runs clockwise
     eng::Transform* triangle = nullptr;             // turned by the dog's sweep, never by the cone
     RunView* run = nullptr;                         // told when a ray strikes the cat
+    CaughtView* caught = nullptr;              // shows what saw the cat once a ray has caught it
+
+    // One place of the fan: its apex, its first ray and how far its rays go.
+    struct Pose {
+        eng::Vector3 origin;
+        float startingAngle = 0;
+        float viewDistance = 0;
+    };
 
     FieldOfView();
 
@@ -48,8 +59,18 @@ public:
     float GetFov() const { return fov; }
     eng::Vector3 GetOrigin() const { return origin; }
     float GetStartAngle() const { return startingAngle; }
+    Pose CurrentPose() const { return {origin, startingAngle, viewDistance}; }
+
+    // Whether a ray of this fan placed at `pose` would strike `target` before anything else, cast
+    // as the rebuild casts them (a startled bird lets the ray through). Nothing is reported or
+    // drawn, and the cone need not be on.
+    bool Reaches(const Pose& pose, const eng::Collider2D& target) const;
 
     // Unit direction of an angle in degrees, and back to degrees in [0, 360).
     static eng::Vector3 GetVectorFromAngle(float angle);
     static float GetAngleFromVectorFloat(eng::Vector3 dir);
+
+private:
+    // The one ray cast of the cone: from `from` along `dir` for `length`, on the cone's mask.
+    eng::RayHit Cast(eng::Vector3 from, eng::Vector3 dir, float length) const;
 };

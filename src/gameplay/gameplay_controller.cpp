@@ -237,15 +237,25 @@ void GameplayController::CameraFocusPlayer() {
 }
 
 Sequence GameplayController::StartTut() {
-    const std::vector<Milestone>& ms = curLevelData->Milestone();
-    if (ms.empty()) co_return;
-    // The first of the smallest distance: stable, like the course's own order.
-    float first = InDistanceOrder(*curLevelData).front().distance;
-    co_await WaitUntil([this, first] { return playerController && playerController->DistanceTraveled() >= first + 1; });
+    // Taught at the dog's first warning, once the running cat is where that scan cannot reach it:
+    // the hint's press then stops it behind the boxes, and the hidden mark comes on. A cat already
+    // held there needs no lesson (and a held finger could not put the hint away).
+    auto hidden = [this] {
+        return enermy && enermy->Watching() && playerController && playerController->isMoving &&
+               playerController->coll && !enermy->CouldSee(*playerController->coll);
+    };
+    co_await WaitUntil([this, hidden] { return hasDetected || hidden(); });
+    if (hasDetected) co_return;
     RunInterface::ShowTutorial();
-    while (CheckEnermyScan()) {
-        co_await WaitUntil([this] { return !RunInterface::TutorialShowing() && playerController && playerController->isMoving; });
-        if (CheckEnermyScan()) RunInterface::ShowTutorial();
+    // Again each time the cat runs on under the cone, as soon as it is behind cover.
+    while (enermy && enermy->Watching()) {
+        co_await WaitUntil([this] {
+            return !(enermy && enermy->Watching()) || (!RunInterface::TutorialShowing() && CheckEnermyScan() &&
+                                                       playerController && playerController->isMoving);
+        });
+        co_await WaitUntil([this, hidden] { return !(enermy && enermy->Watching()) || hasDetected || hidden(); });
+        if (hasDetected) co_return;
+        if (enermy && enermy->Watching()) RunInterface::ShowTutorial();
     }
 }
 

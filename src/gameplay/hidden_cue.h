@@ -1,15 +1,32 @@
 #pragma once
+#include <vector>
 #include "platform/core/behaviour.h"
+#include "platform/core/vector3.h"
 
 namespace eng { class SpriteRenderer; }
+class Enermy;
 class RunView;
 
-// The mark over the cat that tells the player it is hidden: shown while the dog's cone is out,
-// the cat stands still and has not been seen.
+// The mark over the cat that tells the player it is hidden: shown while the cat stands still
+// under a scan that is warned of or under way and no ray of that scan could reach it there.
 class HiddenCue : public eng::Behaviour {
 public:
+    // Places of the cone asked about each frame: a sweep's whole swing is checked over a few
+    // frames, and the mark waits until all of it has answered since the cat stopped.
+    static constexpr int POSES_A_FRAME = 8;
+
     eng::SpriteRenderer* mark = nullptr;
     RunView* run = nullptr;
+    Enermy* dog = nullptr;  // whose scan the mark answers for
 
     void LateUpdate() override;
+
+private:
+    bool Hidden();
+
+    int watchId_ = -1;
+    eng::Vector3 catAt_;
+    std::vector<char> reaches_;  // per place: 1 reaches the cat, 0 does not, -1 not asked yet
+    size_t next_ = 0;
+    size_t unknown_ = 0;
 };

@@ -16,6 +16,7 @@ public:
     static inline eng::Notification<> onShowWinPanel;
     static inline eng::Notification<> onShowFailPopup;  // the dog has found the cat
     static inline eng::Notification<bool> onContinueHint;  // a continued run waits for the press
+    static inline eng::Notification<float> onRunHint;      // teach the run warning, for these seconds
 
     // Answers stay while their owner object lives.
     static void AnswerTutorialShowing(std::function<bool()> answer, eng::ObjectHandle owner);
@@ -26,6 +27,7 @@ public:
     static void ShowWinPanel() { onShowWinPanel.Raise(); }
     static void ShowFailPopup() { onShowFailPopup.Raise(); }
     static void ContinueHint(bool shown) { onContinueHint.Raise(shown); }
+    static void RunHint(float seconds) { onRunHint.Raise(seconds); }
     static bool TutorialShowing();
     // The interface's hidden picture, or nullptr.
     static HiddenObject* Hidden();

@@ -1,4 +1,5 @@
 #include "scenes/dog_builder.h"
+#include "gameplay/caught_view.h"
 #include "gameplay/course_objects/npc_type.h"
 #include "gameplay/enermy.h"
 #include "gameplay/field_of_view.h"
@@ -25,6 +26,8 @@ constexpr float MARKER_SCALE = 0.8f;
 constexpr float GLINT_X = 0.25f;
 constexpr float GLINT_SCALE = 0.3f;
 constexpr Color CONE_COLOR = Color::Hex(0xffc850, 0.45f);
+constexpr Color CAUGHT_CONE_COLOR = Color::Hex(0xff3b30, 0.5f);
+constexpr Color CAUGHT_RAY_COLOR = Color::Hex(0xff1a1a, 0.95f);
 }  // namespace
 
 Enermy* DogBuilder::Build(GameplayController* gc, Transform* parent) {
@@ -88,7 +91,30 @@ Enermy* DogBuilder::Build(GameplayController* gc, Transform* parent) {
     signRenderer->sortingOrder = ORDER_MARKER;
     sign->SetActive(false);
     enermy->warningSign = sign->transform();
+    GameObject* run = GameObject::Create("runSign", parent);
+    run->transform()->SetPosition(leftEye->transform()->position() + Vector3{0, MARKER_ABOVE_EYE, 0});
+    run->transform()->localScale = {MARKER_SCALE, MARKER_SCALE, 1};
+    auto* runRenderer = run->AddComponent<SpriteRenderer>();
+    runRenderer->sprite = Sprite::Find("Objects", "run_sign");
+    runRenderer->sortingOrder = ORDER_MARKER;
+    run->SetActive(false);
+    enermy->runSign = run->transform();
     cone->SetActive(false);
+
+    // What saw the cat, kept on screen from a catch to the fail popup.
+    GameObject* caughtObj = GameObject::Create("CaughtView", parent);
+    auto* caught = caughtObj->AddComponent<CaughtView>();
+    caught->cone = caughtObj->AddComponent<MeshFilter>();
+    auto* caughtRenderer = caughtObj->AddComponent<MeshRenderer>();
+    caughtRenderer->sortingOrder = ORDER_CONE;
+    caughtRenderer->material.color = CAUGHT_CONE_COLOR;
+    GameObject* rayObj = GameObject::Create("ray", caughtObj->transform());
+    caught->ray = rayObj->AddComponent<MeshFilter>();
+    auto* rayRenderer = rayObj->AddComponent<MeshRenderer>();
+    rayRenderer->sortingOrder = ORDER_MARKER - 1;
+    rayRenderer->material.color = CAUGHT_RAY_COLOR;
+    caughtObj->SetActive(false);
+    fov->caught = caught;
 
     if (gc) {
         gc->enermy = enermy;

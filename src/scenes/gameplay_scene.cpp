@@ -125,7 +125,7 @@ void GameplayScene::BuildWorld() {
     auto* catController = cat->AddComponent<PlayerController>();
     catController->speedMove = 3;
     gc->SetCat(catController);
-    // The mark that shows the cat is hidden while the cone is out.
+    // The mark that shows the cat is hidden from the scan under way.
     GameObject* cue = GameObject::Create("HiddenCue", cat->transform());
     cue->transform()->localPosition = {0, HIDDEN_CUE_ABOVE, 0};
     cue->transform()->localScale = {HIDDEN_CUE_SCALE, HIDDEN_CUE_SCALE, 1};
@@ -137,5 +137,5 @@ void GameplayScene::BuildWorld() {
     hiddenCue->mark = cueMark;
     hiddenCue->run = gc;
 
-    DogBuilder::Build(gc);
+    hiddenCue->dog = DogBuilder::Build(gc);
 }

@@ -265,6 +265,7 @@ UIController* GameplayUi::Build() {
     ui->unlockItemPopup = UnlockItemPopupLayout::Build(canvas);
     ui->startIcon = BuildStartIcon(canvas);
     ui->continueHint = BuildContinueHint(canvas);
+    ui->runHint = TutPanelLayout::BuildRunHint(canvas);
     ui->pausePanel = BuildPausePanel(canvas);
     BuildLevelShortcut(canvas, ui);
     ui->toast = BuildToast(canvas);

@@ -51,6 +51,16 @@ void InterfaceWiring::Connect(UIController* ui) {
             if (UIController* u = live.Get(); u && u->continueHint) u->continueHint->SetActive(shown);
         },
         owner);
+    RunInterface::onRunHint.Add(
+        [live](float seconds) {
+            UIController* u = live.Get();
+            if (!u || !u->runHint) return;
+            GameObject* hint = u->runHint;
+            hint->SetActive(true);
+            Tweens::Kill(hint->handle());
+            Tweens::DelayedCall(seconds, [hint] { hint->SetActive(false); }, false, hint->transform());
+        },
+        owner);
     RunInterface::AnswerHiddenObject(
         [live]() -> HiddenObject* {
             UIController* u = live.Get();

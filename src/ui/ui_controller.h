@@ -58,6 +58,7 @@ public:
     PausePanel* pausePanel = nullptr;  // Escape during a run
     eng::GameObject* continueHint = nullptr;  // "tap to go on" after a continue, until the press
     Toast* toast = nullptr;  // short messages over everything
+    eng::GameObject* runHint = nullptr;       // teaches the run warning; takes no press
 
     void SetNotifiCollectionBtn();
     // Counts txtGold from GoldBefore to Gold; call right after Gold was set.

@@ -1,15 +1,14 @@
 #include "game_process.h"
 
 namespace {
-const char* COMMON = " --headless --level 0 --now 2026-12-23T12:30:00 --seed 1 --trace - --ads complete";
+// The second level: the first one's hint carries a cat that does as it says past the dog.
+const char* COMMON = " --headless --level 1 --now 2026-12-23T12:30:00 --seed 1 --trace - --ads complete";
 
-// Caught on the first level and asking for the continue late in the offer: the popup's countdown
+// Caught on an early level and asking for the continue late in the offer: the popup's countdown
 // and its reload must not run on behind the advertisement.
 TEST(AdvertisementPause, ALateContinueIsKeptAndTheRunGoesOn) {
     std::string script = WriteScript("late-continue",
                                      "{\"at\":4,\"do\":\"click\",\"target\":\"HomeScreenPanel/startBtn\"}\n"
-                                     // A touch puts the first level's hold hint away.
-                                     "{\"at\":6,\"do\":\"press\"}\n{\"at\":6.1,\"do\":\"release\"}\n"
                                      "{\"at\":13,\"do\":\"click\",\"target\":\"continueBtn\"}\n"
                                      "{\"at\":15,\"do\":\"press\"}\n{\"at\":15.5,\"do\":\"release\"}\n"
                                      "{\"at\":19,\"do\":\"quit\"}\n");

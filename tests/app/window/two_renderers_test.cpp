@@ -42,19 +42,18 @@ double DifferentShare(const std::string& a, const std::string& b) {
     return share;
 }
 
-// The moment the cone reaches the cat on the first level (after the loading bar, and a touch
-// that puts the hold hint away): street, characters, the interface and the translucent cone are
-// all on screen.
-constexpr const char* CONE_AT = "10.4";
+// The moment the cone reaches the cat on the second level, which runs into it (the first level's
+// hint would hide the cat): street, characters, the interface and the translucent cone are all
+// on screen.
+constexpr const char* CONE_AT = "7.9";
 
 TEST_F(WindowTest, TheAcceleratedWindowDrawsTheRunAsTheSoftwareRendererDoes) {
     REQUIRE_DISPLAY(display);
     std::string script = Script("{\"at\":1,\"do\":\"click\",\"target\":\"HomeScreenPanel/startBtn\"}\n"
-                                "{\"at\":5,\"do\":\"press\"}\n{\"at\":5.1,\"do\":\"release\"}\n"
                                 "{\"at\":20,\"do\":\"quit\"}\n");
     std::string soft = (dir / "software.png").string(), gl = (dir / "window.png").string();
     {
-        CommandLine cmd = Options({"--headless", "--script", script, "--screenshot", soft, "--at", CONE_AT});
+        CommandLine cmd = Options({"--headless", "--level", "1", "--script", script, "--screenshot", soft, "--at", CONE_AT});
         auto ctx = RenderContext::CreateOffscreen();
         ASSERT_TRUE(ctx);
         Session s(cmd.run, GameSetup::Hooks(cmd), std::make_unique<MemoryStore>());
@@ -64,7 +63,7 @@ TEST_F(WindowTest, TheAcceleratedWindowDrawsTheRunAsTheSoftwareRendererDoes) {
     }
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     {
-        CommandLine cmd = Options({"--script", script, "--screenshot", gl, "--at", CONE_AT, "--seconds", "11"});
+        CommandLine cmd = Options({"--level", "1", "--script", script, "--screenshot", gl, "--at", CONE_AT, "--seconds", "9"});
         auto ctx = RenderContext::CreateWindow();
         ASSERT_TRUE(ctx);
         SDL_RendererInfo info;

@@ -375,3 +375,63 @@ TEST_F(DogTest, AWarningRunningAtTheWinNeverScansTheCatOnTheWinPanel) {
     EXPECT_TRUE(Trace::Events("caught").empty());
     for (auto& e : Trace::Events("analytics")) EXPECT_NE(e["event"], "level_lose");
 }
+
+TEST_F(DogTest, AWinJustAfterTheTurnHearsNothingOfTheDog) {
+    // The turn comes 1 s after the trigger at 8, with the cat at 11; the finish half a unit on,
+    // inside the scan sound's 0.75 s.
+    Level l = MakeLevel(2, {}, 11.5f);
+    l.enermyDataString = {"8_2_3"};
+    levels = {l};
+    Load();
+    StartRun();
+    ASSERT_TRUE(StepUntil([&] { return Has("start_3"); }));
+    ASSERT_FALSE(Gc()->hasFinish);
+    ASSERT_TRUE(StepUntil([&] { return Gc()->hasFinish; }, 30)) << "the win comes before the scan sound";
+    Trace::ClearCaptured();
+    Frames(3 * 60);
+    for (auto& e : Trace::Events("source"))
+        if (e["object"] == "Enermy") EXPECT_NE(e["action"], "play") << e.dump();
+    for (auto& e : Trace::Events("sfx")) EXPECT_NE(e["clip"], SoundController::SCAN);
+    EXPECT_FALSE(Dog()->warningSign->gameObject()->activeSelf());
+}
+
+TEST_F(DogTest, ARunWarningHasItsOwnSignAndSoundAndTheFirstLevelWithOneTeachesIt) {
+    struct Case {
+        const char* scan;
+        bool run;
+    };
+    for (const Case& c : {Case{"5_3_-1_1", true}, Case{"5_3_-1", false}, Case{"5_3_2_0", false}}) {
+        SCOPED_TRACE(c.scan);
+        calls.clear();
+        // A stop level first: the run lesson belongs to the first level that asks to run.
+        Level first = MakeLevel(1, {}, 500);
+        first.enermyDataString = {"5_3_2"};
+        Level here = MakeLevel(2, {}, 500);
+        here.enermyDataString = {c.scan};
+        levels = {first, here};
+        beforeScene = [](DataManager& dm) { dm.playerData.level = 1; };
+        Load();
+        Cat()->speedMove = 0;
+        Cat()->SetActiveCollider(false);
+        StartRun();
+        SetDistance(5);
+        int runSfx = 0;
+        bool runSignUp = false, stopSignUp = false, hintUp = false, bothUp = false;
+        for (int i = 0; i < 4 * 60; ++i) {
+            Trace::ClearCaptured();
+            Frame();
+            for (auto& e : Trace::Events("sfx")) runSfx += e["clip"] == SoundController::RUN_WARNING;
+            bool run = Dog()->runSign->gameObject()->activeSelf(), stop = Dog()->warningSign->gameObject()->activeSelf();
+            runSignUp = runSignUp || run;
+            stopSignUp = stopSignUp || stop;
+            bothUp = bothUp || (run && stop);
+            hintUp = hintUp || UIController::Instance()->runHint->activeSelf();
+        }
+        EXPECT_FALSE(bothUp);
+        EXPECT_EQ(runSignUp, c.run);
+        EXPECT_EQ(stopSignUp, !c.run);
+        EXPECT_EQ(runSfx, c.run ? 1 : 0);
+        EXPECT_EQ(hintUp, c.run);
+        EXPECT_FALSE(UIController::Instance()->runHint->activeSelf()) << "gone by the time the sweep is out";
+    }
+}

@@ -1,9 +1,12 @@
 // The cone in the gameplay scene: what it does to a run when its rays reach the cat.
 #include <string>
+#include "gameplay/caught_view.h"
 #include "gameplay/course_objects/real_bird_object.h"
 #include "gameplay/field_of_view.h"
 #include "gameplay/run_harness.h"
 #include "platform/render/mesh_filter.h"
+#include "ui/panels/fail_popup.h"
+#include "ui/ui_controller.h"
 
 using namespace eng;
 
@@ -109,3 +112,35 @@ TEST_F(ConeTest, ABirdInTheWayIsStartledAndLetsTheRaysThrough) {
 }
 
 }  // namespace
+
+TEST_F(ConeTest, WhatSawTheCatStaysFrozenOnItUntilTheFailPopup) {
+    Load();
+    StartRun();
+    Frames(5);
+    AimAtCat(10);
+    Frame();
+    ASSERT_TRUE(Gc()->hasDetected);
+    CaughtView* view = Cone()->caught;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->gameObject()->activeSelf()) << "shown in the frame of the catch";
+    const std::vector<Vector3> frozen = view->cone->vertices;
+    ASSERT_EQ(frozen, Cone()->mesh->vertices) << "the cone as it stood at the catch";
+    // The ray runs from the eye to the cat.
+    Vector3 rayEnd = (view->ray->vertices.at(2) + view->ray->vertices.at(3)) * 0.5f;
+    Vector3 rayStart = (view->ray->vertices.at(0) + view->ray->vertices.at(1)) * 0.5f;
+    EXPECT_NEAR(rayStart.x, EYE.x, 1e-3f);
+    EXPECT_NEAR(rayStart.y, EYE.y, 1e-3f);
+    EXPECT_LT(Vector2(rayEnd.x - CatMiddle().x, rayEnd.y - CatMiddle().y).Magnitude(), 0.6f);
+
+    FailPopup* popup = UIController::Instance()->failPopup;
+    int frozenFrames = 0;
+    while (!popup->IsShowing() && frozenFrames < 10 * 60) {
+        Frame();
+        ++frozenFrames;
+        ASSERT_TRUE(popup->IsShowing() || view->gameObject()->activeSelf()) << "frame " << frozenFrames;
+        EXPECT_EQ(view->cone->vertices, frozen) << "frozen, not rebuilt";
+    }
+    ASSERT_TRUE(popup->IsShowing());
+    EXPECT_GT(frozenFrames, 60) << "a moment to see it, before the popup";
+    EXPECT_FALSE(view->gameObject()->activeSelf()) << "gone when the popup opens";
+}
