@@ -52,10 +52,10 @@ bool LinkNoReplace(const std::string& from, const std::string& to) {
 
 // A name no other writer (another copy, a planted file or link) holds: made exclusively, never
 // through a link. Returns the open descriptor, or -1 with errno set.
-int OpenTemporary(const std::string& path, std::string& tmp) {
+int OpenTemporary(const std::string& path, std::string& tmp, mode_t mode = 0644) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         tmp = path + TEMP_INFIX + std::to_string(::getpid()) + "-" + std::to_string(++temporaries) + ".tmp";
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -112,6 +112,8 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
     SyncFolder(dir);
     return true;
 }
+
+int AtomicFile::CreateTemporary(const std::string& path, std::string& tmp) { return OpenTemporary(path, tmp); }
 
 void AtomicFile::RemoveTemporaries(const std::string& dir) {
     DIR* d = ::opendir(dir.c_str());

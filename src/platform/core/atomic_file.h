@@ -20,6 +20,9 @@ public:
     // Keeps `text` (the file's bytes) under the first free name of the same series, leaving the
     // file itself in place. Returns the name, empty when no copy could be made.
     static std::string KeepCopy(const std::string& path, const std::string& text);
+    // A new temporary file beside `path` under a unique name (returned in `tmp`), made with
+    // O_CREAT|O_EXCL|O_NOFOLLOW: open for writing, or -1 with errno set.
+    static int CreateTemporary(const std::string& path, std::string& tmp);
     // Removes the temporary files a crashed writer left in `dir` (only the one writer may call it).
     static void RemoveTemporaries(const std::string& dir);
     // How many names the series tries before giving up.

@@ -1,11 +1,15 @@
 #include "platform/render/raster_cache.h"
 #include "platform/core/application.h"
+#include "platform/core/atomic_file.h"
+#include "platform/core/stored_file.h"
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace eng {
@@ -44,26 +48,40 @@ std::string EntryPath(const std::string& dir, uint64_t hash, size_t size, int wi
     return (fs::path(dir) / name).string();
 }
 
-// The surface of a sound entry, else null.
+// The surface of a sound entry, else null. Read as any stored file: never through a link, never
+// from a FIFO or device, nothing past the size cap.
 SDL_Surface* ReadEntry(const std::string& path, const Header& want) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
+    std::string text, why;
+    if (StoredFile::Read(path, text, why) != StoredFile::State::Read || text.size() < sizeof(Header)) return nullptr;
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
+    std::memcpy(&h, text.data(), sizeof h);
     if (std::memcmp(h.magic, MAGIC, sizeof MAGIC) != 0 || h.sourceHash != want.sourceHash ||
         h.sourceSize != want.sourceSize || h.width != want.width || h.w <= 0 || h.h <= 0 || h.w > MAX_SIDE ||
         h.h > MAX_SIDE || SDL_BITSPERPIXEL(h.format) != 32 || SDL_ISPIXELFORMAT_FOURCC(h.format))
         return nullptr;
     size_t bytes = size_t(h.w) * size_t(h.h) * 4;
+    if (text.size() != sizeof h + bytes) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, h.format);
     if (!s) return nullptr;
-    bool ok = s->pitch == h.w * 4 && in.read(static_cast<char*>(s->pixels), std::streamsize(bytes)) &&
-              in.peek() == std::char_traits<char>::eof() && RasterCache::Hash(s->pixels, bytes) == h.pixelHash;
+    bool ok = s->pitch == h.w * 4 && RasterCache::Hash(text.data() + sizeof h, bytes) == h.pixelHash;
+    if (ok) std::memcpy(s->pixels, text.data() + sizeof h, bytes);
     if (!ok) {
         SDL_FreeSurface(s);
         return nullptr;
     }
     return s;
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= size_t(n);
+    }
+    return true;
 }
 
 void Prune(const std::string& dir) {
@@ -75,9 +93,21 @@ void Prune(const std::string& dir) {
     std::vector<Entry> all;
     uintmax_t total = 0;
     std::error_code ec;
+    auto stale = fs::file_time_type::clock::now() - std::chrono::minutes(10);
     for (auto& e : fs::directory_iterator(dir, ec)) {
-        if (!e.is_regular_file(ec)) continue;
-        Entry x{e.path(), e.last_write_time(ec), e.file_size(ec)};
+        // Only our own entries, as they are: a link is neither followed nor counted nor removed.
+        std::error_code one;
+        if (e.symlink_status(one).type() != fs::file_type::regular) continue;
+        std::string name = e.path().filename().string();
+        bool entry = name.size() > 7 && name.compare(name.size() - 7, 7, ".raster") == 0;
+        bool temporary = name.find(".raster.~") != std::string::npos;
+        if (!entry && !temporary) continue;
+        Entry x{e.path(), e.last_write_time(one), e.file_size(one)};
+        if (one) continue;
+        if (temporary) {
+            if (x.time < stale) fs::remove(x.path, one);  // a writer that crashed long ago
+            continue;
+        }
         total += x.size;
         all.push_back(std::move(x));
     }
@@ -103,18 +133,18 @@ void WriteEntry(const std::string& dir, const std::string& path, Header h, const
     h.h = s->h;
     h.format = s->format->format;
     h.pixelHash = RasterCache::Hash(rows.data(), rows.size());
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(rows.data(), std::streamsize(rows.size()));
-        if (!out) {
-            out.close();
-            fs::remove(tmp, ec);
-            return;
-        }
+    if (sizeof h + rows.size() > StoredFile::MAX_BYTES) return;  // it could never be read back
+    // A name of our own, made exclusively: another copy of the game may be writing the same entry.
+    std::string tmp;
+    int fd = AtomicFile::CreateTemporary(path, tmp);
+    if (fd < 0) return;
+    bool ok = WriteAll(fd, &h, sizeof h) && WriteAll(fd, rows.data(), rows.size());
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        fs::remove(tmp, ec);
+        return;
     }
-    fs::rename(tmp, path, ec);
+    fs::rename(tmp, path, ec);  // replaces whatever name is there (a link too), never through it
     if (ec) {
         fs::remove(tmp, ec);
         return;
@@ -146,8 +176,8 @@ uint64_t RasterCache::Hash(const void* data, size_t size) {
 void RasterCache::SetFolder(const std::string& dir) { S().folder = dir; }
 std::string RasterCache::Folder() {
     if (!S().folder.empty()) return S().folder;
-    if (Application::dataFolder.empty()) return {};
-    return (fs::path(Application::dataFolder) / "rasters").string();
+    if (Application::cacheFolder.empty()) return {};
+    return (fs::path(Application::cacheFolder) / "rasters").string();
 }
 void RasterCache::SetMinimumMilliseconds(double ms) { S().minimumMs = ms; }
 RasterCache::Counts RasterCache::counts() { return S().counts; }
@@ -164,7 +194,7 @@ SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::f
     bool present = false;
     if (!path.empty()) {
         std::error_code ec;
-        present = fs::exists(path, ec);
+        present = fs::exists(fs::symlink_status(path, ec));
         if (present) {
             if (SDL_Surface* s = ReadEntry(path, want)) {
                 ++st.counts.read;

@@ -7,7 +7,7 @@ struct SDL_Surface;
 
 namespace eng {
 
-// Rasters of pictures kept on disk under the player's data folder, so a later start reads the
+// Rasters of pictures kept on disk in the cache folder (apart from the player's data), so a later start reads the
 // pixels back instead of drawing them again. An entry is named by a hash of the picture's bytes,
 // their length and the raster's width, and carries its key and a checksum of its pixels: one
 // that does not match (stale, cut short, corrupt) is drawn again and replaced, never used.
@@ -17,7 +17,7 @@ public:
     // else made by `draw` and kept when that took long enough to pay for the file.
     static SDL_Surface* Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw);
 
-    // The folder; empty (the default) is <data folder>/rasters, and no data folder keeps nothing.
+    // The folder; empty (the default) is <cache folder>/rasters, and no cache folder keeps nothing.
     static void SetFolder(const std::string& dir);
     static std::string Folder();
     // Rasters quicker to draw than this are not kept (tests keep every one with 0).

@@ -4,6 +4,7 @@
 #include "platform/render/sprite.h"
 #include "render_fixture.h"
 #include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -17,11 +18,13 @@ struct RasterCacheTest : RenderFixture {
     void SetUp() override {
         RenderFixture::SetUp();
         RasterCache::SetFolder("");
+        Application::cacheFolder = Application::dataFolder + "/cache";
         RasterCache::SetMinimumMilliseconds(0);  // keep every raster, however quick
         RasterCache::ResetCounts();
     }
     void TearDown() override {
         RasterCache::SetMinimumMilliseconds(2);
+        Application::cacheFolder.clear();
         RenderFixture::TearDown();
     }
     // The sprite's colour where it is drawn, freshly rasterised (or read back) each time.
@@ -45,11 +48,11 @@ struct RasterCacheTest : RenderFixture {
 };
 }  // namespace
 
-TEST_F(RasterCacheTest, ARasterIsKeptUnderTheDataFolderAndReadBackUnchanged) {
+TEST_F(RasterCacheTest, ARasterIsKeptUnderTheCacheFolderAndReadBackUnchanged) {
     Open(200, 200);
     auto red = Sprite::Load("Sprites/red.svg");
     ASSERT_TRUE(red);
-    EXPECT_EQ(RasterCache::Folder(), (fs::path(Application::dataFolder) / "rasters").string());
+    EXPECT_EQ(RasterCache::Folder(), (fs::path(Application::cacheFolder) / "rasters").string());
     EXPECT_EQ(Shown(red), 0xff0000u);
     EXPECT_EQ(RasterCache::counts().written, 1);
     ASSERT_EQ(Entries().size(), 1u);
@@ -98,6 +101,40 @@ TEST_F(RasterCacheTest, AnUnsoundEntryIsDrawnAgainAndReplacedNeverShown) {
     }
 }
 
+TEST_F(RasterCacheTest, ALinkOrAFifoAtAnEntryIsNeitherFollowedNorPruned) {
+    Open(200, 200);
+    auto red = Sprite::Load("Sprites/red.svg");
+    ASSERT_EQ(Shown(red), 0xff0000u);
+    fs::path entry = Entries().at(0);
+    const std::string good = Bytes(entry);
+    fs::path outside = fs::path(Application::dataFolder) / "outside";
+    Put(outside, good);  // a sound raster, but not ours to read or write
+    for (bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "link");
+        fs::remove(entry);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(entry.c_str(), 0644), 0);
+        else
+            fs::create_symlink(outside, entry);
+        RasterCache::ResetCounts();
+        EXPECT_EQ(Shown(red), 0xff0000u);  // at once: a FIFO does not hold it up
+        EXPECT_EQ(RasterCache::counts().read, 0);
+        EXPECT_EQ(RasterCache::counts().written, 1);
+        EXPECT_EQ(fs::symlink_status(entry).type(), fs::file_type::regular) << "the name itself was replaced";
+        EXPECT_EQ(Bytes(outside), good);
+    }
+    // Pruning looks at the folder's own entries only: a link to a large file elsewhere is left be.
+    fs::path big = fs::path(Application::dataFolder) / "big";
+    Put(big, std::string(65u << 20, 'x'));
+    fs::create_symlink(big, fs::path(RasterCache::Folder()) / "0000000000000000-1-1.raster");
+    WriteRect("Sprites/red.svg", 100, 100, "#0000ff");
+    ASSERT_EQ(Shown(Sprite::Load("Sprites/red.svg")), 0x0000ffu);  // a write, then a prune
+    EXPECT_EQ(fs::file_size(big), 65u << 20);
+    EXPECT_TRUE(fs::is_symlink(fs::path(RasterCache::Folder()) / "0000000000000000-1-1.raster"));
+    EXPECT_TRUE(fs::exists(entry));
+    fs::remove(big);
+}
+
 TEST_F(RasterCacheTest, AChangedPictureOrAnotherSizeIsItsOwnEntry) {
     Open(200, 200);
     auto red = Sprite::Load("Sprites/red.svg");
@@ -114,14 +151,14 @@ TEST_F(RasterCacheTest, AChangedPictureOrAnotherSizeIsItsOwnEntry) {
     EXPECT_EQ(Entries().size(), 3u);
 }
 
-TEST_F(RasterCacheTest, QuickRastersAndRunsWithoutADataFolderKeepNothing) {
+TEST_F(RasterCacheTest, QuickRastersAndRunsWithoutACacheFolderKeepNothing) {
     Open(200, 200);
     auto red = Sprite::Load("Sprites/red.svg");
     RasterCache::SetMinimumMilliseconds(1e9);
     EXPECT_EQ(Shown(red), 0xff0000u);
     EXPECT_TRUE(Entries().empty());
     RasterCache::SetMinimumMilliseconds(0);
-    Application::dataFolder.clear();
+    Application::cacheFolder.clear();
     EXPECT_EQ(RasterCache::Folder(), "");
     EXPECT_EQ(Shown(red), 0xff0000u);
     EXPECT_EQ(RasterCache::counts().written, 0);
