@@ -21,7 +21,8 @@ const char* CommandLine::Usage() {
     return "usage: tiptoe [--headless] [--seconds S] [--script FILE] [--trace FILE|-] [--data-dir DIR]\n"
            "              [--now YYYY-MM-DDTHH:MM:SS] [--seed N] [--ads complete|skip|unavailable|fail]\n"
            "              [--ads-seconds S] [--screenshot FILE --at SECONDS] [--level N] [--gallery]\n"
-           "              [--size WIDTHxHEIGHT] [--version]\n";
+           "              [--size WIDTHxHEIGHT] [--renderer auto|software|accelerated] [--verbose]\n"
+           "              [--version]\n";
 }
 
 const char* CommandLine::Version() { return "tiptoe " TIPTOE_VERSION "\n"; }
@@ -44,6 +45,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         else if (a == "--gallery") out.gallery = true;
         else if (a == "--help" || a == "-h") out.help = true;
         else if (a == "--version") out.version = true;
+        else if (a == "--verbose") out.run.verbose = true;
+        else if (a == "--renderer") {
+            if (!value(v) || (v != "auto" && v != "software" && v != "accelerated")) {
+                if (error.empty()) error = "--renderer needs auto, software or accelerated";
+                return false;
+            }
+            out.run.renderer = v;
+        }
         else if (a == "--seconds") {
             if (!value(v) || !ToDouble(v, d)) { if (error.empty()) error = "--seconds needs a number of seconds"; return false; }
             out.run.seconds = d;

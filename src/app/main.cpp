@@ -2,6 +2,7 @@
 #include "platform/backend/runner.h"
 #include "scenes/game_setup.h"
 #include <cstdio>
+#include "window_icon.h"
 
 using namespace eng;
 
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage());
         return 0;
     }
+    cmd.run.windowIconSvg = WINDOW_ICON_SVG;
     return Runner::Run(cmd.run, GameSetup::Hooks(cmd));
 }

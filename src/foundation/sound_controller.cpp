@@ -68,7 +68,7 @@ AudioClip* SoundController::GetAudioClipByName(const std::string& name) const {
     const auto& clips = DataManager::Instance()->audioClips;
     auto it = clips.find(name);
     if (it == clips.end() || !it->second) {
-        Log::Error("dont exist audio clip");
+        Log::Error("dont exist audio clip " + name);
         return nullptr;
     }
     return it->second;

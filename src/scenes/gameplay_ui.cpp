@@ -33,7 +33,15 @@
 #include "scenes/win_panel_layout.h"
 #include "ui/panels/daily_reward_popup.h"
 #include "ui/panels/home_screen_panel.h"
+#include "ui/key_commands.h"
+#include "ui/panels/fail_popup.h"
 #include "ui/panels/pause_panel.h"
+#include "ui/panels/quit_popup.h"
+#include "ui/panels/rate_us_popup.h"
+#include "ui/panels/reward_panel.h"
+#include "ui/panels/setting_popup.h"
+#include "ui/panels/skin_panel.h"
+#include "ui/panels/win_panel.h"
 #include "ui/panels/start_unlock_daily_popup.h"
 #include "ui/panels/store_panel.h"
 #include "ui/panels/topbar_panel.h"
@@ -213,11 +221,43 @@ PausePanel* BuildPausePanel(Transform* canvas) {
     RectTransform* resume = Element("resumeBtn", box, {0.5f, 0}, {0.5f, 0}, {0, 60}, {460, 170});
     Picture(resume, "btn_green", GREEN, true);
     pause->resumeBtn = resume->gameObject()->AddComponent<Button>();
-    pause->resumeBtn->clickedByBack = true;  // Escape again, or a phone's back key, resumes
     Label(Stretched("label", resume), "RESUME", 72, WHITE);
     pause->panel = dim->gameObject();
     pause->panel->SetActive(false);
     return pause;
+}
+
+QuitPopup* BuildQuitPopup(Transform* canvas) {
+    GameObject* root = PanelParts::Backdrop("QuitPopup", canvas);
+    auto* popup = root->AddComponent<QuitPopup>();
+    GameObject* box = PanelParts::Box("box", root->transform(), 0, 0, 800, 560);
+    PanelParts::Picture(box, "panel", Color::Hex(0xfff4e0));
+    Transform* b = box->transform();
+    PanelParts::Label("title", PanelParts::Box("title", b, 0, 160, 640, 140)->transform(), "Quit?", 96, INK);
+    popup->quitBtn = PanelParts::MakeButton("quitBtn", b, -175, -110, 320, 160, "btn_blue", BLUE);
+    PanelParts::Label("text", popup->quitBtn->transform(), "QUIT", 64, WHITE);
+    popup->stayBtn = PanelParts::MakeButton("stayBtn", b, 175, -110, 320, 160, "btn_green", GREEN);
+    PanelParts::Label("text", popup->stayBtn->transform(), "PLAY ON", 52, WHITE);
+    root->SetActive(false);
+    return popup;
+}
+
+// The keys' part of each panel, in one place: Enter, Space or a pad's A press the main button
+// of what shows, the back key (Escape, a phone's back, B) closes it or says no.
+void AssignKeys(UIController* ui) {
+    auto main = [](Button* b) { if (b) b->clickedByConfirm = true; };
+    auto back = [](Button* b) { if (b) b->clickedByBack = true; };
+    if (ui->homeScreenPanel) main(ui->homeScreenPanel->startBtn);
+    if (ui->winPanel) main(ui->winPanel->claimBtn);
+    if (ui->failPopup) main(ui->failPopup->continueBtn), back(ui->failPopup->closeBtn);
+    if (ui->rewardPanel) main(ui->rewardPanel->claimBtn), back(ui->rewardPanel->noThanksBtn);
+    if (ui->dailyRewardPopup) main(ui->dailyRewardPopup->confirmBtn), back(ui->dailyRewardPopup->confirmBtn);
+    if (ui->settingPopup) back(ui->settingPopup->closeBtn);
+    if (ui->rateUsPopup) back(ui->rateUsPopup->noThanksBtn);
+    if (ui->storePanel) back(ui->storePanel->backBtn);
+    if (ui->skinPanel) back(ui->skinPanel->closeBtn);
+    if (ui->quitPopup) main(ui->quitPopup->quitBtn), back(ui->quitPopup->stayBtn);
+    if (ui->pausePanel) main(ui->pausePanel->resumeBtn), back(ui->pausePanel->resumeBtn);
 }
 
 void BuildLevelShortcut(Transform* canvas, UIController* ui) {
@@ -267,8 +307,11 @@ UIController* GameplayUi::Build() {
     ui->continueHint = BuildContinueHint(canvas);
     ui->runHint = TutPanelLayout::BuildRunHint(canvas);
     ui->pausePanel = BuildPausePanel(canvas);
+    ui->quitPopup = BuildQuitPopup(canvas);
     BuildLevelShortcut(canvas, ui);
     ui->toast = BuildToast(canvas);
+    AssignKeys(ui);
+    root->AddComponent<KeyCommands>();
     ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);
     InterfaceWiring::Connect(ui);
     Engine::EndConstruction();

@@ -7,6 +7,7 @@
 
 namespace eng { class Button; }
 class PausePanel;
+class QuitPopup;
 class DailyRewardPopup;
 class FailPopup;
 namespace eng { class GameObject; }
@@ -55,7 +56,8 @@ public:
     eng::Button* setLvBtn = nullptr;  // the scene binds it to OnBtnSetLvClicked
     eng::Template* goldPrefab = nullptr;
     eng::GameObject* startIcon = nullptr;
-    PausePanel* pausePanel = nullptr;  // Escape during a run
+    PausePanel* pausePanel = nullptr;  // the back key during a run
+    QuitPopup* quitPopup = nullptr;    // the back key on the home screen
     eng::GameObject* continueHint = nullptr;  // "tap to go on" after a continue, until the press
     Toast* toast = nullptr;  // short messages over everything
     eng::GameObject* runHint = nullptr;       // teaches the run warning; takes no press

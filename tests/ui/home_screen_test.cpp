@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/core/application.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "platform/core/game_object.h"
 #include "ui/panels/home_screen_panel.h"
 #include "ui/panels/pause_panel.h"
+#include "ui/panels/quit_popup.h"
+#include "ui/panels/setting_popup.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/core/app_pause.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
@@ -103,24 +108,118 @@ TEST_F(StartButtonTest, StartsTheRunOnceAndClosesTheMenu) {
     EXPECT_EQ(CountClip(SoundController::START_GAME), 1);
 }
 
-TEST_F(StartButtonTest, SpaceOrEnterPressesPlayAndEscapeLeavesTheGame) {
+// One model for every key and pad: what a key does depends on what the screen shows.
+TEST_F(StartButtonTest, KeysDoWhatTheShownScreenOffers) {
+    using K = Input::Key;
+    enum class Screen { Home, HomeAsked, Settings, Run, Paused, Win };
     struct Case {
-        Input::Key key;
-        bool starts, quits;
-    } cases[] = {{Input::Key::Escape, false, true}, {Input::Key::Space, true, false}, {Input::Key::Enter, true, false}};
-    for (Case c : cases) {
-        SCOPED_TRACE(int(c.key));
+        const char* what;
+        Screen screen;
+        K key;
+        // after the key:
+        bool playing, paused, asked, settings, quits;
+    };
+    const Case cases[] = {
+        {"home, Escape asks first", Screen::Home, K::Escape, false, false, true, false, false},
+        {"home, Enter plays", Screen::Home, K::Enter, true, false, false, false, false},
+        {"home, Space plays", Screen::Home, K::Space, true, false, false, false, false},
+        {"home, Start plays", Screen::Home, K::Pause, true, false, false, false, false},
+        {"asked, Escape again stays", Screen::HomeAsked, K::Escape, false, false, false, false, false},
+        {"asked, Enter quits", Screen::HomeAsked, K::Enter, false, false, true, false, true},
+        {"popup, Escape closes it only", Screen::Settings, K::Escape, false, false, false, false, false},
+        {"popup without a main button, Enter does nothing", Screen::Settings, K::Enter, false, false, false, true, false},
+        {"run, Escape pauses", Screen::Run, K::Escape, true, true, false, false, false},
+        {"run, Start pauses", Screen::Run, K::Pause, true, true, false, false, false},
+        {"run, Enter does nothing", Screen::Run, K::Enter, true, false, false, false, false},
+        {"paused, Escape resumes", Screen::Paused, K::Escape, true, false, false, false, false},
+        {"paused, Enter presses RESUME", Screen::Paused, K::Enter, true, false, false, false, false},
+        {"paused, Start resumes", Screen::Paused, K::Pause, true, false, false, false, false},
+        {"won, Escape neither quits nor asks", Screen::Win, K::Escape, false, false, false, false, false},
+    };
+    auto press = [](K key) {
+        Input::PressKey(key);
+        Input::BeginFrame(false, {0, 0});
+        Frame();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Application::Reset();
         Input::Reset();
-        HomeScreenPanel* home = LoadUi(AddGameplay)->homeScreenPanel;
-        Input::PressKey(c.key);
-        Input::BeginFrame(false, {0, 0});
-        Engine::Frame(1.0 / 60, 1.0 / 60);
-        EXPECT_EQ(GameplayController::Instance()->isPlaying, c.starts);
-        EXPECT_EQ(home->IsShowing(), !c.starts);
+        AppPause::Reset();
+        UIController* ui = LoadUi(AddGameplay);
+        GameplayController* gc = GameplayController::Instance();
+        switch (c.screen) {
+            case Screen::Home: break;
+            case Screen::HomeAsked: press(K::Escape); break;
+            case Screen::Settings: Click(ui->homeScreenPanel->settingBtn); break;
+            case Screen::Run: Click(ui->homeScreenPanel->startBtn); break;
+            case Screen::Paused:
+                Click(ui->homeScreenPanel->startBtn);
+                ui->pausePanel->Pause();
+                break;
+            case Screen::Win:
+                ui->homeScreenPanel->Hide();
+                gc->hasFinish = true;
+                break;
+        }
+        ASSERT_FALSE(Application::quitRequested());
+        press(c.key);
+        EXPECT_EQ(gc->isPlaying, c.playing);
+        EXPECT_EQ(ui->pausePanel->paused(), c.paused);
+        EXPECT_EQ(AppPause::held(PauseCause::Player), c.paused);
+        EXPECT_EQ(ui->quitPopup->IsShowing(), c.asked);
+        EXPECT_EQ(ui->settingPopup->IsShowing(), c.settings);
         EXPECT_EQ(Application::quitRequested(), c.quits);
+        if (c.playing) EXPECT_FALSE(ui->homeScreenPanel->IsShowing());
     }
     Application::Reset();
+    AppPause::Reset();
+}
+
+bool ShowingOnly(UIController* ui, std::vector<std::string> names) {
+    auto showing = ui->ShowingPanelNames();
+    std::sort(showing.begin(), showing.end());
+    std::sort(names.begin(), names.end());
+    return showing == names;
+}
+
+// Arrows show a focus, move it between the buttons a click could reach, and Enter presses it.
+TEST_F(StartButtonTest, ArrowsMoveAVisibleFocusThatEnterPresses) {
+    UIController* ui = LoadUi(AddGameplay);
+    KeyNavigation& nav = Engine::System<EventSystem>().navigation();
+    auto press = [](Input::Key key) {
+        Input::PressKey(key);
+        Input::BeginFrame(false, {0, 0});
+        Frame();
+    };
+    EXPECT_EQ(nav.Focused(), nullptr) << "no focus until a key asks for it";
+    press(Input::Key::Down);
+    EXPECT_EQ(nav.Focused(), ui->homeScreenPanel->startBtn) << "the first arrow shows it on the main button";
+    press(Input::Key::Up);
+    Button* above = nav.Focused();
+    ASSERT_NE(above, nullptr);
+    EXPECT_NE(above, ui->homeScreenPanel->startBtn);
+    press(Input::Key::Enter);
+    EXPECT_FALSE(GameplayController::Instance()->isPlaying) << "Enter pressed the focused button, not PLAY";
+    EXPECT_FALSE(ShowingOnly(ui, {"HomeScreenPanel", "TopbarPanel"})) << "what it opens shows";
+    press(Input::Key::Escape);  // and the back key closes it
+    EXPECT_TRUE(ShowingOnly(ui, {"HomeScreenPanel", "TopbarPanel"}));
+
+    // Under a popup only its own buttons can be reached.
+    Click(ui->homeScreenPanel->settingBtn);
+    ASSERT_TRUE(ui->settingPopup->IsShowing());
+    for (Input::Key k : {Input::Key::Down, Input::Key::Left, Input::Key::Up, Input::Key::Right, Input::Key::Down}) {
+        press(k);
+        ASSERT_NE(nav.Focused(), nullptr);
+        EXPECT_TRUE(nav.Focused()->gameObject()->Path().find("SettingPopup") != std::string::npos)
+            << nav.Focused()->gameObject()->Path();
+    }
+    // A press of the pointer hides the focus again.
+    Input::BeginFrame(true, {0, 0});
+    Frame();
+    Input::BeginFrame(false, {0, 0});
+    Frame();
+    EXPECT_EQ(nav.Focused(), nullptr);
 }
 
 TEST_F(StartButtonTest, EscapeDuringARunPausesUnderAPanelUntilResume) {
@@ -132,11 +231,13 @@ TEST_F(StartButtonTest, EscapeDuringARunPausesUnderAPanelUntilResume) {
         Input::BeginFrame(false, {0, 0});
         Frame();
     };
-    // On the home screen Escape is the home screen's, not a pause.
-    Application::Reset();
+    // On the home screen Escape is the home screen's, not a pause: it asks, and again says no.
     press(Input::Key::Escape);
     EXPECT_FALSE(pause->paused());
-    Application::Reset();
+    EXPECT_TRUE(ui->quitPopup->IsShowing());
+    press(Input::Key::Escape);
+    EXPECT_FALSE(ui->quitPopup->IsShowing());
+    EXPECT_FALSE(Application::quitRequested());
 
     Click(ui->homeScreenPanel->startBtn);
     ASSERT_TRUE(GameplayController::Instance()->isPlaying);

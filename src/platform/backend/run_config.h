@@ -20,7 +20,10 @@ struct RunConfig {
     double adsSeconds = 5;
     std::string screenshotPath;
     double screenshotAt = 0;
-    int windowWidth = 540, windowHeight = 960;
+    int windowWidth = 540, windowHeight = 960;  // the game's aspect; a window fits it to the display
+    std::string renderer = "auto";  // auto | software | accelerated (a window's)
+    std::string windowIconSvg;      // the window's icon, SVG text
+    bool verbose = false;           // info lines on the terminal too
 };
 
 }  // namespace eng

@@ -2,16 +2,19 @@
 #include "platform/backend/platform_wiring.h"
 #include "platform/backend/quit_signals.h"
 #include "platform/backend/window_loop.h"
+#include "platform/backend/window_settings.h"
 #include "platform/core/application.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/render/render_context.h"
+#include "platform/render/window_size.h"
 #include <SDL.h>
 #include <cstdio>
 
 namespace eng {
 
 int Runner::Run(const RunConfig& cfg, const GameHooks& hooks) {
+    Log::SetVerbose(cfg.verbose);
     return cfg.headless ? RunHeadless(cfg, hooks) : RunWindow(cfg, hooks);
 }
 
@@ -48,21 +51,39 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
-    auto ctx = RenderContext::CreateWindow(cfg.windowWidth, cfg.windowHeight);
+    // The store first: the window opens as the player left it.
+    Session s(cfg, hooks);
+    WindowSettings kept = WindowSettings::Load();
+    SDL_Rect usable{0, 0, cfg.windowWidth, cfg.windowHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    WindowSize::Placement at = WindowSize::Choose(Rect(float(usable.x), float(usable.y), float(usable.w), float(usable.h)),
+                                                  cfg.windowWidth, cfg.windowHeight, kept.width, kept.height);
+    WindowOptions options;
+    options.x = at.x;
+    options.y = at.y;
+    options.fullscreen = kept.fullscreen;
+    options.renderer = cfg.renderer == "software"      ? RendererChoice::Software
+                       : cfg.renderer == "accelerated" ? RendererChoice::Accelerated
+                                                       : RendererChoice::Auto;
+    options.iconSvg = cfg.windowIconSvg;
+    options.aspectW = cfg.windowWidth;
+    options.aspectH = cfg.windowHeight;
+    auto ctx = RenderContext::CreateWindow(at.width, at.height, options);
     if (!ctx) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
         return 1;
     }
     PlatformWiring::InitAudio(false);
-    Session s(cfg, hooks);
     QuitSignals::Install();  // after SDL's own, which knows SIGINT and SIGTERM only
     std::string error;
     if (!s.Start(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return s.exitCode() ? s.exitCode() : 2;
     }
-    WindowLoop(s, *ctx).Run();
+    WindowLoop loop(s, *ctx);
+    loop.KeepSettings(kept);
+    loop.Run();
     ctx.reset();
     PlatformWiring::ShutdownAudio();
     SDL_Quit();

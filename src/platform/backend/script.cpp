@@ -17,7 +17,7 @@ bool Fail(std::string& error, int line, const std::string& why) {
 bool Script::Parse(const std::string& text, std::vector<ScriptAction>& out, std::string& error) {
     static const std::set<std::string> known = {"click", "press", "release", "hold", "key", "pause",
                                                 "resume", "quit", "clock",   "ads",  "dump"};
-    static const std::set<std::string> keys = {"escape", "enter", "space"};
+    static const std::set<std::string> keys = {"escape", "enter", "space", "up", "down", "left", "right", "pause"};
     static const std::set<std::string> modes = {"complete", "skip", "unavailable", "fail"};
     std::istringstream in(text);
     std::string raw;
@@ -49,7 +49,7 @@ bool Script::Parse(const std::string& text, std::vector<ScriptAction>& out, std:
             a.seconds = j["seconds"].get<double>();
         } else if (a.what == "key") {
             if (!j.contains("key") || !j["key"].is_string() || !keys.count(j["key"].get<std::string>()))
-                return Fail(error, line, "key needs \"key\": escape, enter or space");
+                return Fail(error, line, "key needs \"key\": escape, enter, space, up, down, left, right or pause");
             a.key = j["key"].get<std::string>();
         } else if (a.what == "clock") {
             if (!j.contains("add_seconds") || !j["add_seconds"].is_number_integer())

@@ -10,7 +10,7 @@ struct ScriptAction {
     double at = 0;
     std::string what;    // click press release hold key pause resume quit clock ads dump
     std::string target;  // click
-    std::string key;     // key: escape, enter or space
+    std::string key;     // key: escape, enter, space, up, down, left, right or pause
     double seconds = 0;  // hold
     int64_t addSeconds = 0;  // clock
     std::string mode;    // ads

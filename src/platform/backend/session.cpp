@@ -35,6 +35,11 @@ bool PlayerPauseOnly() {
 Input::Key KeyNamed(const std::string& name) {
     if (name == "escape") return Input::Key::Escape;
     if (name == "enter") return Input::Key::Enter;
+    if (name == "up") return Input::Key::Up;
+    if (name == "down") return Input::Key::Down;
+    if (name == "left") return Input::Key::Left;
+    if (name == "right") return Input::Key::Right;
+    if (name == "pause") return Input::Key::Pause;
     return Input::Key::Space;
 }
 

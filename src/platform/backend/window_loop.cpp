@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/render/render_context.h"
+#include "platform/ui/event_system.h"
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
@@ -57,23 +58,57 @@ void WindowLoop::Handle(const SDL_Event& e) {
             mouseDown_ = false;
             pos_ = FingerAt(e.tfinger);
             break;
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
+            SDL_Keycode key = e.key.keysym.sym;
+            bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                if (!e.key.repeat) ToggleFullscreen();
+                break;
+            }
+            // Arrows repeat as a held key does in any menu; the rest act once per press.
+            switch (key) {
+                case SDLK_UP: Input::PressKey(Input::Key::Up); break;
+                case SDLK_DOWN: Input::PressKey(Input::Key::Down); break;
+                case SDLK_LEFT: Input::PressKey(Input::Key::Left); break;
+                case SDLK_RIGHT: Input::PressKey(Input::Key::Right); break;
+                default: break;
+            }
             if (e.key.repeat) break;
-            switch (e.key.keysym.sym) {
-                case SDLK_SPACE:
-                    spaceDown_ = wentDown_ = true;
-                    Input::PressKey(Input::Key::Space);
-                    break;
+            switch (key) {
+                case SDLK_SPACE: HoldOrConfirm(spaceDown_); break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: Input::PressKey(Input::Key::Enter); break;
                 case SDLK_ESCAPE:
                 case SDLK_AC_BACK: Input::PressKey(Input::Key::Escape); break;
                 default: break;
             }
-            PlatformWiring::KeyDown(e.key.keysym.sym);
+            PlatformWiring::KeyDown(key);
             break;
+        }
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_SPACE) spaceDown_ = false;
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_A: HoldOrConfirm(padDown_); break;
+                case SDL_CONTROLLER_BUTTON_B:
+                case SDL_CONTROLLER_BUTTON_BACK: Input::PressKey(Input::Key::Escape); break;
+                case SDL_CONTROLLER_BUTTON_START: Input::PressKey(Input::Key::Pause); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP: Input::PressKey(Input::Key::Up); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Input::PressKey(Input::Key::Down); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Input::PressKey(Input::Key::Left); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Input::PressKey(Input::Key::Right); break;
+                default: break;
+            }
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) padDown_ = false;
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                Stick(stickX_, e.caxis.value, int(Input::Key::Left), int(Input::Key::Right));
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                Stick(stickY_, e.caxis.value, int(Input::Key::Up), int(Input::Key::Down));
             break;
         case SDL_TEXTINPUT: PlatformWiring::TextInput(e.text.text); break;
         case SDL_CONTROLLERDEVICEADDED: PlatformWiring::OpenControllers(); break;
@@ -84,6 +119,7 @@ void WindowLoop::Handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MINIMIZED: AppPause::Hold(PauseCause::Minimised, true); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED: AppPause::Hold(PauseCause::Minimised, false); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: WindowResized(); break;
                 default: break;
             }
             break;
@@ -94,6 +130,39 @@ void WindowLoop::Handle(const SDL_Event& e) {
         case SDL_APP_LOWMEMORY: Engine::SendLowMemory(); break;
         default: break;
     }
+}
+
+void WindowLoop::HoldOrConfirm(bool& held) {
+    if (Engine::Booted() && Engine::System<EventSystem>().navigation().CanConfirm()) {
+        Input::PressKey(Input::Key::Space);
+        return;
+    }
+    held = wentDown_ = true;
+}
+
+// A stick pushed past half way moves the focus once; it moves again after coming back.
+void WindowLoop::Stick(int& was, int value, int negativeKey, int positiveKey) {
+    const int PUSHED = 16000, BACK = 8000;
+    int now = value <= -PUSHED ? -1 : value >= PUSHED ? 1 : (value > -BACK && value < BACK) ? 0 : was;
+    if (now != was && now != 0) Input::PressKey(Input::Key(now < 0 ? negativeKey : positiveKey));
+    was = now;
+}
+
+void WindowLoop::ToggleFullscreen() {
+    ctx_.SetFullscreen(!ctx_.fullscreen());
+    settings_.fullscreen = ctx_.fullscreen();
+    if (keepSettings_) settings_.Keep();
+}
+
+void WindowLoop::WindowResized() {
+    ctx_.FitToWindow();
+    SDL_Window* w = ctx_.window();
+    if (!w || !keepSettings_) return;
+    // The size to come back to: a window's own, not the fullscreen or maximised one.
+    Uint32 flags = SDL_GetWindowFlags(w);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowSize(w, &settings_.width, &settings_.height);
+    settings_.Keep();
 }
 
 // A touch's place is a fraction of the window it fell on; the pointer is in window pixels.
@@ -111,7 +180,8 @@ void WindowLoop::Step(double dt) {
     while (!s_.finished() && SDL_PollEvent(&e)) Handle(e);
     if (s_.finished()) return;
     // Until the mouse shows up, the script's own pointer (a click's button) is where it points.
-    if (pointerSeen_ || mouseDown_ || spaceDown_ || wentDown_) s_.SetPointer(mouseDown_ || spaceDown_, pos_, wentDown_);
+    bool down = mouseDown_ || spaceDown_ || padDown_;
+    if (pointerSeen_ || down || wentDown_) s_.SetPointer(down, pos_, wentDown_);
     s_.Frame(dt, dt);
     ctx_.Present();
     if (!presented_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/backend/window_settings.h"
 #include "platform/core/vector2.h"
 #include <cstdint>
 
@@ -10,7 +11,7 @@ namespace eng {
 class RenderContext;
 class Session;
 
-// A window's side of a session: turns SDL's events into the player's pointer, keys, the
+// A window's side of a session: turns SDL's events into the player's pointer, keys and pad, the
 // pause causes (focus, minimising, the app's background), touches, the phone's life-cycle (ending,
 // short of memory) and the quit, then runs and shows
 // one frame. Tests push events into SDL's queue and step it as the window does.
@@ -23,11 +24,21 @@ public:
     void Handle(const SDL_Event& e);
     // Runs until the session ends, paced to the target frame rate.
     void Run();
+    // The window's settings as they were at start; changes (fullscreen, size) are kept in the store.
+    void KeepSettings(const WindowSettings& s) { settings_ = s; keepSettings_ = true; }
+    void ToggleFullscreen();
 
 private:
     Session& s_;
     RenderContext& ctx_;
-    bool mouseDown_ = false, spaceDown_ = false, wentDown_ = false;
+    bool mouseDown_ = false, spaceDown_ = false, padDown_ = false, wentDown_ = false;
+    WindowSettings settings_;
+    bool keepSettings_ = false;
+    int stickX_ = 0, stickY_ = 0;  // where a pad's stick was last pushed: -1, 0, 1
+    // Space and a pad's A press the shown panel's main button, else hold the cat.
+    void HoldOrConfirm(bool& held);
+    void Stick(int& was, int value, int negativeKey, int positiveKey);
+    void WindowResized();
     bool pointerSeen_ = false;
     Vector2 pos_;
     bool presented_ = false;

@@ -8,7 +8,8 @@ namespace eng {
 // pixels from the top-left corner.
 class Input {
 public:
-    enum class Key : uint8_t { Space = 1, Enter = 2, Escape = 4 };
+    // The keyboard's and a pad's few commands. Pause is a pad's Start.
+    enum class Key : uint8_t { Space = 1, Enter = 2, Escape = 4, Up = 8, Down = 16, Left = 32, Right = 64, Pause = 128 };
 
     static bool PointerPressed();   // went down this frame
     static bool PointerHeld();

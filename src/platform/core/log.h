@@ -3,7 +3,8 @@
 
 namespace eng {
 
-// Engine log: every line goes to standard error and, when a trace is open, into it.
+// Engine log: every line goes into the trace when one is open; warnings and errors also go to
+// standard error, info lines only when asked (--verbose), so a start is quiet.
 class Log {
 public:
     static void Info(const std::string& msg);
@@ -12,6 +13,7 @@ public:
 
     // Tests silence standard error and can read the last lines back.
     static void SetQuiet(bool quiet);
+    static void SetVerbose(bool verbose);  // info lines on standard error too
     static int ErrorCount();
     static int WarningCount();
     static const std::string& LastLine();

@@ -2,6 +2,7 @@
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/render/graphics.h"
+#include "platform/render/window_size.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <string>
@@ -14,12 +15,73 @@ bool SoftwareAsked() {
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     return driver && SDL_strcasecmp(driver, "software") == 0;
 }
+
+bool EnvSays(const char* name, std::initializer_list<const char*> values) {
+    const char* v = SDL_getenv(name);
+    if (!v) return false;
+    for (const char* w : values)
+        if (SDL_strcasecmp(v, w) == 0) return true;
+    return false;
+}
+
+// Mesa names its software rasterisers in the GL renderer string.
+bool GlIsSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) || !info.name ||
+        SDL_strncasecmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext())
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned GL_RENDERER_NAME = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") || SDL_strstr(name, "swrast"));
+}
+
+void SetIcon(SDL_Window* w, const std::string& svg) {
+    if (svg.empty()) return;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) {
+        Log::Warning(std::string("the window icon could not be drawn: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(w, icon);
+    SDL_FreeSurface(icon);
+}
 }  // namespace
 
-std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h) {
+bool RenderContext::MakeRenderer(RendererChoice choice) {
+    // A software renderer's frames go to the window without a GL texture: loading the GL stack for
+    // that costs more than the whole rest of the start, for a plain copy.
+    bool user = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    bool software = SoftwareAsked() || choice == RendererChoice::Software;
+    // Mesa told to rasterise in software: known before the GL stack is loaded.
+    if (choice == RendererChoice::Auto && !user &&
+        (EnvSays("LIBGL_ALWAYS_SOFTWARE", {"1", "true"}) || EnvSays("GALLIUM_DRIVER", {"llvmpipe", "softpipe"})))
+        software = true;
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    if (renderer_ && !software && choice == RendererChoice::Auto && !user && GlIsSoftware(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer_ != nullptr;
+}
+
+std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h, const WindowOptions& options) {
     auto ctx = std::make_unique<RenderContext>(Key{});
-    ctx->w_ = w;
-    ctx->h_ = h;
+    ctx->w_ = ctx->aspectW_ = w;
+    ctx->h_ = ctx->aspectH_ = h;
+    if (options.aspectW > 0 && options.aspectH > 0) {
+        ctx->aspectW_ = options.aspectW;
+        ctx->aspectH_ = options.aspectH;
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("cannot start video: ") + SDL_GetError());
@@ -27,26 +89,22 @@ std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h) {
         }
         ctx->ownsVideo_ = true;
     }
-    ctx->window_ = SDL_CreateWindow("Tiptoe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int x = options.x == INT_MIN ? int(SDL_WINDOWPOS_CENTERED) : options.x;
+    int y = options.y == INT_MIN ? int(SDL_WINDOWPOS_CENTERED) : options.y;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    ctx->window_ = SDL_CreateWindow("Tiptoe", x, y, w, h, flags);
     if (!ctx->window_) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
-    // SDL shows a software renderer's frames through a GL texture unless told otherwise: loading
-    // the GL stack for that costs more than the whole rest of the start, for a plain copy.
-    bool software = SoftwareAsked();
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    ctx->renderer_ = SDL_CreateRenderer(ctx->window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-    if (!ctx->renderer_) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        ctx->renderer_ = SDL_CreateRenderer(ctx->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!ctx->renderer_) {
+    SetIcon(ctx->window_, options.iconSvg);
+    if (!ctx->MakeRenderer(options.renderer)) {
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
     ctx->Install();
+    ctx->FitToWindow();
     return ctx;
 }
 
@@ -83,6 +141,30 @@ RenderContext::~RenderContext() {
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void RenderContext::FitToWindow() {
+    if (!window_ || !renderer_) return;
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+    int w = 0, h = 0;
+    WindowSize::Fit(ow, oh, aspectW_, aspectH_, w, h);
+    if (w == w_ && h == h_) return;
+    w_ = w;
+    h_ = h;
+    SDL_RenderSetLogicalSize(renderer_, w_, h_);
+    Screen::SetSize(w_, h_);
+}
+
+void RenderContext::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    FitToWindow();
+}
+
+bool RenderContext::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void RenderContext::Present() {

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/vector2.h"
+#include <climits>
 #include <memory>
+#include <string>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -8,8 +10,20 @@ struct SDL_Window;
 
 namespace eng {
 
+// Accelerated: what SDL gives first. Auto: the same, except where that is itself software (Mesa's
+// llvmpipe or softpipe), where SDL's own software renderer draws the same frame for less.
+enum class RendererChoice { Accelerated, Software, Auto };
+
+struct WindowOptions {
+    int x = INT_MIN, y = INT_MIN;  // INT_MIN: centred
+    bool fullscreen = false;
+    RendererChoice renderer = RendererChoice::Accelerated;
+    std::string iconSvg;  // the window's icon, SVG text; empty: none
+    int aspectW = 0, aspectH = 0;  // the game's shape; 0: the window's w : h
+};
+
 // The drawing target: a resizable window whose renderer keeps the portrait game area
-// letterboxed at its logical size, or a software renderer on a surface for headless runs.
+// letterboxed at its aspect and drawn at the window's own pixels (sharp at any size and density), or a software renderer on a surface for headless runs.
 // While it lives, Graphics draws into it and Screen reports its logical size.
 class RenderContext {
 public:
@@ -17,7 +31,9 @@ public:
     static constexpr int DEFAULT_HEIGHT = 960;
 
     // nullptr with an error line when the window or renderer cannot be made.
-    static std::unique_ptr<RenderContext> CreateWindow(int w = DEFAULT_WIDTH, int h = DEFAULT_HEIGHT);
+    // A window of w x h (in the display's units); the game keeps w : h and draws at the drawable's pixels.
+    static std::unique_ptr<RenderContext> CreateWindow(int w = DEFAULT_WIDTH, int h = DEFAULT_HEIGHT,
+                                                       const WindowOptions& options = {});
     // Needs no video driver.
     static std::unique_ptr<RenderContext> CreateOffscreen(int w = DEFAULT_WIDTH, int h = DEFAULT_HEIGHT);
     ~RenderContext();
@@ -25,6 +41,11 @@ public:
     RenderContext& operator=(const RenderContext&) = delete;
 
     void Present();
+    // Fullscreen on the window's display (the desktop's mode), or back to the window.
+    void SetFullscreen(bool on);
+    bool fullscreen() const;
+    // After the window changed size: the game area follows the drawable's pixels.
+    void FitToWindow();
     // A window position (pixels) in logical screen pixels, e.g. for touch points.
     Vector2 WindowToScreen(Vector2 windowPixels) const;
 
@@ -43,12 +64,14 @@ public:
 
 private:
     void Install();
+    bool MakeRenderer(RendererChoice choice);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool ownsVideo_ = false;
     int w_ = 0, h_ = 0;
+    int aspectW_ = DEFAULT_WIDTH, aspectH_ = DEFAULT_HEIGHT;
 };
 
 }  // namespace eng

@@ -15,6 +15,8 @@ public:
     UiEvent<> onClick;
     // Escape (a phone's back key) clicks the topmost such button on screen, paused or not.
     bool clickedByBack = false;
+    // The panel's main button: Enter, Space or a pad's A clicks the topmost such button on screen.
+    bool clickedByConfirm = false;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);

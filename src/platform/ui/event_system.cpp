@@ -72,11 +72,7 @@ void EventSystem::EarlyUpdate() {
         wheelFrame_ = Input::FrameNumber();
         Scroll(pos, w);
     }
-    // Once for each frame reported, however many engine frames run on it.
-    if (Input::KeyPressed(Input::Key::Escape) && Input::FrameNumber() != backFrame_) {
-        backFrame_ = Input::FrameNumber();
-        ClickBack();
-    }
+    nav_.Handle();
 }
 
 // The wheel goes to the nearest scrolling element under the pointer, pressed or not.
@@ -89,17 +85,6 @@ void EventSystem::Scroll(Vector2 pos, Vector2 notches) {
     e.canvasPosition = Canvas::ScreenToCanvas(pos);
     e.scrollDelta = notches;
     h->OnScroll(&e);
-}
-
-void EventSystem::ClickBack() {
-    std::vector<UiDrawItem> items;
-    UiDrawList::Build(items);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        auto* b = it->graphic->gameObject()->GetComponent<Button>();
-        if (!b || !b->clickedByBack || !b->isActiveAndEnabled() || !b->interactable()) continue;
-        b->onClick.Invoke();
-        return;
-    }
 }
 
 void EventSystem::WhileFrozen(float) {

@@ -2,6 +2,7 @@
 #include "platform/core/engine_system.h"
 #include "platform/core/object_handle.h"
 #include "platform/core/vector2.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/pointer_event.h"
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,8 @@ public:
     // Whether the current press started over an interface element.
     bool pressOverUi() const { return pressOverUi_; }
     bool dragging() const { return dragging_; }
+    // The keys' model of the interface; they act with the pointer, in the same phase.
+    KeyNavigation& navigation() { return nav_; }
 
 private:
     void Press(Vector2 pos);
@@ -43,7 +46,6 @@ private:
     void Release(Vector2 pos);
     void Cancel();  // ends a press without a click
     void Scroll(Vector2 pos, Vector2 notches);
-    void ClickBack();  // Escape: the topmost button that takes the back key
     void Reset();
 
     template <class H> struct Target {
@@ -59,8 +61,8 @@ private:
     bool pressing_ = false;
     bool dragging_ = false;
     bool pressOverUi_ = false;
-    uint64_t backFrame_ = 0;  // the input frame whose Escape was handled
     uint64_t wheelFrame_ = 0;  // the input frame whose wheel was handled
+    KeyNavigation nav_;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/world_render_system.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_draw_list.h"
 #include <SDL2/SDL.h>
@@ -55,6 +56,7 @@ void UiRenderSystem::Render() {
         item.graphic->Draw(item.state);
     }
     if (clipOn) SDL_RenderSetClipRect(Graphics::renderer(), nullptr);
+    if (auto* events = Engine::FindSystemOf<EventSystem>()) events->navigation().Draw();
 }
 
 }  // namespace eng

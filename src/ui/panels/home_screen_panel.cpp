@@ -4,9 +4,7 @@
 #include "foundation/sound_controller.h"
 #include "gameplay/enermy.h"
 #include "gameplay/gameplay_controller.h"
-#include "platform/core/application.h"
 #include "platform/core/device_clock.h"
-#include "platform/core/input.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "ui/panels/daily_reward_popup.h"
@@ -55,13 +53,6 @@ void HomeScreenPanel::SetNotifiDailyBtn() {
 }
 
 void HomeScreenPanel::Update() {
-    // The keyboard's way in and out: space or Enter presses PLAY, Escape leaves the game.
-    if (IsShowing() && startBtn && startBtn->gameObject()->activeInHierarchy() && startBtn->interactable()) {
-        if (Input::KeyPressed(Input::Key::Space) || Input::KeyPressed(Input::Key::Enter))
-            OnBtnStartClicked();
-        else if (Input::KeyPressed(Input::Key::Escape))
-            Application::Quit();
-    }
     DataManager* dm = DataManager::Instance();
     int today = DeviceClock::Now().dayOfYear;
     if (dm->playerData.lastDayLogin == today) return;

@@ -3,7 +3,6 @@
 #include "gameplay/gameplay_controller.h"
 #include "platform/core/app_pause.h"
 #include "platform/core/game_object.h"
-#include "platform/core/input.h"
 #include "platform/ui/button.h"
 
 using namespace eng;
@@ -12,8 +11,10 @@ void PausePanel::Start() {
     if (resumeBtn) resumeBtn->onClick.AddListener([this] { Resume(); });
 }
 
-void PausePanel::Update() {
-    if (paused_ || !Input::KeyPressed(Input::Key::Escape) || !GameplayController::HasInstance()) return;
+// A run the player left (another window took the focus, the app went to the background) waits
+// for them under the panel instead of going on the moment they are back.
+void PausePanel::OnAppPause(bool pausing) {
+    if (!pausing || paused_ || !AppPause::away() || !GameplayController::HasInstance()) return;
     GameplayController* gc = GameplayController::Instance();
     if (gc->isPlaying && !gc->hasFinish) Pause();
 }

@@ -6,9 +6,9 @@ class Button;
 class GameObject;
 }  // namespace eng
 
-// Escape during a run stands the game still under a small panel; RESUME (or Escape again) lets
-// it go on.
-// Sits on an object that stays on, so it hears Escape while its panel is hidden.
+// The back key during a run (or a lost focus) stands the game still under a small panel; RESUME
+// (or the back key again) lets it go on.
+// Sits on an object that stays on, so it hears the application pause while its panel is hidden.
 class PausePanel : public eng::Behaviour {
 public:
     eng::GameObject* panel = nullptr;  // the dim backdrop with the box, hidden until the pause
@@ -19,7 +19,7 @@ public:
     bool paused() const { return paused_; }
 
     void Start() override;
-    void Update() override;
+    void OnAppPause(bool paused) override;
     void OnDestroy() override;
 
 private:

@@ -2,6 +2,9 @@
 #include "gameplay/player_controller.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "ui/panels/pause_panel.h"
+#include "ui/ui_controller.h"
 #include "window_fixture.h"
 
 using namespace eng;
@@ -20,7 +23,7 @@ void SendWindowEvent(WindowLoop& loop, const RenderContext& ctx, Uint8 what) {
 float Distance() { return GameplayController::Instance()->playerController->DistanceTraveled(); }
 
 // A window that loses the player (focus gone, minimised) stands still as a phone's game does in
-// the background, and goes on where it was when the player is back.
+// the background; back, the run waits under the pause panel and goes on where it was on RESUME.
 TEST_F(WindowTest, FocusLossAndMinimisingFreezeTheRunUntilThePlayerIsBack) {
     REQUIRE_DISPLAY(display);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -63,6 +66,15 @@ TEST_F(WindowTest, FocusLossAndMinimisingFreezeTheRunUntilThePlayerIsBack) {
 
         SendWindowEvent(loop, *ctx, c.back);
         for (int i = 0; i < 60; ++i) loop.Step(1.0 / 60);
+        // Back to a run that waits under the pause panel, not one already going on.
+        PausePanel* pause = UIController::Instance()->pausePanel;
+        EXPECT_TRUE(pause->paused());
+        EXPECT_TRUE(pause->panel->activeInHierarchy());
+        EXPECT_EQ(Time::time(), t);
+        EXPECT_EQ(Distance(), d);
+        ASSERT_TRUE(s.Click("PausePanel//resumeBtn"));
+        for (int i = 0; i < 61; ++i) loop.Step(1.0 / 60);
+        EXPECT_FALSE(pause->paused());
         EXPECT_FALSE(audio->frozen());
         EXPECT_NEAR(Time::time(), t + 1, 0.05) << "on from where it stood";
         EXPECT_GT(Distance(), d + 1);

@@ -2,6 +2,8 @@
 // system running short of memory, and the end of the app.
 #include "platform/backend/session.h"
 #include "platform/backend/window_loop.h"
+#include "platform/backend/window_settings.h"
+#include "platform/core/prefs.h"
 #include "platform/core/app_pause.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
@@ -166,4 +168,52 @@ TEST_F(WindowLifeCycle, BackgroundPausesForegroundResumesLowMemorySavesTerminati
     loop->Step(1.0 / 60);
     EXPECT_TRUE(session->finished());
     EXPECT_EQ(Probe::quitsAtEnd, 1);
+}
+
+namespace {
+void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+}  // namespace
+
+// F11 and Alt+Enter switch fullscreen; the choice is kept in the store for the next start, and a
+// window opened with it is fullscreen again.
+TEST_F(WindowLifeCycle, FullscreenFollowsF11AndAltEnterAndIsRemembered) {
+    loop->KeepSettings(WindowSettings::Load());
+    ASSERT_FALSE(ctx->fullscreen());
+    struct Step {
+        SDL_Keycode key;
+        Uint16 mod;
+        bool fullscreen;
+    };
+    for (Step st : {Step{SDLK_F11, KMOD_NONE, true}, Step{SDLK_F11, KMOD_NONE, false},
+                    Step{SDLK_RETURN, KMOD_LALT, true}, Step{SDLK_RETURN, KMOD_NONE, true}}) {
+        SCOPED_TRACE(SDL_GetKeyName(st.key));
+        PushKey(st.key, st.mod);
+        loop->Step(1.0 / 60);
+        EXPECT_EQ(ctx->fullscreen(), st.fullscreen);
+        EXPECT_EQ(WindowSettings::Load().fullscreen, st.fullscreen);
+    }
+    WindowOptions again;
+    again.fullscreen = WindowSettings::Load().fullscreen;
+    TIPTOE_DRIVER_ALLOCATIONS;
+    auto next = RenderContext::CreateWindow(540, 960, again);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->fullscreen());
+}
+
+// Stored settings that are not ours to read leave the window as new, with a warning.
+TEST_F(WindowLifeCycle, UnreadableWindowSettingsStartAsNew) {
+    for (const char* text : {"", "[1,2]", "{\"fullscreen\":\"yes\",\"width\":-5,\"height\":99999999}"}) {
+        SCOPED_TRACE(text);
+        Prefs::SetString(WindowSettings::KEY, text);
+        WindowSettings s = WindowSettings::Load();
+        EXPECT_FALSE(s.fullscreen);
+        EXPECT_EQ(s.width, 0);
+        EXPECT_EQ(s.height, 0);
+    }
 }

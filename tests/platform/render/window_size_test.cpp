@@ -1,0 +1,53 @@
+#include "platform/render/window_size.h"
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+// The window a display gets: portrait, at most 90 % of the usable height, inside the usable area,
+// centred in it; a size kept from the last start when it still fits.
+TEST(WindowSize, FitsTheDisplaysUsableArea) {
+    struct Case {
+        const char* display;
+        Rect usable;
+        int keptW, keptH;
+        WindowSize::Placement want;
+    };
+    const Case cases[] = {
+        {"1366x768, whole", {0, 0, 1366, 768}, 0, 0, {488, 38, 389, 691}},
+        {"1366x768 less a 28 px top panel", {0, 28, 1366, 740}, 0, 0, {495, 65, 375, 666}},
+        {"1920x1080", {0, 0, 1920, 1080}, 0, 0, {686, 54, 547, 972}},
+        {"a portrait phone-like 1080x1920", {0, 0, 1080, 1920}, 0, 0, {54, 96, 972, 1728}},
+        {"a narrow tall strip: width-bound", {0, 0, 400, 1600}, 0, 0, {0, 444, 400, 711}},
+        {"second display to the right", {1920, 0, 1280, 1024}, 0, 0, {1920 + 381, 51, 518, 921}},
+        {"the kept size when it fits", {0, 0, 1920, 1080}, 600, 900, {660, 90, 600, 900}},
+        {"a kept size too tall for this display", {0, 0, 1366, 768}, 600, 900, {488, 38, 389, 691}},
+        {"a tiny display", {0, 0, 200, 300}, 0, 0, {15, 0, 169, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        WindowSize::Placement p = WindowSize::Choose(c.usable, 540, 960, c.keptW, c.keptH);
+        EXPECT_EQ(p.x, c.want.x);
+        EXPECT_EQ(p.y, c.want.y);
+        EXPECT_EQ(p.width, c.want.width);
+        EXPECT_EQ(p.height, c.want.height);
+        EXPECT_LE(p.height, int(c.usable.height));
+        EXPECT_LE(p.width, int(c.usable.width));
+    }
+}
+
+// The game draws at the drawable's pixels, at its own aspect, the rest bars.
+TEST(WindowSize, GameAreaIsTheLargestOfItsAspectInTheDrawable) {
+    struct Case {
+        int outW, outH, w, h;
+    };
+    for (Case c : {Case{540, 960, 540, 960}, Case{1094, 1944, 1094, 1944}, Case{1920, 1080, 608, 1080},
+                   Case{500, 1600, 500, 889}, Case{778, 1382, 777, 1382}}) {
+        SCOPED_TRACE(std::to_string(c.outW) + "x" + std::to_string(c.outH));
+        int w = 0, h = 0;
+        WindowSize::Fit(c.outW, c.outH, 540, 960, w, h);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+    }
+}
+}  // namespace
