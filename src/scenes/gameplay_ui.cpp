@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "scenes/animated_templates.h"
 #include "scenes/daily_reward_layout.h"
+#include "scenes/dialog.h"
 #include "scenes/store_panel_layout.h"
 #include "scenes/fail_popup_layout.h"
 #include "scenes/interface_wiring.h"
@@ -33,6 +34,7 @@
 #include "scenes/win_panel_layout.h"
 #include "ui/panels/daily_reward_popup.h"
 #include "ui/panels/home_screen_panel.h"
+#include "ui/base_panel.h"
 #include "ui/key_commands.h"
 #include "ui/panels/fail_popup.h"
 #include "ui/panels/pause_panel.h"
@@ -228,36 +230,35 @@ PausePanel* BuildPausePanel(Transform* canvas) {
 }
 
 QuitPopup* BuildQuitPopup(Transform* canvas) {
-    GameObject* root = PanelParts::Backdrop("QuitPopup", canvas);
-    auto* popup = root->AddComponent<QuitPopup>();
-    GameObject* box = PanelParts::Box("box", root->transform(), 0, 0, 800, 560);
-    PanelParts::Picture(box, "panel", Color::Hex(0xfff4e0));
-    Transform* b = box->transform();
-    PanelParts::Label("title", PanelParts::Box("title", b, 0, 160, 640, 140)->transform(), "Quit?", 96, INK);
-    popup->quitBtn = PanelParts::MakeButton("quitBtn", b, -175, -110, 320, 160, "btn_blue", BLUE);
-    PanelParts::Label("text", popup->quitBtn->transform(), "QUIT", 64, WHITE);
-    popup->stayBtn = PanelParts::MakeButton("stayBtn", b, 175, -110, 320, 160, "btn_green", GREEN);
-    PanelParts::Label("text", popup->stayBtn->transform(), "PLAY ON", 52, WHITE);
-    root->SetActive(false);
+    Dialog d("QuitPopup", canvas);
+    auto* popup = d.Panel<QuitPopup>();
+    d.Card(800, 520);
+    d.Line("title", 100, 640, 140, "Quit?", 96);
+    popup->stayBtn = d.Action("stayBtn", Dialog::Style::Main, "PLAY ON", 175, -110, 320, 160, 56);
+    popup->quitBtn = d.Action("quitBtn", Dialog::Style::Second, "QUIT", -175, -110, 320, 160, 64);
+    popup->mainButton = popup->quitBtn;  // Escape, then Enter: the keyboard's way out
+    d.root()->SetActive(false);
     return popup;
 }
 
 // The keys' part of each panel, in one place: Enter, Space or a pad's A press the main button
 // of what shows, the back key (Escape, a phone's back, B) closes it or says no.
-void AssignKeys(UIController* ui) {
-    auto main = [](Button* b) { if (b) b->clickedByConfirm = true; };
+void AssignKeys(GameObject* canvas, UIController* ui) {
+    for (BasePanel* p : canvas->GetComponentsInChildren<BasePanel>(true))
+        if (p->mainButton) p->mainButton->clickedByConfirm = true;
     auto back = [](Button* b) { if (b) b->clickedByBack = true; };
-    if (ui->homeScreenPanel) main(ui->homeScreenPanel->startBtn);
-    if (ui->winPanel) main(ui->winPanel->claimBtn);
-    if (ui->failPopup) main(ui->failPopup->continueBtn), back(ui->failPopup->closeBtn);
-    if (ui->rewardPanel) main(ui->rewardPanel->claimBtn), back(ui->rewardPanel->noThanksBtn);
-    if (ui->dailyRewardPopup) main(ui->dailyRewardPopup->confirmBtn), back(ui->dailyRewardPopup->confirmBtn);
+    if (ui->failPopup) back(ui->failPopup->closeBtn);
+    if (ui->rewardPanel) back(ui->rewardPanel->noThanksBtn);
+    if (ui->dailyRewardPopup) back(ui->dailyRewardPopup->confirmBtn);
     if (ui->settingPopup) back(ui->settingPopup->closeBtn);
     if (ui->rateUsPopup) back(ui->rateUsPopup->noThanksBtn);
     if (ui->storePanel) back(ui->storePanel->backBtn);
     if (ui->skinPanel) back(ui->skinPanel->closeBtn);
-    if (ui->quitPopup) main(ui->quitPopup->quitBtn), back(ui->quitPopup->stayBtn);
-    if (ui->pausePanel) main(ui->pausePanel->resumeBtn), back(ui->pausePanel->resumeBtn);
+    if (ui->quitPopup) back(ui->quitPopup->stayBtn);
+    if (ui->pausePanel && ui->pausePanel->resumeBtn) {
+        ui->pausePanel->resumeBtn->clickedByConfirm = true;
+        back(ui->pausePanel->resumeBtn);
+    }
 }
 
 void BuildLevelShortcut(Transform* canvas, UIController* ui) {
@@ -310,7 +311,7 @@ UIController* GameplayUi::Build() {
     ui->quitPopup = BuildQuitPopup(canvas);
     BuildLevelShortcut(canvas, ui);
     ui->toast = BuildToast(canvas);
-    AssignKeys(ui);
+    AssignKeys(root, ui);
     root->AddComponent<KeyCommands>();
     ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);
     InterfaceWiring::Connect(ui);

@@ -127,7 +127,7 @@ TEST_F(StartButtonTest, KeysDoWhatTheShownScreenOffers) {
         {"asked, Escape again stays", Screen::HomeAsked, K::Escape, false, false, false, false, false},
         {"asked, Enter quits", Screen::HomeAsked, K::Enter, false, false, true, false, true},
         {"popup, Escape closes it only", Screen::Settings, K::Escape, false, false, false, false, false},
-        {"popup without a main button, Enter does nothing", Screen::Settings, K::Enter, false, false, false, true, false},
+        {"settings, Enter presses its main button: close", Screen::Settings, K::Enter, false, false, false, false, false},
         {"run, Escape pauses", Screen::Run, K::Escape, true, true, false, false, false},
         {"run, Start pauses", Screen::Run, K::Pause, true, true, false, false, false},
         {"run, Enter does nothing", Screen::Run, K::Enter, true, false, false, false, false},
