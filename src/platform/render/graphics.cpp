@@ -71,11 +71,14 @@ void CopyPart(const Sprite* s, Rect uv, Rect screen, SDL_Rect dst, Color tint, S
         dst.h = src.h;
     }
     SDL_Texture* t = Ready(tex, tint);
+    Graphics::CountCopy(float(dst.w), float(dst.h));
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopy(gRenderer, t, &src, &dst);
     else
         SDL_RenderCopyEx(gRenderer, t, &src, &dst, 0, nullptr, flip);
 }
+
+double copied = 0;
 
 SDL_Texture* quadTarget = nullptr;  // streaming scratch for turned pictures
 int quadW = 0, quadH = 0;
@@ -108,6 +111,12 @@ void Graphics::Detach() {
 }
 
 SDL_Renderer* Graphics::renderer() { return gRenderer; }
+
+double Graphics::CopiedPixels() { return copied; }
+void Graphics::ResetCopiedPixels() { copied = 0; }
+void Graphics::CountCopy(float w, float h) {
+    if (w > 0 && h > 0) copied += double(w) * double(h);
+}
 
 Vector2 Graphics::LogicalSize() {
     if (gRenderer) {
@@ -146,6 +155,14 @@ void Graphics::DrawGeometry(const Texture* tex, const Vertex2D* verts, int count
     }
     SDL_Texture* t = tex ? tex->sdl() : nullptr;
     if (t) {
+        // A textured mesh copies its triangles' area.
+        double area = 0;
+        auto at = [&](int k) { return verts[indexCount > 0 ? indices[k] : k].position; };
+        for (int k = 0; k + 2 < (indexCount > 0 ? indexCount : count); k += 3) {
+            Vector2 a = at(k), b = at(k + 1), c = at(k + 2);
+            area += std::abs(double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        copied += area;
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // a straight copy may have left it off
@@ -162,6 +179,7 @@ void Graphics::DrawSprite(const Sprite* s, Rect screen, Color tint, bool flipX, 
         const Texture* tex = s->TextureFor(ScaleFor(s, screen));
         if (!tex) return;
         SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
+        CountCopy(dst.w, dst.h);
         SDL_RenderCopyExF(gRenderer, Ready(tex, tint), nullptr, &dst, 0, nullptr, Flip(flipX, flipY));
         return;
     }
@@ -185,6 +203,7 @@ void Graphics::DrawSpritePart(const Sprite* s, Rect uv, Rect screen, Color tint,
         SDL_FRect fdst{screen.x, screen.y, screen.width, screen.height};
         SDL_Rect src{int(std::lround(uv.x * float(tex->width()))), int(std::lround(uv.y * float(tex->height()))),
                      int(std::lround(uv.width * float(tex->width()))), int(std::lround(uv.height * float(tex->height())))};
+        CountCopy(fdst.w, fdst.h);
         SDL_RenderCopyExF(gRenderer, Ready(tex, tint), &src, &fdst, 0, nullptr, Flip(flipX, flipY));
         return;
     }
@@ -290,6 +309,7 @@ void Graphics::DrawSpriteQuad(const Sprite* s, const Vector2 c[4], Color tint) {
     SDL_UnlockTexture(quadTarget);
     SDL_SetTextureColorMod(quadTarget, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(quadTarget, k.a);
+    CountCopy(float(dst.w), float(dst.h));
     SDL_RenderCopy(gRenderer, quadTarget, &area, &dst);
 }
 

@@ -55,6 +55,12 @@ public:
     static bool SavePng(const std::string& path);
     // Size of the logical screen in pixels (Screen's size while attached).
     static Vector2 LogicalSize();
+
+    // Pixels written by texture copies since the last reset (what a frame costs a software
+    // renderer); the benchmarks print it in screens.
+    static double CopiedPixels();
+    static void ResetCopiedPixels();
+    static void CountCopy(float w, float h);  // for the drawers that copy on their own
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "platform/render/text_renderer.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "platform/render/font_lookup.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 #include <SDL2/SDL.h>
@@ -42,18 +43,19 @@ State& S() {
     return s;
 }
 
+// The game's own font beside its assets, else the one its package depends on where Debian puts
+// it, else whatever the system's font configuration matches best (fonts installed elsewhere, other
+// systems): text always finds a face.
+constexpr const char* PACKAGED_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 std::string FindFont() {
-    std::vector<fs::path> dirs;
-    if (!Resources::Root().empty()) dirs.push_back(fs::path(Resources::PathOf("Fonts")));
-    for (const char* d : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
-                          "/usr/local/share/fonts", "/usr/share/fonts/truetype"})
-        dirs.emplace_back(d);
-    for (const char* name : {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"})
-        for (auto& d : dirs) {
-            std::error_code ec;
-            fs::path p = d / name;
-            if (fs::is_regular_file(p, ec)) return p.string();
-        }
+    std::error_code ec;
+    if (!Resources::Root().empty())
+        for (const char* name : {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"})
+            if (fs::path p = fs::path(Resources::PathOf("Fonts")) / name; fs::is_regular_file(p, ec)) return p.string();
+    if (fs::is_regular_file(PACKAGED_FONT, ec)) return PACKAGED_FONT;
+    std::string found = FontLookup::Find("DejaVu Sans:bold");
+    if (!found.empty() && fs::is_regular_file(found, ec)) return found;
     return {};
 }
 
@@ -82,7 +84,8 @@ TTF_Font* FontFor(int pt) {
     }
     if (!f && !s.reportedMissing) {
         s.reportedMissing = true;
-        Log::Error(s.fontPath.empty() ? std::string("no font found for text (DejaVuSans)")
+        Log::Error(s.fontPath.empty() ? std::string("no font found for text: neither ") + Resources::PathOf("Fonts") +
+                                            "/DejaVuSans-Bold.ttf nor " + PACKAGED_FONT + " nor any font fontconfig knows"
                                       : "cannot open font " + s.fontPath + ": " + TTF_GetError());
     }
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
@@ -174,6 +177,7 @@ void TextRenderer::Draw(const std::string& text, Rect screen, float sizePx, Colo
             SDL_Texture* t = line->tex->sdl();
             SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
             SDL_SetTextureAlphaMod(t, Channel(c.a));
+            Graphics::CountCopy(float(dst.w), float(dst.h));
             SDL_RenderCopy(r, t, nullptr, &dst);
         }
         y += float(skip);
