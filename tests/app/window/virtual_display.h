@@ -11,7 +11,8 @@
 // one; only when none can start does the test skip, saying why.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    // `screen` as Xvfb takes it: WIDTHxHEIGHTxDEPTH, room for the largest window a test opens.
+    explicit VirtualDisplay(const char* screen = "1080x1920x24") {
         int fds[2];
         if (pipe(fds) != 0) {
             why_ = "no pipe for the display number";
@@ -21,7 +22,7 @@ public:
         if (pid_ == 0) {
             close(fds[0]);
             std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
