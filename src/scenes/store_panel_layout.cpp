@@ -69,7 +69,10 @@ StorePanel* StorePanelLayout::Build(Transform* parent) {
     Still(PanelParts::Picture(counter, "store_counter", Palette::COUNTER));
     store->character = Figure("character", stage->transform(), -291, 500, "cat", 1.4f);
 
-    GameObject* title = At("title", r, 540, 1760, 700, 175);
+    // Hangs from the top, as the back button and the gold do: a tall phone's extra height is below it.
+    GameObject* title = At("title", r, 0, 0, 700, 175);
+    RectOf(title)->SetAnchors({0.5f, 1}, {0.5f, 1});
+    RectOf(title)->anchoredPosition = {0, -160};
     Still(PanelParts::Picture(title, "title_win", Palette::RIBBON));
     PanelParts::Label("text", title->transform(), "STORE", 70, Palette::ON_COLOUR);
 

@@ -17,7 +17,13 @@ std::vector<Canvas*>& Registry() {
 uint64_t serial = 0;
 }  // namespace
 
-float Canvas::ScaleFactor() { return float(Screen::height()) / REFERENCE_HEIGHT; }
+// The whole reference width always shows: on a screen narrower than the reference (a tall phone)
+// the width is matched and the canvas grows taller, otherwise the height is matched.
+float Canvas::ScaleFactor() {
+    float byHeight = float(Screen::height()) / REFERENCE_HEIGHT;
+    float byWidth = float(Screen::width()) / REFERENCE_WIDTH;
+    return std::max(std::min(byHeight, byWidth), 1e-6f);
+}
 
 Vector2 Canvas::CanvasSize() {
     float s = ScaleFactor();

@@ -8,8 +8,9 @@ namespace eng {
 class RectTransform;
 
 // The root of an interface: laid out at a 1080x1920 reference resolution, scaled to match the
-// screen's height. Canvas space has its origin at the bottom-left, y up, in canvas units; its
-// width follows the screen's aspect. Higher sortingOrder draws on top and is hit first.
+// screen's height, or its width on a screen narrower than the reference (a tall phone), so the
+// reference width is always in view. Canvas space has its origin at the bottom-left, y up, in
+// canvas units; its other side follows the screen's aspect. Higher sortingOrder draws on top and is hit first.
 class Canvas : public Behaviour {
 public:
     static constexpr float REFERENCE_WIDTH = 1080;

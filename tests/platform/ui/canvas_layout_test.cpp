@@ -13,10 +13,11 @@ void ExpectRect(Rect r, Rect want) {
     EXPECT_NEAR(r.height, want.height, 0.01f);
 }
 
-TEST_F(CanvasLayout, ScalesToTheScreenHeightAndConvertsPoints) {
+TEST_F(CanvasLayout, ScalesToTheScreenHeightOrOnATallPhoneItsWidthAndConvertsPoints) {
     struct Case { int w, h; float scale; Vector2 size; };
     for (Case c : {Case{540, 960, 0.5f, {1080, 1920}}, Case{1080, 1920, 1, {1080, 1920}},
-                   Case{600, 960, 0.5f, {1200, 1920}}, Case{900, 1200, 0.625f, {1440, 1920}}}) {
+                   Case{600, 960, 0.5f, {1200, 1920}}, Case{900, 1200, 0.625f, {1440, 1920}},
+                   Case{720, 1600, 2.f / 3, {1080, 2400}}, Case{1080, 2400, 1, {1080, 2400}}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Screen::SetSize(c.w, c.h);
         Canvas* canvas = MakeCanvas();
