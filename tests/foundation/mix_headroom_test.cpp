@@ -101,8 +101,12 @@ TEST(MixHeadroom, TheGamesBusiestSecondGoesOutWithoutAClippedSample) {
         }
         dev->Play(*samples[i], BUSIEST[i].loop, BUSIEST[i].volume);
     }
-    // A second and a bit of output, the music's decode included.
-    while (SDL_GetTicks64() - start < 1300) {
+    // A second and a bit of output, the music's decode included; a busy machine may take longer.
+    auto enough = [&] {
+        std::lock_guard<std::mutex> g(lock);
+        return out.size() >= size_t(freq) * size_t(channels) * 6 / 5;
+    };
+    while (!enough() && SDL_GetTicks64() - start < 20000) {
         dev->Update();
         SDL_Delay(2);
     }
