@@ -149,7 +149,11 @@ void WindowLoop::Stick(int& was, int value, int negativeKey, int positiveKey) {
 }
 
 void WindowLoop::ToggleFullscreen() {
-    ctx_.SetFullscreen(!ctx_.fullscreen());
+    bool leaving = ctx_.fullscreen();
+    ctx_.SetFullscreen(!leaving);
+    // Back to the player's own window size, not the screen's.
+    if (leaving && ctx_.window() && settings_.width > 0 && settings_.height > 0)
+        SDL_SetWindowSize(ctx_.window(), settings_.width, settings_.height);
     settings_.fullscreen = ctx_.fullscreen();
     if (keepSettings_) settings_.Keep();
 }
@@ -161,7 +165,11 @@ void WindowLoop::WindowResized() {
     // The size to come back to: a window's own, not the fullscreen or maximised one.
     Uint32 flags = SDL_GetWindowFlags(w);
     if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
-    SDL_GetWindowSize(w, &settings_.width, &settings_.height);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    if (height < width) return;  // a landscape size (a desktop leaving fullscreen) is not the player's window
+    settings_.width = width;
+    settings_.height = height;
     settings_.Keep();
 }
 

@@ -7,7 +7,8 @@ namespace eng {
 WindowSize::Placement WindowSize::Choose(Rect usable, int aspectW, int aspectH, int keptW, int keptH) {
     Placement p;
     int uw = std::max(1, int(usable.width)), uh = std::max(1, int(usable.height));
-    if (keptW > 0 && keptH > 0 && keptW <= uw && keptH <= uh && keptH >= std::min(MIN_HEIGHT, uh)) {
+    // A kept size is the player's own only while it is a portrait window that still fits.
+    if (keptW > 0 && keptH >= keptW && keptW <= uw && keptH <= uh && keptH >= std::min(MIN_HEIGHT, uh)) {
         p.width = keptW;
         p.height = keptH;
     } else {

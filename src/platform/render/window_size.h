@@ -15,7 +15,7 @@ public:
     };
     // A window of the game's aspect (aspectW : aspectH) centred in `usable` (the display less its
     // panels), at most 90 % of its height and within its width. A kept size (the last start's) is
-    // used when it still fits the usable area; 0 x 0 means none.
+    // used when it is portrait and still fits the usable area; 0 x 0 means none.
     static Placement Choose(Rect usable, int aspectW, int aspectH, int keptW = 0, int keptH = 0);
     // The largest area of the game's aspect inside `outW` x `outH` drawable pixels.
     static void Fit(int outW, int outH, int aspectW, int aspectH, int& w, int& h);

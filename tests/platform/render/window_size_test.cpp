@@ -22,6 +22,7 @@ TEST(WindowSize, FitsTheDisplaysUsableArea) {
         {"second display to the right", {1920, 0, 1280, 1024}, 0, 0, {1920 + 381, 51, 518, 921}},
         {"the kept size when it fits", {0, 0, 1920, 1080}, 600, 900, {660, 90, 600, 900}},
         {"a kept size too tall for this display", {0, 0, 1366, 768}, 600, 900, {488, 38, 389, 691}},
+        {"a kept landscape size is not taken", {0, 0, 1920, 1080}, 1366, 768, {686, 54, 547, 972}},
         {"a tiny display", {0, 0, 200, 300}, 0, 0, {15, 0, 169, 300}},
     };
     for (const Case& c : cases) {
