@@ -41,8 +41,12 @@ const std::string& At(const std::vector<std::string>& list, int i) {
 void PushNotification::OnCreate() { Object::KeepAcrossScenes(gameObject()); }
 
 void PushNotification::Start() {
+    // A first start stores the channel and the schedule in one write.
+    NotificationService& service = Services::Notifications();
+    service.BeginChanges();
     RegisterChannel();
     SetupNotification();
+    service.EndChanges();
 }
 
 void PushNotification::OnAppPause(bool paused) {

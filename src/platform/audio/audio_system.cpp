@@ -13,10 +13,9 @@ namespace eng {
 
 AudioSystem::AudioSystem() {
     if (!Audio::Silent()) {
-        std::string error;
-        device_ = SdlAudioDevice::Open(error);
-        if (device_) silent_ = false;
-        else Log::Warning("no sound: " + error);
+        // The first frame only queues its music: the mixer need not hold it up.
+        device_ = SdlAudioDevice::OpenAfterFirstFrame();
+        silent_ = false;
     }
     if (!device_) device_ = std::make_unique<SilentAudioDevice>();
 }

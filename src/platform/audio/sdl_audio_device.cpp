@@ -2,8 +2,10 @@
 #include "platform/audio/audio_sample.h"
 #include "platform/audio/clip_decoder.h"
 #include "platform/audio/mix_headroom.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/audio/sound_file_length.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -42,28 +44,57 @@ SdlAudioDevice::SdlAudioDevice() : decoder_(std::make_unique<ClipDecoder>()) {}
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
     auto d = std::make_unique<SdlAudioDevice>();
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = SDL_GetError();
-            return nullptr;
-        }
-        d->initedSubsystem_ = true;
-    }
-    d->open_ = true;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
+    if (!d->StartOpening(error)) return nullptr;
+    if (!MixerLibrary::Ready(&error)) {
         if (d->initedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         d->initedSubsystem_ = false;
         d->open_ = false;
         return nullptr;
     }
+    return d;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenAfterFirstFrame() {
+    auto d = std::make_unique<SdlAudioDevice>();
+    d->deferred_ = true;
+    return d;
+}
+
+bool SdlAudioDevice::StartOpening(std::string& error) {
+    deferred_ = false;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        initedSubsystem_ = true;
+    }
+    open_ = true;
+    MixerLibrary::OpenInBackground([this](std::string& why) { return OpenMixer(why); });
+    return true;
+}
+
+void SdlAudioDevice::EnsureOpening() {
+    if (!deferred_) return;
+    std::string error;
+    if (StartOpening(error)) return;
+    openingReported_ = true;
+    Log::Warning("no sound: " + error);
+}
+
+// On the opening thread; the device waits for it before its first call into the mixer.
+bool SdlAudioDevice::OpenMixer(std::string& error) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        return false;
+    }
     Mix_AllocateChannels(CHANNELS);
     int freq = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
-    d->output_ = std::make_unique<Output>(freq, channels, format == AUDIO_S16SYS);
-    Mix_SetPostMix(&SdlAudioDevice::PostMix, d->output_.get());
-    return d;
+    output_ = std::make_unique<Output>(freq, channels, format == AUDIO_S16SYS);
+    Mix_SetPostMix(&SdlAudioDevice::PostMix, output_.get());
+    return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -80,6 +111,7 @@ std::unique_ptr<AudioSample> SdlAudioDevice::Load(const std::string& path, std::
     auto job = std::make_shared<ClipDecoder::Job>(path);
     if (auto length = SoundFileLength::Read(path)) return std::make_unique<ChunkSample>(*length, std::move(job));
     // Headers it cannot read: decode now, so a bad file is reported at load as before.
+    EnsureOpening();
     Mix_Chunk* chunk = job->DecodeNow();
     if (!chunk) {
         error = job->error();
@@ -105,7 +137,7 @@ void SdlAudioDevice::PostMix(void* udata, Uint8* stream, int len) {
 }
 
 void SdlAudioDevice::SetOutputTap(std::function<void(const int16_t*, size_t, int)> tap) {
-    if (!output_) return;
+    if (!MixerLibrary::Ready() || !output_) return;
     std::lock_guard<std::mutex> lock(output_->tapLock);
     output_->tap = std::move(tap);
 }
@@ -132,7 +164,10 @@ SdlAudioDevice::Waiting* SdlAudioDevice::FindWaiting(int id, const AudioSample& 
 int SdlAudioDevice::Play(const AudioSample& s, bool loop, float volume) {
     ChunkSample& sample = SampleOf(s);
     auto& job = sample.job;
-    if (job->state() != ClipDecoder::State::Ready && s.length() <= DECODE_ON_PLAY_UP_TO) job->DecodeNow();
+    if (job->state() != ClipDecoder::State::Ready && s.length() <= DECODE_ON_PLAY_UP_TO) {
+        EnsureOpening();
+        job->DecodeNow();
+    }
     switch (job->state()) {
         case ClipDecoder::State::Ready: break;
         case ClipDecoder::State::Failed: ReportFailure(sample); return -1;
@@ -147,6 +182,13 @@ int SdlAudioDevice::Play(const AudioSample& s, bool loop, float volume) {
 }
 
 void SdlAudioDevice::Update() {
+    // The second frame: the first is on screen.
+    if (deferred_ && Time::frameCount() >= 2) EnsureOpening();
+    if (open_ && !openingReported_ && !MixerLibrary::Pending()) {
+        openingReported_ = true;
+        std::string error;
+        if (!MixerLibrary::Ready(&error)) Log::Warning("no sound: " + error);
+    }
     // Numbers whose voice has ended are forgotten.
     std::erase_if(started_, [](const Started& s) {
         return !Mix_Playing(s.channel) || Mix_GetChunk(s.channel) != static_cast<const Mix_Chunk*>(s.chunk);

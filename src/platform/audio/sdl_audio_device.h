@@ -17,6 +17,10 @@ class SdlAudioDevice : public AudioDevice {
 public:
     // Null (with `error`) when no audio device can be opened.
     static std::unique_ptr<SdlAudioDevice> Open(std::string& error);
+    // The game's device: the mixer is opened (off this thread, see MixerLibrary) once the first
+    // frame is up, or at the first sound that cannot wait; a mixer that fails to open leaves the
+    // device silent, said once by Update.
+    static std::unique_ptr<SdlAudioDevice> OpenAfterFirstFrame();
     SdlAudioDevice();  // closed; use Open
     ~SdlAudioDevice() override;
 
@@ -76,8 +80,13 @@ private:
     int ChannelOf(int id) const;  // the mixer channel behind a number; -1 when none
     Waiting* FindWaiting(int id, const AudioSample& s);
     std::unique_ptr<Output> output_;
+    bool StartOpening(std::string& error);
+    void EnsureOpening();  // a deferred opening starts now
+    bool OpenMixer(std::string& error);
     bool open_ = false;
     bool initedSubsystem_ = false;
+    bool openingReported_ = false;
+    bool deferred_ = false;
 };
 
 }  // namespace eng
