@@ -8,8 +8,8 @@ program writes the monotonic clock to the file named by TIPTOE_FIRST_FRAME_FILE 
 frame is presented; its peak resident memory comes from the kernel when it exits. Prints the
 medians and their ratio beside the budget.
 
-A player's start finds the data folder of the last one (the pictures kept there among it): each
-renderer keeps its own folder from run to run, and the very first start, on an empty folder, is
+A player's start finds the data folder and the cache folder (the pictures drawn once) of the last
+one: each renderer keeps its own pair from run to run, and the very first start, on empty ones, is
 timed apart (against the floor's run of the same round). The display is started with -noreset: a
 desktop's X server never resets between two programs, while a bare Xvfb does so whenever its last
 client leaves, and the next program would wait that out.
@@ -28,7 +28,6 @@ import time
 START_BUDGET = 1.2        # times the floor, the player's folder kept
 FIRST_START_BUDGET = 1.4  # times the floor, the very first start
 MEMORY_BUDGET = 2.0       # times the floor's peak memory
-WINDOW = (540, 960)
 SECONDS = 0.2
 # Both programs are told the renderer by SDL's own setting: the same one on both sides.
 RENDERERS = {"accelerated": "opengl", "software": "software"}
@@ -56,13 +55,13 @@ def build_floor(here, work):
     return floor
 
 
-def timed(argv, display, renderer, work):
+def timed(argv, display, renderer, work, extra=None):
     """(ms from exec to the first frame shown, peak resident MB), or None when no frame came."""
     probe = os.path.join(work, "first_frame")
     if os.path.exists(probe):
         os.remove(probe)
     env = dict(os.environ, DISPLAY=display, TIPTOE_FIRST_FRAME_FILE=probe, SDL_AUDIODRIVER="dummy",
-               SDL_RENDER_DRIVER=RENDERERS[renderer])
+               SDL_RENDER_DRIVER=RENDERERS[renderer], **(extra or {}))
     start = time.monotonic_ns()
     p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, _, usage = os.wait4(p.pid, 0)
@@ -89,13 +88,16 @@ def main():
         memory = {r: {"game": [], "floor": []} for r in RENDERERS}
         with tempfile.TemporaryDirectory() as work:
             floor = build_floor(here, work)
-            floor_argv = [floor, str(WINDOW[0]), str(WINDOW[1]), str(SECONDS)]
+            floor_argv = [floor, str(SECONDS)]
 
             def game_argv(renderer):
                 return [args.binary, "--seconds", str(SECONDS), "--data-dir", os.path.join(work, "data-" + renderer)]
 
-            for renderer in RENDERERS:  # warm the file cache and make each renderer's folder
-                timed(game_argv(renderer), args.display, renderer, work)
+            def cache(renderer):
+                return {"XDG_CACHE_HOME": os.path.join(work, "cache-" + renderer)}
+
+            for renderer in RENDERERS:  # warm the file cache and make each renderer's folders
+                timed(game_argv(renderer), args.display, renderer, work, cache(renderer))
                 timed(floor_argv, args.display, renderer, work)
             for i in range(args.runs):
                 for renderer in RENDERERS:
@@ -103,7 +105,8 @@ def main():
                     fresh = i % 4 == 0
                     if fresh:
                         shutil.rmtree(os.path.join(work, "data-" + renderer), ignore_errors=True)
-                    game = timed(game_argv(renderer), args.display, renderer, work)
+                        shutil.rmtree(os.path.join(work, "cache-" + renderer), ignore_errors=True)
+                    game = timed(game_argv(renderer), args.display, renderer, work, cache(renderer))
                     base = timed(floor_argv, args.display, renderer, work)
                     if game is None:
                         sys.exit("the game showed no frame (" + renderer + ")")
@@ -123,7 +126,7 @@ def main():
 
         for renderer in RENDERERS:
             line("start to first frame shown, window, %s renderer" % renderer, "ms", kept[renderer], START_BUDGET)
-            line("  the very first start (empty data folder), %s renderer" % renderer, "ms", first[renderer],
+            line("  the very first start (empty data and cache folders), %s renderer" % renderer, "ms", first[renderer],
                  FIRST_START_BUDGET)
         for renderer in RENDERERS:
             line("peak memory, window, %s renderer" % renderer, "MB", memory[renderer], MEMORY_BUDGET)

@@ -1,16 +1,25 @@
-// The floor for bench/startup.py: a bare SDL2 program that opens a window as the game does, presents
-// one cleared frame, writes the monotonic clock to TIPTOE_FIRST_FRAME_FILE as the game does, then
-// keeps presenting cleared frames for the given seconds (so its peak memory is a running window's).
-// startup_floor WIDTH HEIGHT SECONDS
+// The floor for bench/startup.py: a bare SDL2 program that opens a window as the game does (the
+// same size on the same display), presents one cleared frame, writes the monotonic clock to
+// TIPTOE_FIRST_FRAME_FILE as the game does, then keeps presenting cleared frames for the given
+// seconds (so its peak memory is a running window's).
+// startup_floor SECONDS
 #include <SDL.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 int main(int argc, char** argv) {
-    int w = argc > 1 ? std::atoi(argv[1]) : 540, h = argc > 2 ? std::atoi(argv[2]) : 960;
-    double seconds = argc > 3 ? std::atof(argv[3]) : 0.2;
+    double seconds = argc > 1 ? std::atof(argv[1]) : 0.2;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    // The game's first window: 540:960 at nine tenths of the display's usable height.
+    SDL_Rect usable{0, 0, 540, 960};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = int(std::floor(usable.h * 0.9)), w = int(std::lround(h * 540.0 / 960.0));
+    if (w > usable.w) {
+        w = usable.w;
+        h = int(std::lround(w * 960.0 / 540.0));
+    }
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return 1;
