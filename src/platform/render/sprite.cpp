@@ -116,6 +116,13 @@ SDL_Surface* RasteriseSvg(const std::string& text, int width) {
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, 0);
     SDL_RWclose(rw);
+    // Kept (and cached) in the order textures are made in: a later start copies it only once.
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            SDL_FreeSurface(s);
+            s = argb;
+        }
+    }
     return s;
 }
 
@@ -129,7 +136,13 @@ std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
     if (!r || !surf) return nullptr;
     // The software target is ARGB8888: a texture in the same order is copied and blended by
     // SDL's fast loops, another order goes through its slow per-pixel converter.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb = nullptr;
+    if (surf->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        argb = surf;  // shared, not copied: the caller frees its own reference
+        ++argb->refcount;
+    } else {
+        argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, argb ? argb : surf);
     if (!t) {
         if (argb) SDL_FreeSurface(argb);
