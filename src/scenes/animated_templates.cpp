@@ -45,7 +45,7 @@ constexpr float PAD_H = 0.6f;     // the switch's trigger reaches the cat's whol
 constexpr float RING_X = 0.2f, RING_Y = 4.25f;
 constexpr float ROPE_PIVOT_Y = 10.f / 810.f;
 // Set to the cat's own running speed: a cat that runs on stays behind the car.
-constexpr float CAR_SPEED = 3;
+constexpr float CAR_SPEED = 5;  // faster than the cat: a car it sets off drives away, never a moving hiding place
 constexpr float CAR_W = 2.8f, CAR_H = 1.25f;
 constexpr float BIRD_W = 0.8f, BIRD_H = 0.65f;
 // Drawn larger than its trigger: at phone size the picture's own 0.84 units read as a speck.

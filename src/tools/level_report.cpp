@@ -14,10 +14,32 @@ std::string Seconds(double s) {
 }
 }  // namespace
 
+std::string LevelReport::Broken(const Planner::Measure& m) {
+    if (!m.won) return "not won: " + m.why;
+    std::string out;
+    auto add = [&out](const std::string& s) { out += (out.empty() ? "" : "; ") + s; };
+    const double floor = m.number <= 1 ? FIRST_LEVEL_SLACK : m.number <= OPENING_LEVELS ? OPENING_SLACK : SLACK_FLOOR;
+    for (const Planner::Measure::Scan& s : m.scans) {
+        std::string at = s.kind + " at " + Seconds(s.trigger);
+        if (s.kind == "run sweep") {
+            if (!s.runWins) add(at + ": running on from its sign does not win");
+            continue;
+        }
+        if (s.slack < 0) continue;
+        if (s.slack + 1e-6 < floor) add(at + ": window " + Seconds(s.slack) + " s, under " + Seconds(floor));
+        if (m.number <= OPENING_LEVELS && s.from > OPENING_START + 1e-6)
+            add(at + ": window opens " + Seconds(s.from) + " s after the sign, later than " + Seconds(OPENING_START));
+        for (const auto& [a, b] : s.holes) add(at + ": hole " + Seconds(a) + ".." + Seconds(b) + " s after the sign");
+    }
+    return out;
+}
+
 int LevelReport::Print(const CommandLine& cmd, int from, int to, std::FILE* out) {
     if (to < 0) to = Planner::ShippedLevelCount(cmd) - 1;
     int status = 0;
-    std::fprintf(out, "index number length scans narrowest objects | per scan: kind@trigger slack/lead\n");
+    std::fprintf(out,
+                 "index number length scans narrowest objects | per scan: kind@trigger window from..to seconds after "
+                 "the sign (width), holes\n");
     for (int n = from; n <= to; ++n) {
         Planner::Measure m = Planner::MeasureLevel(cmd, n);
         if (!m.won) {
@@ -28,15 +50,22 @@ int LevelReport::Print(const CommandLine& cmd, int from, int to, std::FILE* out)
         std::string kinds, scans;
         for (const std::string& k : m.kinds) kinds += (kinds.empty() ? "" : ",") + k;
         for (const Planner::Measure::Scan& s : m.scans) {
-            char buf[96];
-            std::snprintf(buf, sizeof buf, " %s@%.1f %s/%s", s.kind.c_str(), s.trigger, Seconds(s.slack).c_str(),
-                          Seconds(s.lead).c_str());
+            char buf[128];
+            if (s.kind == "run sweep")
+                std::snprintf(buf, sizeof buf, " %s@%.1f %s", s.kind.c_str(), s.trigger, s.runWins ? "run-wins" : "RUN-LOSES");
+            else if (s.slack < 0)
+                std::snprintf(buf, sizeof buf, " %s@%.1f", s.kind.c_str(), s.trigger);
+            else
+                std::snprintf(buf, sizeof buf, " %s@%.1f %s..%s(%s)", s.kind.c_str(), s.trigger, Seconds(s.from).c_str(),
+                              Seconds(s.lead).c_str(), Seconds(s.slack).c_str());
             scans += buf;
+            for (const auto& [a, b] : s.holes) scans += " HOLE " + Seconds(a) + ".." + Seconds(b);
         }
-        bool low = m.narrowest >= 0 && m.narrowest < SLACK_FLOOR;
-        if (low) status = 1;
-        std::fprintf(out, "%d %d %.0f %zu %s%s %s |%s\n", n, m.number, m.length, m.scans.size(),
-                     Seconds(m.narrowest).c_str(), low ? "(BELOW FLOOR)" : "", kinds.c_str(), scans.c_str());
+        std::string broken = Broken(m);
+        if (!broken.empty()) status = 1;
+        std::fprintf(out, "%d %d %.0f %zu %s %s |%s%s%s\n", n, m.number, m.length, m.scans.size(),
+                     Seconds(m.narrowest).c_str(), kinds.c_str(), scans.c_str(), broken.empty() ? "" : " | BELOW FLOOR: ",
+                     broken.c_str());
         std::fflush(out);
     }
     return status;

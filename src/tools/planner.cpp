@@ -65,6 +65,7 @@ constexpr float FAR = 100;            // a ray that never ends
 const int SWEEP_OPEN_STEPS = static_cast<int>(std::lround(DogSweep::OPEN_TIME / STEP));
 constexpr float SEARCH_AHEAD = 25;    // how far ahead a hiding spot is looked for
 constexpr int SPEED_BONUS_STEPS = 3;  // a scan is taken to last this much longer than it does
+constexpr double CONE_OUT = 1.0;      // seconds from a scan's start until its cone has grown past the street
 
 struct Rect {
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
@@ -753,6 +754,7 @@ Watched Watch(const CommandLine& cmd, int level, const std::string& script, doub
 struct Hold {
     double press = 0, release = 0;
     size_t pressLine = 0;  // index of the press among the script's lines
+    size_t releaseLine = 0;
 };
 
 std::vector<std::string> Lines(const std::string& script) {
@@ -809,7 +811,8 @@ bool Planner::Replay(const CommandLine& cmd, int level, const std::string& scrip
     return w.why.empty() && w.won && !w.caught && w.after == level + 1;
 }
 
-Planner::Measure Planner::MeasureLevel(const CommandLine& cmd, int level) {
+Planner::Measure Planner::MeasureLevel(const CommandLine& cmd, int level, int stepFrames) {
+    stepFrames = std::max(1, stepFrames);
     Measure m;
     Result solved = Solve(cmd, level);
     if (!solved.won) {
@@ -860,62 +863,143 @@ Planner::Measure Planner::MeasureLevel(const CommandLine& cmd, int level) {
         for (size_t j = i + 1; j < lines.size(); ++j)
             if (lines[j].find("\"do\":\"release\"") != std::string::npos || lines[j].find("\"do\":\"quit\"") != std::string::npos) {
                 h.release = At(lines[j]);
+                h.releaseLine = j;
                 break;
             }
         holds.push_back(h);
     }
     // A press moved to `at`, the rest of the script as it was: does the cat get through the scan?
+    // The script as one hold answers a scan: `lk`, with the hold's press at line `h.pressLine`.
+    std::vector<std::string> lk;
     auto survives = [&](const Hold& h, double at, double until) {
-        std::vector<std::string> l = lines;
+        std::vector<std::string> l = lk;
         l[h.pressLine] = Line(at, "press");
         return !Watch(cmd, level, Joined(l), until, nullptr).caught;
     };
     m.narrowest = 1e9;
+    const double frame = DT;
     for (size_t k = 0; k < entries.size(); ++k) {
         DogScan scan;
         if (!DogScan::Read(entries[k], scan)) continue;
         Measure::Scan sc;
-        sc.kind = KindName(scan.kind());
+        sc.kind = scan.kind() == DogScan::Kind::Sweep && scan.AsksToRun() ? "run sweep" : KindName(scan.kind());
         sc.trigger = scan.trigger;
         sc.warnAt = warnAt[k];
         if (scan.kind() == DogScan::Kind::Fake || warnAt[k] < 0) {
             m.scans.push_back(sc);
             continue;
         }
-        double onAt = warnAt[k] + scan.warning;
+        const double sign = warnAt[k];
+        if (scan.AsksToRun()) {
+            // Running on from the sign: every press after it dropped, and the release of a press
+            // that is down at the sign moved to the sign.
+            std::vector<std::string> l;
+            bool down = false;
+            for (const std::string& line : lines) {
+                bool press = line.find("\"do\":\"press\"") != std::string::npos;
+                bool release = line.find("\"do\":\"release\"") != std::string::npos;
+                if (At(line) < sign) {
+                    if (press) down = true;
+                    if (release) down = false;
+                    l.push_back(line);
+                    continue;
+                }
+                if (down) {
+                    l.push_back(Line(sign, "release"));
+                    down = false;
+                }
+                if (!press && !release) l.push_back(line);
+            }
+            Watched w = Watch(cmd, level, Joined(l), 1e9, nullptr);
+            sc.runWins = w.won && !w.caught;
+            m.scans.push_back(sc);
+            continue;
+        }
+        double onAt = sign + scan.warning;
         double end = scan.kind() == DogScan::Kind::Sweep ? 1e9 : (offAt[k] >= 0 ? offAt[k] : onAt + scan.scan);
-        double slack = 1e9, lead = 1e9;
+        // The planner may creep within cover, pressing and letting go; a player holds once.
+        // Every hold from the sign to the scan's end becomes one, from its first press to its
+        // last release.
         double previousRelease = 0;
+        std::vector<const Hold*> group;
         for (const Hold& h : holds) {
-            bool answers = h.press < end && h.release > onAt;
-            if (!answers) {
-                if (h.release <= onAt) previousRelease = std::max(previousRelease, h.release);
-                continue;
+            if (h.release <= sign) previousRelease = std::max(previousRelease, h.release);
+            else if (h.press < end) group.push_back(&h);
+        }
+        if (!group.empty() && group.back()->release > onAt) {
+            Hold h = *group.front();
+            h.release = group.back()->release;
+            lk.clear();
+            for (size_t j = 0; j < lines.size(); ++j) {
+                bool inside = j > group.front()->pressLine && j < group.back()->releaseLine;
+                bool finger = lines[j].find("\"do\":\"press\"") != std::string::npos ||
+                              lines[j].find("\"do\":\"release\"") != std::string::npos;
+                if (inside && finger) continue;
+                if (j == group.front()->pressLine) h.pressLine = lk.size();
+                lk.push_back(lines[j]);
             }
             double until = std::min(end, h.release) + 0.1;
-            // Whole frames, searched by halves either way from the planned press.
-            const double frame = DT;
-            double lo = std::max({warnAt[k], previousRelease + frame, 0.0});
-            double hi = h.release - frame;
-            int good = 0, bad = static_cast<int>(std::floor((hi - h.press) / frame)) + 1;
-            while (bad - good > 1) {
-                int mid = (good + bad) / 2;
-                if (survives(h, h.press + mid * frame, until)) good = mid; else bad = mid;
+            // Every step-th frame from the sign (or the release before) to the release, the
+            // planned press among them; then the edges found to the frame.
+            double lo = std::max(sign, previousRelease + frame);
+            double hi = std::min(h.release - frame, end);
+            int before = static_cast<int>(std::floor((h.press - lo) / frame + 1e-6));
+            int after = static_cast<int>(std::floor((hi - h.press) / frame + 1e-6));
+            std::vector<std::pair<int, bool>> tried;  // frame offsets from the planned press
+            // Once the cone is out along the street, a cat still running in the open is seen
+            // whenever it stops: the first miss after a hit from then on ends the search.
+            const double coneOut = onAt + CONE_OUT;
+            bool hit = false;
+            for (int i = -before; i <= after; ++i) {
+                if (i != 0 && (i + before) % stepFrames != 0 && i != after) continue;
+                bool ok = survives(h, h.press + i * frame, until);
+                tried.push_back({i, ok});
+                hit = hit || ok;
+                if (!ok && hit && h.press + i * frame > coneOut) break;
             }
-            double latest = h.press + good * frame;
-            int goodE = 0, badE = static_cast<int>(std::floor((h.press - lo) / frame)) + 1;
-            while (badE - goodE > 1) {
-                int mid = (goodE + badE) / 2;
-                if (survives(h, h.press - mid * frame, until)) goodE = mid; else badE = mid;
+            if (std::none_of(tried.begin(), tried.end(), [](const auto& t) { return t.second; })) {
+                sc.slack = 0;  // no single hold gets through
+                sc.from = sc.lead = -1;
+                m.narrowest = 0;
+                m.scans.push_back(sc);
+                continue;
             }
-            double earliest = h.press - goodE * frame;
-            slack = std::min(slack, latest - earliest + frame);
-            lead = std::min(lead, latest - warnAt[k]);
-            previousRelease = h.release;
-            if (scan.kind() != DogScan::Kind::Sweep) break;
+            // The first and last hits, and their edges to the frame between them and the miss
+            // tried next to them.
+            size_t firstAt = tried.size(), lastAt = 0;
+            for (size_t j = 0; j < tried.size(); ++j)
+                if (tried[j].second) {
+                    firstAt = std::min(firstAt, j);
+                    lastAt = j;
+                }
+            auto refine = [&](int good, int bad) {
+                while (std::abs(bad - good) > 1) {
+                    int mid = (good + bad) / 2;
+                    if (survives(h, h.press + mid * frame, until)) good = mid; else bad = mid;
+                }
+                return good;
+            };
+            int first = tried[firstAt].first, last = tried[lastAt].first;
+            if (firstAt > 0) first = refine(first, tried[firstAt - 1].first);
+            if (lastAt + 1 < tried.size()) last = refine(last, tried[lastAt + 1].first);
+            // Misses between the first and the last hit.
+            bool inHole = false;
+            for (size_t j = firstAt; j <= lastAt; ++j) {
+                double at = h.press + tried[j].first * frame - sign;
+                if (tried[j].second) {
+                    inHole = false;
+                } else if (!inHole) {
+                    sc.holes.push_back({at, at});
+                    inHole = true;
+                } else {
+                    sc.holes.back().second = at;
+                }
+            }
+            double earliest = h.press + first * frame, latest = h.press + last * frame;
+            sc.slack = latest - earliest + frame;
+            sc.from = earliest - sign;
+            sc.lead = latest - sign;
         }
-        sc.slack = slack < 1e8 ? slack : -1;
-        sc.lead = lead < 1e8 ? lead : -1;
         if (sc.slack >= 0) m.narrowest = std::min(m.narrowest, sc.slack);
         m.scans.push_back(sc);
     }

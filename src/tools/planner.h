@@ -28,11 +28,16 @@ public:
     // How forgiving a level is, measured on the game itself around the planner's winning script.
     struct Measure {
         struct Scan {
-            std::string kind;     // "scan", "fake turn" or "sweep"
+            std::string kind;     // "scan", "fake turn", "sweep" or "run sweep"
             float trigger = 0;
-            double warnAt = -1;   // game seconds: the dog's first warning
-            double slack = -1;    // seconds of press times that still get through; -1: nothing to press for
-            double lead = -1;     // seconds from the first warning to the last press that gets through
+            double warnAt = -1;   // game seconds: the dog's first warning, the sign
+            double slack = -1;    // seconds from the first to the last press that gets through; -1: nothing to press for
+            double lead = -1;     // seconds from the sign to the last press that gets through
+            double from = -1;     // seconds from the sign to the first press that gets through
+            // Presses between the first and the last that get through but are caught: seconds
+            // from the sign, first and last press of each stretch.
+            std::vector<std::pair<double, double>> holes;
+            bool runWins = false;  // a run sweep: running on from its sign, never pressing again, wins
         };
         bool won = false;
         std::string why;
@@ -42,7 +47,8 @@ public:
         std::vector<Scan> scans;
         double narrowest = -1;  // the smallest slack, -1 when no scan asks for a press
     };
-    // Solves level index `level`, then for each scan moves the press that answers it earlier and
-    // later, replaying, to find the window of press times that still get through that scan.
-    static Measure MeasureLevel(const CommandLine& cmd, int level);
+    // Solves level index `level`, then for each scan moves the press that answers it to every
+    // `stepFrames`-th frame from the sign on, replaying, to find the presses that still get
+    // through that scan: the first, the last and the holes between.
+    static Measure MeasureLevel(const CommandLine& cmd, int level, int stepFrames = 2);
 };

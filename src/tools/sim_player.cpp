@@ -128,6 +128,11 @@ public:
     }
 
     bool FingerDown() const { return mode_ == Mode::Holding; }
+    // Told to hold by the game's own hint.
+    void Obey() {
+        mode_ = Mode::Holding;
+        letGoAt_ = -1;
+    }
 
 private:
     enum class Mode { Running, Seeking, Holding, RunningOn };
@@ -180,8 +185,10 @@ private:
         }
         float v = speed_ > 0.5f ? speed_ : cat_->startSpeed;
 
-        std::normal_distribution<double> err(0, who_.aim);
-        pressAt_ = std::max(now, now + *ahead / v + err(dice_));
+        // A stop further off is timed less well: the error grows with the time to it.
+        double horizon = *ahead / v;
+        std::normal_distribution<double> err(0, who_.aim + who_.aimGrowth * horizon);
+        pressAt_ = std::max(now, now + horizon + err(dice_));
         mode_ = Mode::Seeking;
     }
 
@@ -284,11 +291,12 @@ public:
 }  // namespace
 
 bool SimPlayer::ProfileNamed(const std::string& name, Profile& out) {
-    // Reaction medians of people answering a sign they are waiting for; newcomers also misjudge
-    // a stop more and sometimes let go before the dog has turned back.
-    if (name == "expert") out = {name, 0.20, 0.2, 0.05, 0.0, 0.9, true};
-    else if (name == "typical") out = {name, 0.30, 0.25, 0.08, 0.01, 0.7, true};
-    else if (name == "newcomer") out = {name, 0.45, 0.3, 0.12, 0.04, 0.4, false};
+    // Reaction medians of people answering a sign they are waiting for; the error of timing a
+    // stop grows with how far off it is (a tenth of the interval, as people time intervals);
+    // newcomers also misjudge a stop more and sometimes let go before the dog has turned back.
+    if (name == "expert") out = {name, 0.20, 0.2, 0.03, 0.08, 0.0, 0.9, true};
+    else if (name == "typical") out = {name, 0.30, 0.25, 0.05, 0.10, 0.01, 0.7, true};
+    else if (name == "newcomer") out = {name, 0.45, 0.3, 0.08, 0.15, 0.04, 0.4, false};
     else return false;
     return true;
 }
@@ -328,9 +336,16 @@ SimPlayer::Outcome SimPlayer::Play(const CommandLine& cmd, int level, const Prof
         } else if (++clicked == 2) {
             s.SetPointer(false, pos);
         } else if (RunInterface::TutorialShowing()) {
-            // The first level's hint waits for a touch: a tap puts it away.
-            s.SetPointer(!tapping, pos);
-            tapping = !tapping;
+            // The first level's hint waits for a touch: a tap puts it away; shown while the cone
+            // is out it says hold, and the player holds.
+            GameplayController* gc = GameplayController::Instance();
+            if (gc->CheckEnermyScan()) {
+                player.Obey();
+                s.SetPointer(true, pos);
+            } else {
+                s.SetPointer(!tapping, pos);
+                tapping = !tapping;
+            }
         } else {
             s.SetPointer(player.FingerDown(), pos);
         }

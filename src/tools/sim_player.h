@@ -13,7 +13,8 @@ public:
         std::string name;
         double reaction = 0.3;     // median seconds from a cue to the finger, log-normal
         double spread = 0.25;      // sigma of the reaction's logarithm
-        double aim = 0.08;         // seconds of error in timing a stop behind cover (normal)
+        double aim = 0.08;         // seconds of error in timing a stop behind cover (normal), at once
+        double aimGrowth = 0.1;    // ... plus this share of the time still to run to it
         double letGoEarly = 0;     // chance per hold of letting go while the cone is still out
         double panic = 0.6;        // seconds: when the dog turns, a stop planned further off is given up for one here
         bool knowsMovers = true;   // does not hide behind a car or a bird, which go

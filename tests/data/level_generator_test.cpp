@@ -3,20 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <set>
 
 #include "data/milestone_ids.h"
 
 namespace {
-// Ids the generator may lay out: cover, coins and the gift.
-const std::set<int> LAID_OUT = {1, 2, 3, 4, 9, 11};
+std::set<int> IdsOf(const Level& l) {
+    std::set<int> ids;
+    for (const Milestone& m : l.Milestone()) ids.insert(m.id);
+    return ids;
+}
 }  // namespace
 
 // The same number always gives the same level, other numbers other levels; every level has a
 // street to run, a dog schedule with a real scan, and objects short of the finish.
 TEST(LevelGeneratorTest, SameNumberSameLevelAndEveryLevelIsPlayable) {
+    std::set<int> laidOut;
+    for (int k = 0; k < LevelGenerator::KINDS; ++k) laidOut.insert(LevelGenerator::IdOf(static_cast<LevelGenerator::Kind>(k)));
     std::set<std::string> seen;
-    for (int n : {1, 37, 61, 62, 100, 999, 1000, 5000, 100000, 1000000}) {
+    for (int n : {1, 37, 38, 61, 62, 100, 999, 1000, 5000, 100000, 1000000}) {
         SCOPED_TRACE(n);
         Level a = LevelGenerator::Make(n), b = LevelGenerator::Make(n);
         EXPECT_EQ(a.ToJson().dump(), b.ToJson().dump());
@@ -26,29 +32,69 @@ TEST(LevelGeneratorTest, SameNumberSameLevelAndEveryLevelIsPlayable) {
         bool realScan = false;
         float lastTrigger = -1;
         for (const auto& e : a.EnermyData()) {
-            ASSERT_EQ(e.size(), 3u);
+            ASSERT_GE(e.size(), 3u);
             EXPECT_GT(e[0], lastTrigger) << "scans in the order they are met";
             lastTrigger = e[0];
             EXPECT_GE(e[1], 1.f) << "a warning before every turn";
             realScan = realScan || e[2] > 0;
+            if (e[2] < 0) {
+                ASSERT_EQ(e.size(), 4u);
+                EXPECT_EQ(e[3], 1) << "the endless sweep asks the cat to run";
+            }
         }
         EXPECT_TRUE(realScan);
         ASSERT_FALSE(a.Milestone().empty());
         for (const Milestone& m : a.Milestone()) {
-            EXPECT_TRUE(LAID_OUT.count(m.id)) << m.id;
+            EXPECT_TRUE(laidOut.count(m.id)) << m.id;
             EXPECT_LT(m.distance, a.totalDistance - 2);
         }
     }
 }
 
-// Longer levels with more scans as the number grows, however far it goes.
+// Each kind of object comes in alone: the level that brings it has no other kind the levels
+// before it lacked; from then on it may come anywhere, and every kind does come.
+TEST(LevelGeneratorTest, EachKindComesInAloneAndEveryKindComes) {
+    std::set<int> met;
+    for (int n = LevelGenerator::FIRST_NUMBER; n < LevelGenerator::FIRST_NUMBER + 3 * LevelGenerator::KINDS; ++n) {
+        SCOPED_TRACE(n);
+        std::set<int> fresh;
+        for (int id : IdsOf(LevelGenerator::Make(n)))
+            if (!met.count(id)) fresh.insert(id);
+        EXPECT_LE(fresh.size(), n == LevelGenerator::FIRST_NUMBER ? size_t(LevelGenerator::BASIC_KINDS) : 1u);
+        met.insert(fresh.begin(), fresh.end());
+    }
+    for (int k = 0; k < LevelGenerator::KINDS; ++k)
+        EXPECT_TRUE(met.count(LevelGenerator::IdOf(static_cast<LevelGenerator::Kind>(k)))) << "kind " << k;
+}
+
+// Harder without end as the number grows: more scans, shorter warnings, more fake turns.
 TEST(LevelGeneratorTest, GrowsSlowlyHarder) {
-    auto scans = [](int from) {
-        size_t sum = 0;
-        for (int n = from; n < from + 50; ++n) sum += LevelGenerator::Make(n).EnermyData().size();
-        return sum;
+    struct Tally {
+        double scans = 0, warning = 0, fakes = 0;
     };
-    EXPECT_LT(scans(61), scans(2000));
-    EXPECT_LT(scans(2000), scans(100000));
-    EXPECT_LE(scans(100000), 50u * 8);
+    auto tally = [](int from) {
+        Tally t;
+        double timed = 0;
+        for (int n = from; n < from + 50; ++n) {
+            const Level l = LevelGenerator::Make(n);
+            for (const auto& e : l.EnermyData()) {
+                t.scans += 1;
+                if (e[2] == 0) t.fakes += 1;
+                if (e[2] > 0) {
+                    t.warning += e[1];
+                    timed += 1;
+                }
+            }
+        }
+        t.warning /= timed;
+        return t;
+    };
+    Tally a = tally(LevelGenerator::FIRST_NUMBER), b = tally(300), c = tally(2000);
+    EXPECT_LT(a.scans, b.scans);
+    EXPECT_LT(b.scans, c.scans);
+    EXPECT_LE(c.scans, 50.0 * (LevelGenerator::MAX_SCANS + 2));
+    EXPECT_GT(a.warning, b.warning);
+    EXPECT_GT(b.warning, c.warning);
+    EXPECT_LT(a.fakes, c.fakes);
+    for (int n : {37, 100, 1000, 10000, 1000000}) EXPECT_LT(LevelGenerator::Hardness(n), LevelGenerator::Hardness(n + 100));
 }

@@ -6,6 +6,7 @@
 
 #include "data/level.h"
 #include "data/level_generator.h"
+#include "tools/level_report.h"
 #include "tools/planner.h"
 #include "shipped_levels.h"
 
@@ -39,6 +40,22 @@ TEST_P(GeneratedLevelsTest, PlannerWinsEveryOne) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Chunks, GeneratedLevelsTest, testing::Range(0, CHUNKS));
+
+// Generated levels keep the floors the designed ones keep: one window per scan without holes,
+// a run sweep won by running.
+TEST(GeneratedLevelsTest, KeepTheFloors) {
+    CommandLine cmd = PlannedAt();
+    // Measuring takes many replays: the test builds measure the first; `make campaign` a spread.
+    std::vector<int> numbers = {61};
+    if (Stride() == 1)
+        for (int n : {80, 100, 150, 200, 500, 1000, 100000}) numbers.push_back(n);
+    for (int number : numbers) {
+        SCOPED_TRACE("level number " + std::to_string(number));
+        Planner::Measure m = Planner::MeasureLevel(cmd, number - 1);
+        ASSERT_TRUE(m.won) << m.why;
+        EXPECT_EQ(LevelReport::Broken(m), "");
+    }
+}
 
 // A record far past the designed levels plays a level with a dog that scans and a finish, and
 // the planner wins it (a win moves the record on, so the finish was reached).

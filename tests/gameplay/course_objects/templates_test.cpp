@@ -12,6 +12,8 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/animated_templates.h"
+#include "data/level_generator.h"
+#include "platform/physics/box_collider_2d.h"
 
 using namespace eng;
 
@@ -111,6 +113,21 @@ TEST_F(TemplateTest, CoinWithoutItsSkeletonStillPaysAndNothingCrashesWithoutPict
     EXPECT_TRUE(coin->activeSelf()) << "no \"take\" to end, so it waits for the despawn rule";
     Resources::SetRoot(root);
     std::filesystem::remove_all(empty);
+}
+
+// The level generator lays its walls edge to edge from the widths it knows: they are the hiding
+// spots' own, or a wall would have a gap a ray slips through.
+TEST_F(TemplateTest, TheGeneratorKnowsEveryHidingSpotsWidth) {
+    for (const LevelGenerator::Piece& p : LevelGenerator::PIECES) {
+        SCOPED_TRACE(p.id);
+        EXPECT_EQ(LevelGenerator::IdOf(p.kind), p.id);
+        Template* t = TemplateOf(p.id);
+        ASSERT_NE(t, nullptr);
+        auto* box = t->Prototype()->GetComponent<BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_FLOAT_EQ(box->size.x, p.width);
+        EXPECT_FLOAT_EQ(box->offset.x, 0);
+    }
 }
 
 }  // namespace
