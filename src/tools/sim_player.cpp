@@ -61,7 +61,7 @@ public:
     Player(const SimPlayer::Profile& who, uint64_t seed) : who_(who), dice_(seed) {}
 
     // After every frame: what the screen shows now, and the finger's answer to it.
-    void Observe(const Level& level) {
+    void Observe() {
         GameplayController* gc = GameplayController::Instance();
         cat_ = gc->playerController;
         dog_ = gc->enermy;
@@ -82,8 +82,7 @@ public:
                 place_[npc] = x;
             }
 
-        bool sign = Shown(dog_->warningSign);
-        bool run = sign && RunAsked(level, d);
+        bool sign = Shown(dog_->warningSign), run = Shown(dog_->runSign);
         std::string pose = Pose();
         bool turned = pose == "start_3" || pose == "scan";
         bool gaveUp = pose == "not_found" || pose == "hide" || pose == "hide_2";
@@ -92,10 +91,12 @@ public:
         lastAngle_ = coneOn ? cone->startingAngle : -1e9f;
 
         // New cues, each answered one reaction later.
-        if (sign && !sign_) Later(now, run ? Cue::Run : Cue::Stop);
+        if (sign && !sign_) Later(now, Cue::Stop);
+        if (run && !run_) Later(now, Cue::Run);
         if (turned && !turned_) Later(now, Cue::Turn);
         if (gaveUp && !gaveUp_) Later(now, Cue::GiveUp);
         sign_ = sign;
+        run_ = run;
         turned_ = turned;
         gaveUp_ = gaveUp;
 
@@ -255,17 +256,6 @@ private:
         return s ? s->CurrentAnimationName(0) : std::string();
     }
 
-    // The run warning's own sign, as the player sees it. Until the dog has one, the warning's
-    // meaning is taken from the level's mark for the scan that is warning now.
-    bool RunAsked(const Level& level, float d) const {
-        Transform* parent = dog_->warningSign ? dog_->warningSign->parent() : nullptr;
-        if (Transform* runSign = parent ? parent->Find("runSign") : nullptr) return Shown(runSign);
-        bool ask = false;
-        for (const auto& e : level.EnermyData())
-            if (DogScan scan; DogScan::Read(e, scan) && scan.trigger <= d + dog_->distanceDetected + 0.05f) ask = scan.AsksToRun();
-        return ask;
-    }
-
     SimPlayer::Profile who_;
     std::mt19937_64 dice_;
     PlayerController* cat_ = nullptr;
@@ -280,7 +270,7 @@ private:
     std::map<const NPC*, float> place_;
     std::map<const NPC*, bool> moved_;
     float lastAngle_ = -1e9f;
-    bool sign_ = false, turned_ = false, gaveUp_ = false, sweeping_ = false;
+    bool sign_ = false, run_ = false, turned_ = false, gaveUp_ = false, sweeping_ = false;
 };
 
 class QuietLog {
@@ -322,7 +312,6 @@ SimPlayer::Outcome SimPlayer::Play(const CommandLine& cmd, int level, const Prof
     const double limit = START_AT + 60 + 3 * data.totalDistance;
     Vector2 pos;
     int clicked = 0;  // frames since the start click
-    bool tapping = false;
     while (!s.finished()) {
         double now = Time::time();
         if (clicked == 0) {
@@ -336,16 +325,9 @@ SimPlayer::Outcome SimPlayer::Play(const CommandLine& cmd, int level, const Prof
         } else if (++clicked == 2) {
             s.SetPointer(false, pos);
         } else if (RunInterface::TutorialShowing()) {
-            // The first level's hint waits for a touch: a tap puts it away; shown while the cone
-            // is out it says hold, and the player holds.
-            GameplayController* gc = GameplayController::Instance();
-            if (gc->CheckEnermyScan()) {
-                player.Obey();
-                s.SetPointer(true, pos);
-            } else {
-                s.SetPointer(!tapping, pos);
-                tapping = !tapping;
-            }
+            // The first level's hint points at the cover and says hold: the player holds.
+            player.Obey();
+            s.SetPointer(true, pos);
         } else {
             s.SetPointer(player.FingerDown(), pos);
         }
@@ -367,7 +349,7 @@ SimPlayer::Outcome SimPlayer::Play(const CommandLine& cmd, int level, const Prof
             out.why = "never reached the finish";
             break;
         }
-        player.Observe(data);
+        player.Observe();
     }
     s.Finish();
     return out;
