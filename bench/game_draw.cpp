@@ -90,11 +90,11 @@ void BM_RunningFrameDrawn(benchmark::State& state) {
     Session s(Config(), GameSetup::Hooks(cmd), std::make_unique<MemoryStore>());
     std::string err;
     s.Start(err);
-    // Past the loading bar, onto the home screen.
-    for (int i = 0; i < 240; ++i) s.Frame(DT, DT);
+    // Past the loading bar, onto the home screen, then into the run to where the dog warns and
+    // its cone opens; each frame shown, so a GL driver does not keep them all for the first timed one.
+    for (int i = 0; i < 240; ++i) s.Frame(DT, DT), ctx->Present();
     s.Click("startBtn");
-    // Into the run, to where the dog warns and its cone opens.
-    for (int i = 0; i < 330; ++i) s.Frame(DT, DT);
+    for (int i = 0; i < 330; ++i) s.Frame(DT, DT), ctx->Present();
     double copied = 0;
     int64_t frames = 0;
     for (auto _ : state) {
