@@ -86,6 +86,8 @@ DailyRewardPopup* DailyRewardLayout::Build(Transform* parent) {
 
     GameObject* view = PanelParts::Box("rewardList", p, 0, -40, 840, 1080);
     view->AddComponent<UIMask>();
+    // The whole view takes the pointer, so a drag or the wheel between two rows moves the list too.
+    PanelParts::Picture(view, "", Palette::CLEAR);
     GameObject* content = GameObject::Create("rewardParent", view->transform(), true);
     RectTransform* crt = RectOf(content);
     crt->SetAnchors({0.5f, 1}, {0.5f, 1});

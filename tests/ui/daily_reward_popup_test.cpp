@@ -200,7 +200,13 @@ TEST_F(DailyRewardTest, TheMouseWheelScrollsTheListWithinItsEnds) {
     wheel(-2, over);  // down the page: the list moves up
     const float down = list->anchoredPosition.y;
     EXPECT_GT(down, top + 100);
-    wheel(5, over);  // back up, and no further than the first row
+    // Between two rows too: the list itself takes the wheel there.
+    const Vector2 first = Ui::ClickPoint(popup->dailyRewards[2]->GetComponent<Button>());
+    const Vector2 second = Ui::ClickPoint(popup->dailyRewards[3]->GetComponent<Button>());
+    wheel(-1, (first + second) * 0.5f);
+    EXPECT_GT(list->anchoredPosition.y, down + 50) << "the gap between rows let the wheel through";
+    wheel(1, over);
+    wheel(6, over);  // back up, and no further than the first row
     EXPECT_FLOAT_EQ(list->anchoredPosition.y, top);
     for (int i = 0; i < 40; ++i) wheel(-3, over);  // and no further than the last
     const float bottom = list->anchoredPosition.y;
