@@ -22,7 +22,7 @@ std::string Output(const std::string& args, int& status) {
 }
 }  // namespace
 
-// Players who watch the screen win the first level; one who reacts too late loses the second
+// Players who watch the screen win the first level; one who reacts too late loses the seventh
 // (the first one's hint tells even a sleepy player to hold).
 TEST(SimPlayerTest, WatchingTheScreenWinsTheFirstLevel) {
     CommandLine cmd = PlannedAt();
@@ -37,7 +37,7 @@ TEST(SimPlayerTest, WatchingTheScreenWinsTheFirstLevel) {
     SimPlayer::Profile asleep;
     ASSERT_TRUE(SimPlayer::ProfileNamed("expert", asleep));
     asleep.reaction = 60;  // clamped to the slowest reaction, long after the cone is out
-    SimPlayer::Outcome o = SimPlayer::Play(cmd, 1, asleep, 1);
+    SimPlayer::Outcome o = SimPlayer::Play(cmd, 6, asleep, 1);  // its first window closes 1.7 s after the sign
     EXPECT_FALSE(o.won);
     EXPECT_NE(o.why.find("caught"), std::string::npos) << o.why;
     EXPECT_FALSE(SimPlayer::ProfileNamed("robot", asleep));
