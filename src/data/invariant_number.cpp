@@ -39,7 +39,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : text(text) {}
+    explicit Scanner(std::string_view input) : text(input) {}
 
     bool Scan(unsigned style, Scanned& out) {
         constexpr unsigned SIGN = 1, PARENS = 2, DIGITS = 4, NON_ZERO = 8, DECIMAL = 16, CURRENCY_SEEN = 32;

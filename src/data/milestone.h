@@ -4,7 +4,7 @@
 class Milestone {
 public:
     Milestone() : id(0), distance(0.0f) {}
-    Milestone(int id, float distance) : id(id), distance(distance) {}
+    Milestone(int templateId, float at) : id(templateId), distance(at) {}
 
     int id;          // template id of the course object
     float distance;  // world units along the street

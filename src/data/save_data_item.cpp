@@ -7,19 +7,19 @@
 SaveDataItem::SaveDataItem()
     : id(0), status(ItemStatus::Locked), type(static_cast<ItemType>(0)), unlockType(static_cast<ItemUnlockType>(0)) {}
 
-void SaveDataItem::SetData(int id, const std::string& name, const std::string& displayName, ItemStatus status,
-                           ItemType type, ItemUnlockType unlockType) {
-    this->id = id;
-    SetData(name, displayName, status, type, unlockType);
+void SaveDataItem::SetData(int itemId, const std::string& itemName, const std::string& itemDisplayName,
+                           ItemStatus itemStatus, ItemType itemType, ItemUnlockType itemUnlockType) {
+    id = itemId;
+    SetData(itemName, itemDisplayName, itemStatus, itemType, itemUnlockType);
 }
 
-void SaveDataItem::SetData(const std::string& name, const std::string& displayName, ItemStatus status, ItemType type,
-                           ItemUnlockType unlockType) {
-    this->name = name;
-    this->displayName = displayName;
-    this->status = status;
-    this->type = type;
-    this->unlockType = unlockType;
+void SaveDataItem::SetData(const std::string& itemName, const std::string& itemDisplayName, ItemStatus itemStatus,
+                           ItemType itemType, ItemUnlockType itemUnlockType) {
+    name = itemName;
+    displayName = itemDisplayName;
+    status = itemStatus;
+    type = itemType;
+    unlockType = itemUnlockType;
 }
 
 nlohmann::ordered_json SaveDataItem::ToJson() const {

@@ -318,7 +318,7 @@ void Enermy::Sweep() {
     if (rightEye) rightEye->localPosition.x += turn * step * RIGHT_EYE_SLIDE;
 }
 
-void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type) {
+void Enermy::CreateEnermySkin(const std::string& skinName, ItemType skinType) {
     Skeleton* skeleton = anim ? anim->skeleton() : nullptr;
     PlayerData& record = DataManager::Instance()->playerData;
     Skin custom("custom_skin");
@@ -333,8 +333,8 @@ void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type) {
         }
     };
     add(WithoutIcon(skinName));
-    add(type == ItemType::EnermySkin ? record.ENERMY_ACC : WithoutIcon(record.ENERMY_HEAD));
-    if (type == ItemType::EnermySkin)
+    add(skinType == ItemType::EnermySkin ? record.ENERMY_ACC : WithoutIcon(record.ENERMY_HEAD));
+    if (skinType == ItemType::EnermySkin)
         record.ENERMY_HEAD = skinName;
     else
         record.ENERMY_ACC = skinName;

@@ -55,7 +55,7 @@ public:
     // Hosted by the gameplay controller and bound to this dog.
     eng::Sequence EnermyAttack(int level, float curDistanceTraveled);
     // Wears the dog skin and the accessory together, keeping the record's other piece.
-    void CreateEnermySkin(const std::string& skinName, ItemType type);
+    void CreateEnermySkin(const std::string& skinName, ItemType skinType);
     // One skin alone; the record stays as it is.
     void SetSkin(const std::string& skinName);
     void PauseAudioSource();

@@ -64,8 +64,9 @@ void FirebaseController::FetchDataAsync() {
     });
 }
 
-void FirebaseController::FetchComplete(FetchStatus status) {
+void FirebaseController::FetchComplete(FetchStatus /*status*/) {
     Log::Info("FetchComplete");
+    // The service's last status decides, as the game always read it.
     switch (Services::RemoteConfig().LastFetchStatus()) {
         case FetchStatus::Success: {
             Weak<FirebaseController> self(this);

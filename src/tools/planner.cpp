@@ -150,10 +150,10 @@ std::vector<Piece> ReadCourse(const Level& level) {
                 if (auto* b = proto->GetComponent<BoxCollider2D>()) add(Piece::Kind::DropCrate, b, 0);
             } else if (auto* v = proto->GetComponent<ChangeVelocityObject>()) {
                 if (auto* b = proto->GetComponent<BoxCollider2D>()) add(Piece::Kind::Speed, b, v->bonusSpeed);
-            } else if (auto* s = proto->GetComponent<SliceObject>()) {
-                if (auto* b = proto->GetComponent<BoxCollider2D>()) add(Piece::Kind::Slide, b, -s->sliceSpeed);
-            } else if (auto* s = proto->GetComponent<SlipObject>()) {
-                if (auto* b = proto->GetComponent<BoxCollider2D>()) add(Piece::Kind::Slip, b, -s->sliceSpeed);
+            } else if (auto* slide = proto->GetComponent<SliceObject>()) {
+                if (auto* b = proto->GetComponent<BoxCollider2D>()) add(Piece::Kind::Slide, b, -slide->sliceSpeed);
+            } else if (auto* slip = proto->GetComponent<SlipObject>()) {
+                if (auto* b = proto->GetComponent<BoxCollider2D>()) add(Piece::Kind::Slip, b, -slip->sliceSpeed);
             } else if (proto->layer != Layers::OBSTACLE && !boxes.empty()) {
                 // A switch: its own trigger is the button, the crate over it hides once worked.
                 // Whatever stands on the rays' layer itself (a car, a bird) moves off: never cover.
@@ -594,7 +594,7 @@ Outcome Play(const CommandLine& cmd, int levelIndex, Knobs knobs) {
     Policy policy(level, knobs);
     double limit = START_AT + 30 + 3 * level.totalDistance;
     for (const auto& e : level.EnermyData())
-        if (DogScan s; DogScan::Read(e, s)) limit += s.warning + std::max(0.f, s.scan);
+        if (DogScan entry; DogScan::Read(e, entry)) limit += entry.warning + std::max(0.f, entry.scan);
     bool clicked = false, down = false;
     int sinceClick = 0;
     Vector2 pos;

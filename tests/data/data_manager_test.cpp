@@ -34,13 +34,6 @@ using Status = SaveDataItem::ItemStatus;
 // 10 March at noon: day 69 of the year, far from any time-zone edge.
 constexpr int TODAY = 69;
 
-int64_t Noon(const char* date) {
-    int64_t t = 0;
-    std::string text = std::string(date) + "T12:00:00";
-    EXPECT_TRUE(DeviceClock::ParseLocal(text.c_str(), t));
-    return t;
-}
-
 ItemData Item(int id, ItemUnlockType unlock, int count) {
     ItemData item;
     item.id = id;

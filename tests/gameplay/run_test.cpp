@@ -17,6 +17,12 @@ using namespace eng;
 
 namespace {
 
+AnimationEvent Event(const char* name) {
+    AnimationEvent e;
+    e.name = name;
+    return e;
+}
+
 constexpr float STEP_RUN = 3 * 0.02f;  // the cat's street shift per physics step
 
 std::vector<std::string> AnimNames() {
@@ -154,13 +160,13 @@ TEST_F(RunHarness, FootstepSoundFollowsTheSpeed) {
         cat->speedMove = cat->startSpeed + c.speedChange;
         cat->isSlice = c.slice;
         Trace::ClearCaptured();
-        cat->OnAnimationEvent(AnimationEvent{0, "on_ground"});
+        cat->OnAnimationEvent(Event("on_ground"));
         ASSERT_EQ(Trace::Events("sfx").size(), 1u);
         EXPECT_EQ(Trace::Events("sfx")[0]["clip"], c.clip) << c.speedChange << " " << c.slice;
         EXPECT_EQ(Values("haptic", "ms"), std::vector<std::string>{"10"});
     }
     Trace::ClearCaptured();
-    cat->OnAnimationEvent(AnimationEvent{0, "blink"});
+    cat->OnAnimationEvent(Event("blink"));
     EXPECT_TRUE(Trace::Events("sfx").empty());
     EXPECT_TRUE(Trace::Events("haptic").empty());
 }

@@ -171,7 +171,9 @@ TEST_F(StoreWeek, StoredGoldIsEveryPaymentMinusEveryPurchaseAndNoItemGoesBack) {
             while (next < run.steps.size() && Time::frameCount() - clicked >= run.steps[next].first)
                 s->SetPointer(run.steps[next++].second, at);
             s->Frame(DT, DT);
-            if (i == 2) ASSERT_TRUE(gc->isPlaying) << "the start click did not reach the button";
+            if (i == 2) {
+                ASSERT_TRUE(gc->isPlaying) << "the start click did not reach the button";
+            }
         }
         s->SetPointer(false, at);
         ASSERT_TRUE(gc->hasFinish) << (gc->hasDetected ? "caught" : "not at the finish");

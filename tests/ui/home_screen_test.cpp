@@ -170,7 +170,9 @@ TEST_F(StartButtonTest, KeysDoWhatTheShownScreenOffers) {
         EXPECT_EQ(ui->quitPopup->IsShowing(), c.asked);
         EXPECT_EQ(ui->settingPopup->IsShowing(), c.settings);
         EXPECT_EQ(Application::quitRequested(), c.quits);
-        if (c.playing) EXPECT_FALSE(ui->homeScreenPanel->IsShowing());
+        if (c.playing) {
+            EXPECT_FALSE(ui->homeScreenPanel->IsShowing());
+        }
     }
     Application::Reset();
     AppPause::Reset();

@@ -261,7 +261,9 @@ TEST_F(PagerTest, SixteenCellsAPageAndOneDotEach) {
         EXPECT_EQ(int(panel->itemsUI[0].size()), c.items);
         EXPECT_EQ(Active(panel->pageItem->nextBtn), c.pages > 1);
         EXPECT_FALSE(Active(panel->pageItem->prevBtn));
-        if (c.pages == 1) EXPECT_FLOAT_EQ(panel->pageItem->scrollBar->value(), 0);
+        if (c.pages == 1) {
+            EXPECT_FLOAT_EQ(panel->pageItem->scrollBar->value(), 0);
+        }
         session->Finish();
         session.reset();
     }

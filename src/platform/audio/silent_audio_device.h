@@ -7,13 +7,13 @@ namespace eng {
 class SilentAudioDevice : public AudioDevice {
 public:
     std::unique_ptr<AudioSample> Load(const std::string& path, std::string& error) override;
-    int Play(const AudioSample& s, bool loop, float volume) override { return 0; }
-    void Pause(int channel, const AudioSample& s) override {}
-    void Resume(int channel, const AudioSample& s) override {}
-    void Stop(int channel, const AudioSample& s) override {}
-    void SetVolume(int channel, const AudioSample& s, float volume) override {}
-    void EndAfter(int channel, const AudioSample& s, float seconds) override {}
-    void PauseAll(bool paused) override {}
+    int Play(const AudioSample&, bool, float) override { return 0; }
+    void Pause(int, const AudioSample&) override {}
+    void Resume(int, const AudioSample&) override {}
+    void Stop(int, const AudioSample&) override {}
+    void SetVolume(int, const AudioSample&, float) override {}
+    void EndAfter(int, const AudioSample&, float) override {}
+    void PauseAll(bool) override {}
 };
 
 }  // namespace eng

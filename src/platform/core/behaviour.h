@@ -30,10 +30,10 @@ public:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
-    virtual void OnTriggerBegin(Collider2D* other) {}
-    virtual void OnTriggerStay(Collider2D* other) {}
-    virtual void OnTriggerEnd(Collider2D* other) {}
-    virtual void OnAppPause(bool paused) {}
+    virtual void OnTriggerBegin(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay(Collider2D* /*other*/) {}
+    virtual void OnTriggerEnd(Collider2D* /*other*/) {}
+    virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
     // The system is short of memory and may end the app without a word: keep what must not be lost.
     virtual void OnLowMemory() {}

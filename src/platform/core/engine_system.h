@@ -16,9 +16,9 @@ public:
     virtual void Render() {}
     virtual void EndOfFrame() {}   // before destroyed objects are removed
     // The game stopped or started standing still (AppPause).
-    virtual void OnFreeze(bool frozen) {}
+    virtual void OnFreeze(bool /*frozen*/) {}
     // Instead of all phases but Render while an advertisement holds the game still.
-    virtual void WhileFrozen(float realDt) {}
+    virtual void WhileFrozen(float /*realDt*/) {}
 };
 
 }  // namespace eng

@@ -49,9 +49,9 @@ private:
 enum class WaitKind { None, NextFrame, Seconds, Realtime, FixedStep, EndOfFrame, Until };
 
 struct SequenceWait {
-    WaitKind kind;
+    WaitKind kind = WaitKind::None;
     double seconds = 0;
-    std::function<bool()> pred;
+    std::function<bool()> pred = {};
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) noexcept;
     void await_resume() const noexcept {}

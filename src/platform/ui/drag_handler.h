@@ -9,9 +9,9 @@ struct PointerEvent;
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
-    virtual void OnBeginDrag(PointerEvent* eventData) {}
+    virtual void OnBeginDrag(PointerEvent* /*eventData*/) {}
     virtual void OnDrag(PointerEvent* eventData) = 0;
-    virtual void OnEndDrag(PointerEvent* eventData) {}
+    virtual void OnEndDrag(PointerEvent* /*eventData*/) {}
 };
 
 }  // namespace eng

@@ -23,9 +23,9 @@ public:
 
     // Whether drawing this under `state` leaves nothing of `area` (canvas space) showing
     // through, so what lies under it there need not be drawn.
-    virtual bool Hides(Rect area, const UiDrawState& state) const { return false; }
+    virtual bool Hides(Rect /*area*/, const UiDrawState& /*state*/) const { return false; }
     // Draws in screen space; a no-op when nothing can be drawn.
-    virtual void Draw(const UiDrawState& state) {}
+    virtual void Draw(const UiDrawState& /*state*/) {}
 };
 
 }  // namespace eng

@@ -9,7 +9,7 @@ class PointerDownHandler {
 public:
     virtual ~PointerDownHandler() = default;
     virtual void OnPointerDown(PointerEvent* eventData) = 0;
-    virtual void OnPointerUp(PointerEvent* eventData) {}
+    virtual void OnPointerUp(PointerEvent* /*eventData*/) {}
 };
 
 }  // namespace eng

@@ -390,7 +390,9 @@ TEST_F(DogTest, AWinJustAfterTheTurnHearsNothingOfTheDog) {
     Trace::ClearCaptured();
     Frames(3 * 60);
     for (auto& e : Trace::Events("source"))
-        if (e["object"] == "Enermy") EXPECT_NE(e["action"], "play") << e.dump();
+        if (e["object"] == "Enermy") {
+            EXPECT_NE(e["action"], "play") << e.dump();
+        }
     for (auto& e : Trace::Events("sfx")) EXPECT_NE(e["clip"], SoundController::SCAN);
     EXPECT_FALSE(Dog()->warningSign->gameObject()->activeSelf());
 }

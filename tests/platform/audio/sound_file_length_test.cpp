@@ -59,7 +59,9 @@ TEST(SoundFileLength, ReadsLengthsFromHeadersAndRefusesWhatItCannotRead) {
         std::ofstream(file, std::ios::binary) << c.bytes;
         std::optional<float> got = SoundFileLength::Read(file.string());
         ASSERT_EQ(got.has_value(), c.seconds.has_value());
-        if (got) EXPECT_NEAR(*got, *c.seconds, 1e-4);
+        if (got) {
+            EXPECT_NEAR(*got, *c.seconds, 1e-4);
+        }
     }
     fs::remove(file);
     EXPECT_FALSE(SoundFileLength::Read(file.string()).has_value());

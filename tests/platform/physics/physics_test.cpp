@@ -125,51 +125,51 @@ TEST_F(PhysicsTest, ShapesThatNeverTouchStaySilent) {
     };
     std::vector<Case> cases{
         {"boxes 0.1 apart",
-         [](PhysicsTest& t) {
+         [](PhysicsTest&) {
              Spawn<BoxCollider2D>("a", {0, 0}, true);
              Spawn<BoxCollider2D>("b", {1.1f, 0}, true);
          }},
         {"circles 0.05 apart",
-         [](PhysicsTest& t) {
+         [](PhysicsTest&) {
              Spawn<CircleCollider2D>("a", {0, 0}, true);
              Spawn<CircleCollider2D>("b", {0, 1.05f}, false);
          }},
         {"circle off a box corner, bounding boxes overlapping",
-         [](PhysicsTest& t) {
+         [](PhysicsTest&) {
              Spawn<BoxCollider2D>("a", {0, 0}, true);
              Spawn<CircleCollider2D>("b", {0.9f, 0.9f}, false);
          }},
         {"offset moves the shape away",
-         [](PhysicsTest& t) {
+         [](PhysicsTest&) {
              Spawn<BoxCollider2D>("a", {0, 0}, true)->offset = {-3, 0};
              Spawn<BoxCollider2D>("b", {0.5f, 0}, false);
          }},
         {"rotated box clears a neighbour its unrotated shape would hit",
-         [](PhysicsTest& t) {
+         [](PhysicsTest&) {
              auto* a = Spawn<BoxCollider2D>("a", {0, 0}, true);
              a->size = {4, 0.2f};
              a->transform()->localRotation = 90;
              Spawn<CircleCollider2D>("b", {1.5f, 0}, false);
          }},
         {"parent scale shrinks a circle",
-         [](PhysicsTest& t) {
+         [](PhysicsTest&) {
              auto* parent = GameObject::Create("parent");
              parent->transform()->localScale = {0.5f, 0.5f, 1};
              Spawn<CircleCollider2D>("a", {0, 0}, true, parent->transform());
              Spawn<CircleCollider2D>("b", {0.8f, 0}, false);
          }},
         {"two solid colliders overlapping",
-         [](PhysicsTest& t) {
+         [](PhysicsTest&) {
              Spawn<BoxCollider2D>("a", {0, 0}, false);
              Spawn<CircleCollider2D>("b", {0.2f, 0}, false);
          }},
         {"trigger and solid on the same object",
-         [](PhysicsTest& t) {
+         [](PhysicsTest&) {
              auto* a = Spawn<BoxCollider2D>("a", {0, 0}, true);
              a->gameObject()->AddComponent<CircleCollider2D>();
          }},
         {"overlap only while disabled",
-         [](PhysicsTest& t) {
+         [](PhysicsTest&) {
              Spawn<BoxCollider2D>("a", {0, 0}, true)->SetEnabled(false);
              Spawn<BoxCollider2D>("b", {0.3f, 0}, false);
          }},
