@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,4 +181,144 @@ TEST_F(StoredFiles, AStoreFileTheGameMayNotOpenIsNeverReplaced) {
     EXPECT_EQ(CountLines(r.err, "[error]"), BaselineErrors(base, script) + 1) << r.err;
     ::chmod((dir / "prefs.json").c_str(), 0600);
     EXPECT_EQ(Slurp(dir / "prefs.json"), original);
+}
+
+namespace {
+// Every name and byte under `dir`, links as their targets' names.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        std::string name = fs::relative(e.path(), dir).string();
+        if (e.is_symlink(ec)) out[name] = "-> " + fs::read_symlink(e.path(), ec).string();
+        else if (e.is_regular_file(ec)) out[name] = Slurp(e.path());
+        else out[name] = "(other)";
+    }
+    return out;
+}
+
+std::string Deep(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+struct Hostile {
+    const char* name;
+    std::function<void(const fs::path& dir, const fs::path& outside)> plant;
+    std::function<void(const fs::path& dir, const fs::path& outside)> check;
+    int errors;  // error lines it adds to a clean start
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int START_LIMIT = 20;  // the sanitizers' build is slow: only a hang must fail
+#else
+constexpr int START_LIMIT = 2;
+#endif
+}  // namespace
+
+// Whatever lies in the folder (links, FIFOs, endless devices, deep nesting, names twice, numbers
+// out of their meaning, many keys), the game starts at once, keeps the original bytes, says so in
+// one line and writes nothing outside the folder.
+TEST_F(StoredFiles, HostileFoldersNeitherHangTheGameNorLeadItsWritesOutside) {
+    const std::string sound = Record(R"("gold":495,"level":3)");
+    auto keptAside = [](const char* name) {
+        return [name](const fs::path& d, const fs::path&) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(d / (std::string(name) + ".unreadable")))) << name << " kept aside";
+        };
+    };
+    auto recordKept = [](std::string text) {
+        return [text](const fs::path& d, const fs::path&) { KeptUnderUnreadableKey(d, text); };
+    };
+    auto linkTo = [](const fs::path& target, const fs::path& at) { fs::create_symlink(target, at); };
+    const std::string record = R"({"gold":495,"level":3})";
+    auto badRecord = [&](const std::string& fields) {
+        return Hostile{"", [fields](const fs::path& d, const fs::path&) { Put(d / "prefs.json", Record(fields)); },
+                       [fields](const fs::path& d, const fs::path&) { KeptUnderUnreadableKey(d, "{" + fields + "}"); }, 1};
+    };
+    std::vector<Hostile> cases = {
+        {"link at prefs.json", [&](const fs::path& d, const fs::path& o) { Put(o / "target", sound); linkTo(o / "target", d / "prefs.json"); },
+         keptAside("prefs.json"), 1},
+        {"link to /dev/zero at prefs.json", [&](const fs::path& d, const fs::path&) { linkTo("/dev/zero", d / "prefs.json"); },
+         keptAside("prefs.json"), 1},
+        {"FIFO at prefs.json", [](const fs::path& d, const fs::path&) { ::mkfifo((d / "prefs.json").c_str(), 0644); },
+         keptAside("prefs.json"), 1},
+        {"FIFO at notifications.json", [](const fs::path& d, const fs::path&) { ::mkfifo((d / "notifications.json").c_str(), 0644); },
+         keptAside("notifications.json"), 1},
+        {"link to /dev/zero at notifications.json",
+         [&](const fs::path& d, const fs::path&) { linkTo("/dev/zero", d / "notifications.json"); }, keptAside("notifications.json"), 1},
+        // The game also reports the failed fetch ("Fetch failed!"), as for any unreadable configuration.
+        {"FIFO at remote_config.json", [](const fs::path& d, const fs::path&) { ::mkfifo((d / "remote_config.json").c_str(), 0644); },
+         keptAside("remote_config.json"), 2},
+        {"remote_config.json nested 100,000 deep", [](const fs::path& d, const fs::path&) { Put(d / "remote_config.json", "{\"a\":" + Deep(100000) + "}"); },
+         [](const fs::path& d, const fs::path&) { EXPECT_EQ(Slurp(d / "remote_config.json.unreadable"), "{\"a\":" + Deep(100000) + "}"); }, 2},
+        {"prefs.json nested 100,000 deep", [](const fs::path& d, const fs::path&) { Put(d / "prefs.json", "{\"a\":" + Deep(100000) + "}"); },
+         [](const fs::path& d, const fs::path&) { EXPECT_EQ(Slurp(d / "prefs.json.unreadable"), "{\"a\":" + Deep(100000) + "}"); }, 1},
+        {"notifications.json past 16 MB",
+         [](const fs::path& d, const fs::path&) { Put(d / "notifications.json", "{}"); fs::resize_file(d / "notifications.json", 17u << 20); },
+         [](const fs::path& d, const fs::path&) { EXPECT_EQ(fs::file_size(d / "notifications.json.unreadable"), 17u << 20); }, 1},
+        {"\"PlayerData\" twice", [&](const fs::path& d, const fs::path&) { Put(d / "prefs.json", R"({"PlayerData":"{}","PlayerData":"{\"gold\":9}"})"); },
+         [](const fs::path& d, const fs::path&) { EXPECT_EQ(Slurp(d / "prefs.json.unreadable"), R"({"PlayerData":"{}","PlayerData":"{\"gold\":9}"})"); }, 1},
+        {"a record key twice", [](const fs::path& d, const fs::path&) { Put(d / "prefs.json", Record(R"("gold":5,"gold":500)")); },
+         recordKept(R"({"gold":5,"gold":500})"), 1},
+        // Planted at the names a save or a kept copy used to write through.
+        {"link at prefs.json.tmp",
+         [&](const fs::path& d, const fs::path& o) { Put(d / "prefs.json", sound); Put(o / "victim", "mine"); linkTo(o / "victim", d / "prefs.json.tmp"); },
+         [](const fs::path& d, const fs::path&) { EXPECT_EQ(StoredValue(d, "PlayerData").find("\"gold\":495"), 1u); }, 0},
+        {"link at notifications.json.tmp",
+         [&](const fs::path& d, const fs::path& o) { Put(o / "victim", "mine"); linkTo(o / "victim", d / "notifications.json.tmp"); },
+         [](const fs::path& d, const fs::path&) { EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d / "notifications.json"))); }, 0},
+        {"link at prefs.json.aside.tmp",
+         [&](const fs::path& d, const fs::path& o) {
+             Put(d / "prefs.json", R"({"PlayerData":"{}","x":5})");  // kept as a copy before the next save
+             Put(o / "victim", "mine");
+             linkTo(o / "victim", d / "prefs.json.aside.tmp");
+         },
+         [](const fs::path& d, const fs::path&) { EXPECT_EQ(Slurp(d / "prefs.json.unreadable"), R"({"PlayerData":"{}","x":5})"); }, 1},
+        {"link at analytics.jsonl",
+         [&](const fs::path& d, const fs::path& o) { Put(o / "log", "mine\n"); linkTo(o / "log", d / "analytics.jsonl"); },
+         keptAside("analytics.jsonl"), 1},
+        {"link at the lock file",
+         [&](const fs::path& d, const fs::path& o) { Put(d / "prefs.json", sound); Put(o / "victim", "mine"); linkTo(o / "victim", d / ".lock"); },
+         [&](const fs::path& d, const fs::path&) { EXPECT_EQ(Slurp(d / "prefs.json"), sound) << "plays without writing"; }, 1},
+        {"100,000 keys beside the record",
+         [](const fs::path& d, const fs::path&) {
+             nlohmann::json j = {{"PlayerData", R"({"gold":495})"}};
+             for (int i = 0; i < 100000; ++i) j["extra" + std::to_string(i)] = "kept";
+             Put(d / "prefs.json", j.dump());
+         },
+         [](const fs::path& d, const fs::path&) {
+             auto j = nlohmann::json::parse(Slurp(d / "prefs.json"));
+             EXPECT_EQ(j.size(), 100001u) << "every unknown key kept";
+             EXPECT_EQ(j.value("extra99999", ""), "kept");
+         },
+         0},
+    };
+    for (const char* fields : {R"("gold":-5)", R"("level":-1)", R"("buyShopCount":-1)", R"("buyShopCount":2147483647)",
+                               R"("dayLoginCount":-1000)", R"("curLevelSkin":2147483647)", R"("lastDayLogin":400)",
+                               R"("timeCdWatchAds":-1)", R"("collections":[{"id":4,"status":9}])"}) {
+        cases.push_back(badRecord(fields));
+        cases.back().name = fields;
+    }
+
+    // A level started (an analytics line) and one pause (a save of the store and the schedule).
+    fs::path run = base / "run.jsonl";
+    Put(run, "{\"at\":3.2,\"do\":\"click\",\"target\":\"startBtn\"}\n{\"at\":3.6,\"do\":\"pause\"}\n"
+             "{\"at\":3.7,\"do\":\"resume\"}\n");
+    const int clean = BaselineErrors(base, run);
+    fs::path cache = base / "cache";
+    for (const Hostile& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path dir = base / ("h" + std::to_string(&c - cases.data())), outside = base / ("o" + std::to_string(&c - cases.data()));
+        fs::create_directories(dir);
+        fs::create_directories(outside);
+        c.plant(dir, outside);
+        auto before = Snapshot(outside);
+        std::string cmd = "XDG_CACHE_HOME=" + cache.string() + " timeout -s KILL " + std::to_string(START_LIMIT) + " " +
+                          TIPTOE_BINARY + " --headless --seconds 4 --now 2026-03-10T12:00:00 --data-dir " + dir.string() +
+                          " --script " + run.string() + " >/dev/null 2>" + dir.string() + ".err";
+        int status = std::system(cmd.c_str());
+        std::string err = Slurp(dir.string() + ".err");
+        ASSERT_TRUE(WIFEXITED(status)) << "no end within " << START_LIMIT << " s";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+        EXPECT_EQ(CountLines(err, "[error]"), clean + c.errors) << err;
+        EXPECT_EQ(Snapshot(outside), before) << "written outside the folder";
+        c.check(dir, outside);
+    }
 }

@@ -23,7 +23,7 @@ JsonFile::State JsonFile::Read(nlohmann::json& out) {
     }
     if (JsonText::Parse(text_, out, why) && out.is_object()) return State::Read;
     out = nlohmann::json::object();
-    return SetAside(why.empty() ? "is not a JSON object" : "is not a JSON object (" + why + ")");
+    return SetAside(why.empty() ? "is not a JSON object" : "is not readable JSON (" + why + ")");
 }
 
 JsonFile::State JsonFile::SetAside(const std::string& why) {
