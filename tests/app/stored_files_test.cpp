@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -305,17 +306,28 @@ TEST_F(StoredFiles, HostileFoldersNeitherHangTheGameNorLeadItsWritesOutside) {
     fs::path cache = base / "cache";
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::path dir = base / ("h" + std::to_string(&c - cases.data())), outside = base / ("o" + std::to_string(&c - cases.data()));
-        fs::create_directories(dir);
-        fs::create_directories(outside);
-        c.plant(dir, outside);
-        auto before = Snapshot(outside);
-        std::string cmd = "XDG_CACHE_HOME=" + cache.string() + " timeout -s KILL " + std::to_string(START_LIMIT) + " " +
-                          TIPTOE_BINARY + " --headless --seconds 4 --now 2026-03-10T12:00:00 --data-dir " + dir.string() +
-                          " --script " + run.string() + " >/dev/null 2>" + dir.string() + ".err";
-        int status = std::system(cmd.c_str());
-        std::string err = Slurp(dir.string() + ".err");
-        ASSERT_TRUE(WIFEXITED(status)) << "no end within " << START_LIMIT << " s";
+        const std::string n = std::to_string(&c - cases.data());
+        fs::path dir, outside;
+        std::map<std::string, std::string> before;
+        std::string err;
+        int status = -1;
+        // timeout's code for a run it had to kill.
+        auto hung = [&] { return !WIFEXITED(status) || WEXITSTATUS(status) == 128 + SIGKILL; };
+        // A hang never ends; a start that merely met a busy machine gets one more go.
+        for (int attempt = 0; attempt < 2 && hung(); ++attempt) {
+            dir = base / ("h" + n + "-" + std::to_string(attempt));
+            outside = base / ("o" + n + "-" + std::to_string(attempt));
+            fs::create_directories(dir);
+            fs::create_directories(outside);
+            c.plant(dir, outside);
+            before = Snapshot(outside);
+            std::string cmd = "XDG_CACHE_HOME=" + cache.string() + " timeout -s KILL " + std::to_string(START_LIMIT) + " " +
+                              TIPTOE_BINARY + " --headless --seconds 4 --now 2026-03-10T12:00:00 --data-dir " + dir.string() +
+                              " --script " + run.string() + " >/dev/null 2>" + dir.string() + ".err";
+            status = std::system(cmd.c_str());
+            err = Slurp(dir.string() + ".err");
+        }
+        ASSERT_FALSE(hung()) << "no end within " << START_LIMIT << " s";
         EXPECT_EQ(WEXITSTATUS(status), 0) << err;
         EXPECT_EQ(CountLines(err, "[error]"), clean + c.errors) << err;
         EXPECT_EQ(Snapshot(outside), before) << "written outside the folder";

@@ -6,6 +6,25 @@
 
 namespace eng {
 
+namespace {
+// As the JSON writer quotes it: plain printable ASCII directly, anything else (control
+// characters, UTF-8, invalid bytes replaced) through the writer itself.
+void AppendString(std::string& out, const std::string& s) {
+    bool plain = true;
+    for (unsigned char c : s) plain = plain && c >= 0x20 && c < 0x80;
+    if (!plain) {
+        out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+}  // namespace
+
 bool (*FileStore::beforeRename)() = nullptr;
 
 FileStore::FileStore(std::string dir) : dir_(std::move(dir)) {
@@ -17,11 +36,12 @@ FileStore::FileStore(std::string dir) : dir_(std::move(dir)) {
     locked_ = state == JsonFile::State::Locked;
     if (state != JsonFile::State::Read) return;
     std::string foreign;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.value().is_string())
-            values_[it.key()] = it.value().get<std::string>();
+    // The object's names come sorted, as the map keeps them: each goes in at the end.
+    for (auto& [key, value] : j.get_ref<nlohmann::json::object_t&>()) {
+        if (value.is_string())
+            values_.emplace_hint(values_.end(), key, std::move(value.get_ref<std::string&>()));
         else
-            foreign += (foreign.empty() ? "\"" : ", \"") + it.key() + "\"";
+            foreign += (foreign.empty() ? "\"" : ", \"") + key + "\"";
     }
     // The next save would drop what is not a string: keep the file as it was first.
     if (!foreign.empty() && !file.KeepCopy("not a string under " + foreign)) locked_ = true;
@@ -34,9 +54,9 @@ bool FileStore::Save() {
     std::string text = "{";
     for (auto& [k, v] : values_) {
         if (text.size() > 1) text += ',';
-        text += nlohmann::json(k).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        AppendString(text, k);
         text += ':';
-        text += nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        AppendString(text, v);
     }
     text += '}';
     std::string error;

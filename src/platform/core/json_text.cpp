@@ -1,74 +1,86 @@
 #include "platform/core/json_text.h"
 #include <nlohmann/json.hpp>
-#include <unordered_set>
 #include <vector>
 
 namespace eng {
 
 namespace {
-// A first pass that stops at the first level too deep or name given twice, before anything is built.
-class Checker : public nlohmann::json::json_sax_t {
-public:
-    std::string why;
-    size_t at = 0;
+using Json = nlohmann::json;
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override {
-        names_.emplace_back();
-        return Deeper();
-    }
+// Builds the value in one pass and stops at the first level too deep or name given twice, so a
+// hostile text costs no more than reading it once.
+class Builder : public Json::json_sax_t {
+public:
+    explicit Builder(Json& root) : root_(root) {}
+    std::string why;
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool v) override { return Put(v); }
+    bool number_integer(number_integer_t v) override { return Put(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Put(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Put(v); }
+    bool string(string_t& v) override { return Put(std::move(v)); }
+    bool binary(binary_t& v) override { return Put(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
     bool key(string_t& name) override {
-        if (names_.back().insert(name).second) return true;
-        why = "the name \"" + name + "\" is given twice in one object";
-        return false;
+        auto& object = open_.back()->get_ref<Json::object_t&>();
+        auto [it, added] = object.emplace(std::move(name), nullptr);
+        if (!added) {
+            why = "the name \"" + it->first + "\" is given twice in one object";
+            return false;
+        }
+        slot_ = &it->second;
+        return true;
     }
     bool end_object() override {
-        names_.pop_back();
-        --depth_;
+        open_.pop_back();
         return true;
     }
-    bool start_array(std::size_t) override {
-        names_.emplace_back();  // kept level with depth_, never filled
-        return Deeper();
-    }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
     bool end_array() override {
-        names_.pop_back();
-        --depth_;
+        open_.pop_back();
         return true;
     }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& e) override {
-        at = position;
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) override {
         why = e.what();
         return false;
     }
 
 private:
-    bool Deeper() {
-        if (++depth_ <= JsonText::MAX_DEPTH) return true;
-        why = "it is nested deeper than " + std::to_string(JsonText::MAX_DEPTH) + " levels";
-        return false;
+    // Where the next value goes: the root, the end of the open array, or the slot of the last key.
+    Json* Put(Json&& v) {
+        if (open_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        Json& top = *open_.back();
+        if (top.is_array()) {
+            auto& array = top.get_ref<Json::array_t&>();
+            array.push_back(std::move(v));
+            return &array.back();  // earlier elements may move, but only the last can be open
+        }
+        *slot_ = std::move(v);
+        return slot_;
     }
-    int depth_ = 0;
-    std::vector<std::unordered_set<std::string>> names_;
+    bool Open(Json&& v) {
+        if (open_.size() >= size_t(JsonText::MAX_DEPTH)) {
+            why = "it is nested deeper than " + std::to_string(JsonText::MAX_DEPTH) + " levels";
+            return false;
+        }
+        open_.push_back(Put(std::move(v)));
+        return true;
+    }
+    Json& root_;
+    std::vector<Json*> open_;
+    Json* slot_ = nullptr;
 };
 }  // namespace
 
 bool JsonText::Parse(const std::string& text, nlohmann::json& out, std::string& why) {
-    Checker check;
-    if (!nlohmann::json::sax_parse(text, &check, nlohmann::json::input_format_t::json, true, false)) {
-        why = check.why.empty() ? "not JSON" : check.why;
-        out = nullptr;
-        return false;
-    }
-    out = nlohmann::json::parse(text, nullptr, false);
-    if (out.is_discarded()) {  // the checker has seen every byte; this is belt and braces
-        why = "not JSON";
+    out = nullptr;
+    Builder build(out);
+    if (!nlohmann::json::sax_parse(text, &build, nlohmann::json::input_format_t::json, true, false)) {
+        why = build.why.empty() ? "not JSON" : build.why;
         out = nullptr;
         return false;
     }
