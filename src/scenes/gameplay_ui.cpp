@@ -1,4 +1,5 @@
 #include "scenes/gameplay_ui.h"
+#include "platform/core/application.h"
 
 #include <memory>
 #include <string>
@@ -190,6 +191,10 @@ HomeScreenPanel* BuildHomeScreen(Transform* canvas) {
     // On the pavement under the button, clear of the cat.
     Plate(Element("hint", root, {0.5f, 0}, {0.5f, 0}, {0, 160}, {760, 66}), "plate_wide", "Hold to stop, let go to run", 40,
           false);
+    // Another copy of the game holds the player's data: say so where every visit starts.
+    if (!Application::dataWritable)
+        Plate(Element("notSavedHint", root, {0.5f, 1}, {0.5f, 1}, {0, -196}, {900, 76}), "plate_wide",
+              "Tiptoe is open elsewhere: nothing played here is saved", 36, false);
     return panel;
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -207,11 +208,21 @@ struct Hostile {
     int errors;  // error lines it adds to a clean start
 };
 
+// A run is ended after HANG_LIMIT seconds of waiting (a FIFO that blocks uses no processor);
+// its start must take under START_LIMIT seconds of processor time, which a busy machine does
+// not stretch as it stretches the wall clock.
+constexpr int HANG_LIMIT = 30;
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int START_LIMIT = 20;  // the sanitizers' build is slow: only a hang must fail
+constexpr double START_LIMIT = 20;  // the sanitizers' build is slow
 #else
-constexpr int START_LIMIT = 2;
+constexpr double START_LIMIT = 2;
 #endif
+
+double ChildSeconds() {
+    rusage u{};
+    ::getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 }  // namespace
 
 // Whatever lies in the folder (links, FIFOs, endless devices, deep nesting, names twice, numbers
@@ -311,23 +322,23 @@ TEST_F(StoredFiles, HostileFoldersNeitherHangTheGameNorLeadItsWritesOutside) {
         std::map<std::string, std::string> before;
         std::string err;
         int status = -1;
-        // timeout's code for a run it had to kill.
-        auto hung = [&] { return !WIFEXITED(status) || WEXITSTATUS(status) == 128 + SIGKILL; };
-        // A hang never ends; a start that merely met a busy machine gets one more go.
-        for (int attempt = 0; attempt < 2 && hung(); ++attempt) {
-            dir = base / ("h" + n + "-" + std::to_string(attempt));
-            outside = base / ("o" + n + "-" + std::to_string(attempt));
-            fs::create_directories(dir);
-            fs::create_directories(outside);
-            c.plant(dir, outside);
-            before = Snapshot(outside);
-            std::string cmd = "XDG_CACHE_HOME=" + cache.string() + " timeout -s KILL " + std::to_string(START_LIMIT) + " " +
+        dir = base / ("h" + n);
+        outside = base / ("o" + n);
+        fs::create_directories(dir);
+        fs::create_directories(outside);
+        c.plant(dir, outside);
+        before = Snapshot(outside);
+        {
+            std::string cmd = "XDG_CACHE_HOME=" + cache.string() + " timeout -s KILL " + std::to_string(HANG_LIMIT) + " " +
                               TIPTOE_BINARY + " --headless --seconds 4 --now 2026-03-10T12:00:00 --data-dir " + dir.string() +
                               " --script " + run.string() + " >/dev/null 2>" + dir.string() + ".err";
+            double cpu = ChildSeconds();
             status = std::system(cmd.c_str());
+            cpu = ChildSeconds() - cpu;
             err = Slurp(dir.string() + ".err");
+            ASSERT_FALSE(!WIFEXITED(status) || WEXITSTATUS(status) == 128 + SIGKILL) << "no end within " << HANG_LIMIT << " s";
+            EXPECT_LT(cpu, START_LIMIT) << "seconds of processor time for a start and a few seconds of play";
         }
-        ASSERT_FALSE(hung()) << "no end within " << START_LIMIT << " s";
         EXPECT_EQ(WEXITSTATUS(status), 0) << err;
         EXPECT_EQ(CountLines(err, "[error]"), clean + c.errors) << err;
         EXPECT_EQ(Snapshot(outside), before) << "written outside the folder";

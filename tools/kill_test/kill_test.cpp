@@ -9,10 +9,13 @@
 // count in the record only grows. Exit code 0 when every kill left a sound record.
 #include "data/data_manager.h"
 #include "data/player_data.h"
+#include "platform/core/data_lock.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <csignal>
 #include <cstdio>
@@ -274,6 +277,101 @@ bool RunProgressCase(const Options& o, const fs::path& root, const ProgressCase&
     return true;
 }
 
+
+// --- several copies on one folder ---------------------------------------------------------------
+
+// Rounds of four copies started together on one folder, each winning level 1 once (60 wins in all).
+// Only a copy that held the lock may have written: the gold on disk is exactly the gold the
+// holders' runs made, and the analytics log holds exactly the holders' events.
+int SeveralCopies(const Options& o, const fs::path& root, const std::string& win, double quitAt) {
+    constexpr int ROUNDS = 15, COPIES = 4;
+    fs::path dir = root / "copies", data = dir / "data", script = dir / "win.jsonl";
+    fs::remove_all(dir);
+    fs::create_directories(data);
+    std::ofstream(script) << win << Line(quitAt, "\"do\":\"quit\"");
+    int expectedGold = 0, expectedEvents = 0, wins = 0, bad = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        struct Copy {
+            pid_t pid;
+            fs::path trace, err;
+        };
+        std::vector<Copy> copies;
+        for (int i = 0; i < COPIES; ++i) {
+            int k = round * COPIES + i;
+            Copy c{0, dir / ("trace-" + std::to_string(k) + ".jsonl"), dir / ("err-" + std::to_string(k))};
+            c.pid = ::fork();
+            if (c.pid == 0) {
+                int null = ::open("/dev/null", O_WRONLY);
+                int err = ::open(c.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                ::dup2(null, 1);
+                ::dup2(err, 2);
+                std::string d = data.string(), s = script.string(), tr = c.trace.string();
+                ::execl(o.game.c_str(), o.game.c_str(), "--headless", "--now", NOW, "--level", "1", "--data-dir", d.c_str(),
+                        "--script", s.c_str(), "--trace", tr.c_str(), static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            copies.push_back(c);
+        }
+        int holders = 0;
+        for (Copy& c : copies) {
+            int status = 0;
+            ::waitpid(c.pid, &status, 0);
+            bool exists = false;
+            std::string trace = Slurp(c.trace, exists), err = Slurp(c.err, exists);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                std::fprintf(stderr, "copies, round %d: a copy ended with status %d\n", round + 1, status);
+                ++bad;
+            }
+            wins += trace.find("\"ev\":\"win\"") != std::string::npos;
+            if (err.find(DataLock::OTHER_COPY) != std::string::npos) continue;  // it never held the lock
+            ++holders;
+            std::istringstream lines(trace);
+            for (std::string line; std::getline(lines, line);) {
+                auto j = nlohmann::json::parse(line, nullptr, false);
+                if (!j.is_object()) continue;
+                if (j.value("ev", "") == "gold") expectedGold += j.value("after", 0) - j.value("before", 0);
+                expectedEvents += j.value("ev", "") == "analytics";
+            }
+        }
+        Check check = Inspect(data);
+        bool exists = false;
+        auto store = nlohmann::json::parse(Slurp(data / "prefs.json", exists), nullptr, false);
+        auto record = check.ok ? nlohmann::json::parse(store[DataManager::PLAYER_DATA_KEY].get<std::string>()) : nlohmann::json();
+        if (!check.ok) {
+            std::fprintf(stderr, "copies, round %d: %s\n", round + 1, check.why.c_str());
+            ++bad;
+        } else if (holders == 0) {
+            std::fprintf(stderr, "copies, round %d: no copy held the folder\n", round + 1);
+            ++bad;
+        } else if (record.value("gold", -1) != expectedGold) {
+            std::fprintf(stderr, "copies, round %d: %d gold stored, the lock holders made %d\n", round + 1,
+                         record.value("gold", -1), expectedGold);
+            ++bad;
+        } else {
+            std::string log = Slurp(data / "analytics.jsonl", exists);
+            int events = int(std::count(log.begin(), log.end(), '\n'));
+            if (events != expectedEvents) {
+                std::fprintf(stderr, "copies, round %d: %d analytics lines, the lock holders sent %d\n", round + 1, events,
+                             expectedEvents);
+                ++bad;
+            }
+        }
+        for (const auto& e : fs::directory_iterator(data))
+            if (e.path().filename().string().find(".~") != std::string::npos) {
+                std::fprintf(stderr, "copies, round %d: a temporary file was left: %s\n", round + 1,
+                             e.path().filename().string().c_str());
+                ++bad;
+            }
+    }
+    if (wins != ROUNDS * COPIES) {
+        std::fprintf(stderr, "copies: %d wins of %d\n", wins, ROUNDS * COPIES);
+        ++bad;
+    }
+    std::printf("%d copies on one folder, %d at a time: %d wins, %d gold kept by the lock holders, %d faults\n",
+                ROUNDS * COPIES, COPIES, wins, expectedGold, bad);
+    return bad ? 1 : 0;
+}
+
 int ProgressKills(const Options& o, const fs::path& root) {
     std::string win;
     double quitAt = 0;
@@ -320,7 +418,7 @@ int ProgressKills(const Options& o, const fs::path& root) {
                          Line(4, "\"do\":\"click\",\"target\":\"settingBtn\"") +
                              Line(5, "\"do\":\"click\",\"target\":\"SettingPopup//toggleSfx\""),
                          6, "sound off", [](const nlohmann::json& r) { return r.value("sound", true) == false; }, sig});
-    int bad = 0;
+    int bad = SeveralCopies(o, root, win, quitAt);
     for (const ProgressCase& c : cases) bad += !RunProgressCase(o, root, c, win, quitAt);
     std::printf("%zu kills right after progress or a change (SIGKILL, SIGTERM, SIGHUP): %d lost it\n", cases.size(), bad);
     return bad ? 1 : 0;

@@ -10,6 +10,8 @@ public:
     static void Install();
     // A quit signal arrived since Install.
     static bool Received();
+    // A second copy asked (SIGUSR1) for this copy's window to come to the front; true once per ask.
+    static bool TakeRaiseRequest();
 };
 
 }  // namespace eng

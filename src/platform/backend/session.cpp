@@ -96,6 +96,7 @@ Session::Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> 
             Application::dataWritable = false;
             files->SetReadOnly();
             Log::Error(std::string(DataLock::OTHER_COPY) + " (" + dir + ")");
+            if (!cfg_.headless) lock_->RaiseHolder();
         }
         store = std::move(files);
     }

@@ -1,5 +1,6 @@
 #include "platform/backend/window_loop.h"
 #include "platform/backend/platform_wiring.h"
+#include "platform/backend/quit_signals.h"
 #include "platform/backend/session.h"
 #include "platform/core/app_pause.h"
 #include "platform/core/application.h"
@@ -187,6 +188,7 @@ void WindowLoop::Step(double dt) {
     SDL_Event e;
     while (!s_.finished() && SDL_PollEvent(&e)) Handle(e);
     if (s_.finished()) return;
+    if (QuitSignals::TakeRaiseRequest() && ctx_.window()) SDL_RaiseWindow(ctx_.window());
     // Until the mouse shows up, the script's own pointer (a click's button) is where it points.
     bool down = mouseDown_ || spaceDown_ || padDown_;
     if (pointerSeen_ || down || wentDown_) s_.SetPointer(down, pos_, wentDown_);

@@ -1,5 +1,8 @@
 #include "platform/core/data_lock.h"
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -29,12 +32,28 @@ DataLock::DataLock(const std::string& dataFolder) {
         if (errno == EINTR) continue;
         held_ = errno != EWOULDBLOCK;  // a file system without locks: as before, one writer assumed
         if (!held_) {
+            char buf[32] = {};
+            ssize_t n = ::pread(handle_, buf, sizeof buf - 1, 0);
+            if (n > 0) holder_ = std::atoi(buf);
             ::close(handle_);
             handle_ = -1;
         }
         return;
     }
     held_ = true;
+    // Who holds it, for a second copy that wants its window raised.
+    std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(handle_, 0) == 0) (void)!::pwrite(handle_, pid.data(), pid.size(), 0);
+}
+
+void DataLock::RaiseHolder() const {
+    if (held_ || holder_ <= 0) return;
+    // Only our own program is poked: a stale or planted number must not signal anything else.
+    char self[4096], other[4096];
+    ssize_t a = ::readlink("/proc/self/exe", self, sizeof self);
+    ssize_t b = ::readlink(("/proc/" + std::to_string(holder_) + "/exe").c_str(), other, sizeof other);
+    if (a <= 0 || a != b || std::memcmp(self, other, size_t(a)) != 0) return;
+    ::kill(holder_, SIGUSR1);
 }
 
 DataLock::~DataLock() {

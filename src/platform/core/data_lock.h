@@ -14,6 +14,9 @@ public:
     DataLock& operator=(const DataLock&) = delete;
 
     bool held() const { return held_; }
+    // A second window: asks the copy that holds the lock (when it is this same program) to
+    // bring its window to the front. Quietly nothing where that cannot be told.
+    void RaiseHolder() const;
     // The one line the game logs and shows when the lock is not held.
     static constexpr const char* OTHER_COPY =
         "Tiptoe is already open on this player's data elsewhere: this copy plays, but saves nothing";
@@ -22,6 +25,7 @@ public:
 private:
     int handle_ = -1;  // the lock file, open for as long as the lock is held
     bool held_ = false;
+    int holder_ = 0;   // the process id the holder wrote into the lock file
 };
 
 }  // namespace eng

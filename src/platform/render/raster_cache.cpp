@@ -42,7 +42,7 @@ State& S() {
     return s;
 }
 
-std::string EntryPath(const std::string& dir, uint64_t hash, size_t size, int width) {
+std::string PathOfEntry(const std::string& dir, uint64_t hash, size_t size, int width) {
     char name[80];
     std::snprintf(name, sizeof name, "%016llx-%zu-%d.raster", static_cast<unsigned long long>(hash), size, width);
     return (fs::path(dir) / name).string();
@@ -173,6 +173,10 @@ uint64_t RasterCache::Hash(const void* data, size_t size) {
     return h;
 }
 
+std::string RasterCache::EntryPath(const std::string& folder, const std::string& source, int width) {
+    return PathOfEntry(folder, Hash(source.data(), source.size()), source.size(), width);
+}
+
 void RasterCache::SetFolder(const std::string& dir) { S().folder = dir; }
 std::string RasterCache::Folder() {
     if (!S().folder.empty()) return S().folder;
@@ -190,7 +194,7 @@ SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::f
     want.sourceHash = Hash(source.data(), source.size());
     want.sourceSize = source.size();
     want.width = width;
-    std::string path = dir.empty() ? std::string() : EntryPath(dir, want.sourceHash, source.size(), width);
+    std::string path = dir.empty() ? std::string() : PathOfEntry(dir, want.sourceHash, source.size(), width);
     bool present = false;
     if (!path.empty()) {
         std::error_code ec;

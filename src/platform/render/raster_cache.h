@@ -23,6 +23,8 @@ public:
     // Rasters quicker to draw than this are not kept (tests keep every one with 0).
     static void SetMinimumMilliseconds(double ms);
     static uint64_t Hash(const void* data, size_t size);
+    // Where the entry of `source` at `width` lives in `folder`.
+    static std::string EntryPath(const std::string& folder, const std::string& source, int width);
 
     struct Counts {
         int read = 0;      // served from disk
