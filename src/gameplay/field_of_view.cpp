@@ -144,11 +144,37 @@ void FieldOfView::LateUpdate() {
         }
         angle -= angleIncrease;
     }
+    BuildEdge();
     // The catch switched the cones off; the picture of this frame stays, with the middle ray
     // of those on the cat.
     if (caught && run && !caughtBefore && run->Detected() && firstOnCat >= 0) {
         Vector3 strike = vertices[static_cast<size_t>((firstOnCat + lastOnCat) / 2 + 1)];
         caught->Show(*mesh, origin, {strike.x, strike.y}, run);
+    }
+}
+
+void FieldOfView::BuildEdge() {
+    if (!edge) return;
+    const std::vector<Vector3>& fan = mesh->vertices;
+    const size_t n = fan.size();  // the apex and the rays' ends, closed back to the apex
+    std::vector<Vector3>& v = edge->vertices;
+    std::vector<int>& t = edge->triangles;
+    v.resize(n * 4);
+    edge->uv.assign(n * 4, Vector2{});
+    t.resize(n * 6);
+    const float half = edgeWidth * 0.5f;
+    for (size_t i = 0; i < n; ++i) {
+        Vector3 a = fan[i], b = fan[(i + 1) % n];
+        Vector2 d{b.x - a.x, b.y - a.y};
+        float len = d.Magnitude();
+        Vector2 side = len > 1e-6f ? Vector2{-d.y, d.x} * (half / len) : Vector2{};
+        v[i * 4 + 0] = {a.x - side.x, a.y - side.y, 0};
+        v[i * 4 + 1] = {a.x + side.x, a.y + side.y, 0};
+        v[i * 4 + 2] = {b.x + side.x, b.y + side.y, 0};
+        v[i * 4 + 3] = {b.x - side.x, b.y - side.y, 0};
+        const int k = static_cast<int>(i * 4);
+        const int quad[6] = {k, k + 1, k + 2, k, k + 2, k + 3};
+        std::copy(quad, quad + 6, t.begin() + static_cast<long>(i * 6));
     }
 }
 

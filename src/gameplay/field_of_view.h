@@ -32,6 +32,10 @@ public:
     eng::Transform* triangle = nullptr;             // turned by the dog's sweep, never by the cone
     RunView* run = nullptr;                         // told when a ray strikes the cat
     CaughtView* caught = nullptr;              // shows what saw the cat once a ray has caught it
+    // A band along the fan's outline, so the cone reads on any street and plainly stops where
+    // its rays are stopped; editor-set, on a child, rebuilt with the fan.
+    eng::MeshFilter* edge = nullptr;
+    float edgeWidth = 0.06f;
 
     // One place of the fan: its apex, its first ray and how far its rays go.
     struct Pose {
@@ -71,6 +75,8 @@ public:
     static float GetAngleFromVectorFloat(eng::Vector3 dir);
 
 private:
+    void BuildEdge();
+
     // The one ray cast of the cone: from `from` along `dir` for `length`, on the cone's mask.
     eng::RayHit Cast(eng::Vector3 from, eng::Vector3 dir, float length) const;
 };

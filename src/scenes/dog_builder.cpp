@@ -25,7 +25,8 @@ constexpr float MARKER_ABOVE_EYE = 1.5f;  // clear of the tallest hat
 constexpr float MARKER_SCALE = 0.8f;
 constexpr float GLINT_X = 0.25f;
 constexpr float GLINT_SCALE = 0.3f;
-constexpr Color CONE_COLOR = Color::Hex(0xffc850, 0.45f);
+constexpr Color CONE_COLOR = Color::Hex(0xffc23d, 0.6f);
+constexpr Color CONE_EDGE_COLOR = Color::Hex(0xff7a00, 0.95f);
 constexpr Color CAUGHT_CONE_COLOR = Color::Hex(0xff3b30, 0.5f);
 constexpr Color CAUGHT_RAY_COLOR = Color::Hex(0xff1a1a, 0.95f);
 }  // namespace
@@ -72,6 +73,12 @@ Enermy* DogBuilder::Build(GameplayController* gc, Transform* parent) {
     coneRenderer->material.color = CONE_COLOR;
     auto* fov = cone->AddComponent<FieldOfView>();
     fov->MeshRenderer = coneRenderer;
+    // Its outline, drawn over the fill (a child comes after its parent at one order).
+    GameObject* edgeObj = GameObject::Create("edge", cone->transform());
+    fov->edge = edgeObj->AddComponent<MeshFilter>();
+    auto* edgeRenderer = edgeObj->AddComponent<MeshRenderer>();
+    edgeRenderer->sortingOrder = ORDER_CONE;
+    edgeRenderer->material.color = CONE_EDGE_COLOR;
     fov->fov = CONE_FOV;
     fov->startingAngle = CONE_START_ANGLE;
     fov->origin = leftEye->transform()->position();
