@@ -71,7 +71,7 @@ void CopyPart(const Sprite* s, Rect uv, Rect screen, SDL_Rect dst, Color tint, S
         dst.h = src.h;
     }
     SDL_Texture* t = Ready(tex, tint);
-    Graphics::CountCopy(float(dst.w), float(dst.h));
+    Graphics::CountCopy(float(dst.x), float(dst.y), float(dst.w), float(dst.h));
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopy(gRenderer, t, &src, &dst);
     else
@@ -114,8 +114,12 @@ SDL_Renderer* Graphics::renderer() { return gRenderer; }
 
 double Graphics::CopiedPixels() { return copied; }
 void Graphics::ResetCopiedPixels() { copied = 0; }
-void Graphics::CountCopy(float w, float h) {
-    if (w > 0 && h > 0) copied += double(w) * double(h);
+// Only what lands on the screen is written.
+void Graphics::CountCopy(float x, float y, float w, float h) {
+    Vector2 size = LogicalSize();
+    float x0 = std::max(0.f, x), y0 = std::max(0.f, y);
+    float x1 = std::min(size.x, x + w), y1 = std::min(size.y, y + h);
+    if (x1 > x0 && y1 > y0) copied += double(x1 - x0) * double(y1 - y0);
 }
 
 Vector2 Graphics::LogicalSize() {
@@ -179,7 +183,7 @@ void Graphics::DrawSprite(const Sprite* s, Rect screen, Color tint, bool flipX, 
         const Texture* tex = s->TextureFor(ScaleFor(s, screen));
         if (!tex) return;
         SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
-        CountCopy(dst.w, dst.h);
+        CountCopy(dst.x, dst.y, dst.w, dst.h);
         SDL_RenderCopyExF(gRenderer, Ready(tex, tint), nullptr, &dst, 0, nullptr, Flip(flipX, flipY));
         return;
     }
@@ -203,7 +207,7 @@ void Graphics::DrawSpritePart(const Sprite* s, Rect uv, Rect screen, Color tint,
         SDL_FRect fdst{screen.x, screen.y, screen.width, screen.height};
         SDL_Rect src{int(std::lround(uv.x * float(tex->width()))), int(std::lround(uv.y * float(tex->height()))),
                      int(std::lround(uv.width * float(tex->width()))), int(std::lround(uv.height * float(tex->height())))};
-        CountCopy(fdst.w, fdst.h);
+        CountCopy(fdst.x, fdst.y, fdst.w, fdst.h);
         SDL_RenderCopyExF(gRenderer, Ready(tex, tint), &src, &fdst, 0, nullptr, Flip(flipX, flipY));
         return;
     }
@@ -309,7 +313,7 @@ void Graphics::DrawSpriteQuad(const Sprite* s, const Vector2 c[4], Color tint) {
     SDL_UnlockTexture(quadTarget);
     SDL_SetTextureColorMod(quadTarget, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(quadTarget, k.a);
-    CountCopy(float(dst.w), float(dst.h));
+    CountCopy(float(dst.x), float(dst.y), float(dst.w), float(dst.h));
     SDL_RenderCopy(gRenderer, quadTarget, &area, &dst);
 }
 

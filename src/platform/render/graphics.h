@@ -60,7 +60,7 @@ public:
     // renderer); the benchmarks print it in screens.
     static double CopiedPixels();
     static void ResetCopiedPixels();
-    static void CountCopy(float w, float h);  // for the drawers that copy on their own
+    static void CountCopy(float x, float y, float w, float h);  // for the drawers that copy on their own
 };
 
 }  // namespace eng

@@ -177,7 +177,7 @@ void TextRenderer::Draw(const std::string& text, Rect screen, float sizePx, Colo
             SDL_Texture* t = line->tex->sdl();
             SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
             SDL_SetTextureAlphaMod(t, Channel(c.a));
-            Graphics::CountCopy(float(dst.w), float(dst.h));
+            Graphics::CountCopy(float(dst.x), float(dst.y), float(dst.w), float(dst.h));
             SDL_RenderCopy(r, t, nullptr, &dst);
         }
         y += float(skip);
