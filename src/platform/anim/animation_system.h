@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/engine_system.h"
+#include "platform/core/system_order.h"
 #include <vector>
 
 namespace eng {
@@ -11,7 +12,7 @@ class SkeletonInstance;
 class AnimationSystem : public EngineSystem {
 public:
     ~AnimationSystem() override;
-    int Order() const override { return 200; }
+    SystemOrder Order() const override { return SystemOrder::Animation; }
     void AfterUpdate() override;
 
     void Register(SkeletonInstance* instance);  // once; a second call does nothing

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/engine_system.h"
+#include "platform/core/system_order.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ class AudioSystem : public EngineSystem {
 public:
     AudioSystem();
     ~AudioSystem() override;
-    int Order() const override { return 300; }
+    SystemOrder Order() const override { return SystemOrder::Audio; }
     void AfterUpdate() override;
     void OnFreeze(bool frozen) override;
     bool frozen() const { return frozen_; }  // every voice held while the game stands still

@@ -1,13 +1,14 @@
 #pragma once
+#include "platform/core/system_order.h"
 
 namespace eng {
 
 // A part of the engine (physics, tweens, animation, rendering...) that the frame loop calls at
-// its phases. Lower Order() runs first within a phase.
+// its phases, in the order of SystemOrder.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual int Order() const { return 0; }
+    virtual SystemOrder Order() const = 0;
     virtual void EarlyUpdate() {}  // after Start, before Update (input events of the interface)
     virtual void FixedStep() {}    // after FixedUpdate and the fixed-step sequences
     virtual void AfterUpdate() {}  // after Update and the frame sequences, before LateUpdate

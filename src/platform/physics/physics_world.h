@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/engine_system.h"
+#include "platform/core/system_order.h"
 #include "platform/core/vector2.h"
 #include "platform/physics/ray_hit.h"
 #include <cstdint>
@@ -15,7 +16,7 @@ class PhysicsWorld : public EngineSystem {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
-    int Order() const override { return 0; }
+    SystemOrder Order() const override { return SystemOrder::Physics; }
     void FixedStep() override;
     // Each phase may have moved transforms: the next ray cast looks for moved colliders again.
     void EarlyUpdate() override { MarkStale(); }

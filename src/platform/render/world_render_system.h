@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/engine_system.h"
+#include "platform/core/system_order.h"
 #include <vector>
 
 namespace eng {
@@ -10,7 +11,7 @@ class Renderer;
 // objects of the loaded scenes, by sortingOrder, then depth-first hierarchy order.
 class WorldRenderSystem : public EngineSystem {
 public:
-    int Order() const override { return 100; }
+    SystemOrder Order() const override { return SystemOrder::WorldRender; }
     void Render() override;
     // For this frame only: something drawn over the world leaves none of it showing, so the
     // world is collected but not drawn.

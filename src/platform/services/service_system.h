@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/engine_system.h"
+#include "platform/core/system_order.h"
 
 namespace eng {
 
@@ -9,8 +10,7 @@ class ServiceFrameClient;
 // callbacks before the game's Update, and draws their overlays above the interface.
 class ServiceSystem : public EngineSystem {
 public:
-    static constexpr int ORDER = 300;
-    int Order() const override { return ORDER; }
+    SystemOrder Order() const override { return SystemOrder::Services; }
     void EarlyUpdate() override;
     void WhileFrozen(float realDt) override;
     void Render() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/engine_system.h"
+#include "platform/core/system_order.h"
 #include "platform/core/object_handle.h"
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,7 @@ class TweenSystem : public EngineSystem {
 public:
     TweenSystem();
     ~TweenSystem() override;
-    int Order() const override { return 100; }
+    SystemOrder Order() const override { return SystemOrder::Tweens; }
     void AfterUpdate() override;
 
     Tween* Add(std::unique_ptr<Tween> t);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/engine_system.h"
+#include "platform/core/system_order.h"
 #include "platform/core/object_handle.h"
 #include "platform/core/vector2.h"
 #include "platform/ui/key_navigation.h"
@@ -27,7 +28,7 @@ public:
     // Set by the session that drives the run.
     std::function<bool()> inputBlocked;
 
-    int Order() const override { return 100; }
+    SystemOrder Order() const override { return SystemOrder::InterfaceEvents; }
     void EarlyUpdate() override;
     // While only the player's pause holds the game, the interface still gets the pointer (resume).
     void WhileFrozen(float realDt) override;

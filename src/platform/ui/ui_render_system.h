@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/engine_system.h"
+#include "platform/core/system_order.h"
 #include "platform/ui/ui_draw_item.h"
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace eng {
 // sibling order.
 class UiRenderSystem : public EngineSystem {
 public:
-    int Order() const override { return 200; }
+    SystemOrder Order() const override { return SystemOrder::InterfaceRender; }
     // Lists what will be drawn; where an opaque element covers the whole screen, nothing under
     // it is drawn (the world included).
     void BeforeRender() override;
