@@ -1,10 +1,12 @@
 # make play: install what is missing, build the release game (the game alone) and start it.
 # make test: install, build and run every test in the dev and asan builds, and each fuzz target briefly.
 # make fuzz: each fuzz target for FUZZ_SECONDS (default 600), FUZZ_JOBS at a time.
+# make web: the browser build in build/web (its libraries are built once, kept under ~/.cache);
+# make web-serve serves it on the local network.
 # JOBS (default: every core) is how many compilers and tests run at once.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build game deps dev asan release bench package campaign clean fuzz fuzz-build
+.PHONY: play test build game deps dev asan release bench package campaign clean fuzz fuzz-build web web-serve web-test
 
 deps:
 	@bash scripts/install-deps
@@ -53,6 +55,23 @@ bench: release
 	  else $$b --benchmark_min_time=0.2 || exit 1; fi; done
 	@echo "== bench/startup.py"; python3 bench/startup.py build/release/tiptoe
 	@echo "== bench/installed_size.sh"; bash bench/installed_size.sh build/release
+
+# The browser's libraries come from Debian's sources, built with emscripten once per version.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web: deps
+	@mkdir -p build && prefix=$$(JOBS=$(JOBS) bash scripts/web-libs build/web-deps) && \
+	  $(WEB_ENV) emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DTIPTOE_TESTS=OFF -DTIPTOE_WEB_LIBS="$$prefix" >build/web-configure.log 2>&1 || \
+	    { cat build/web-configure.log; exit 1; }
+	@$(WEB_ENV) cmake --build build/web-build -j $(JOBS)
+
+WEB_PORT ?= 8080
+web-serve: web
+	node web/serve.mjs build/web --port $(WEB_PORT) --lan
+
+# The browser tests: Debian's Chromium driven from Node (tests/web, its packages from its lock file).
+web-test: web
+	@bash tests/web/run
 
 # A Debian package of the release game: build/release/tiptoe_VERSION_ARCH.deb.
 package: game

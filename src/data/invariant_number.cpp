@@ -1,10 +1,13 @@
 #include "data/invariant_number.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -154,6 +157,25 @@ private:
     size_t pos = 0;
 };
 
+// from_chars for floating point where the library has it. The browser's libc++ has only the
+// integer kinds: there the C library reads the canonical text, which has no locale in the browser
+// and rounds correctly, and its range errors are mapped to from_chars's.
+template <typename T>
+std::from_chars_result FromChars(const std::string& text, T& out) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(text.data(), text.data() + text.size(), out);
+#else
+    char* end = nullptr;
+    errno = 0;
+    T v = std::is_same_v<T, float> ? T(std::strtof(text.c_str(), &end)) : T(std::strtod(text.c_str(), &end));
+    std::from_chars_result r{end, std::errc()};
+    if (end == text.c_str()) r.ec = std::errc::invalid_argument;
+    else if (errno == ERANGE) r.ec = std::errc::result_out_of_range;
+    else out = v;
+    return r;
+#endif
+}
+
 bool ToFloat(const Scanned& n, float& value) {
     if (n.digits.empty()) {
         value = n.negative ? -0.0f : 0.0f;
@@ -167,11 +189,11 @@ bool ToFloat(const Scanned& n, float& value) {
     }
     std::string canonical = "0." + n.digits + "e" + std::to_string(n.scale);
     float parsed = 0.0f;
-    auto [end, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), parsed);
+    auto [end, ec] = FromChars(canonical, parsed);
     if (ec == std::errc::result_out_of_range) {
         // Either past the largest float (unreadable) or below the smallest (rounds to 0).
         double wide = 0.0;
-        auto [wideEnd, wideEc] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), wide);
+        auto [wideEnd, wideEc] = FromChars(canonical, wide);
         if (wideEc != std::errc() || std::fabs(wide) > 1.0) return false;
         parsed = static_cast<float>(wide);
     } else if (ec != std::errc() || end != canonical.data() + canonical.size()) {

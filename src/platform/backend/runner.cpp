@@ -3,6 +3,9 @@
 #include "platform/backend/quit_signals.h"
 #include "platform/backend/window_loop.h"
 #include "platform/backend/window_settings.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web_loop.h"
+#endif
 #include "platform/core/application.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -45,6 +48,9 @@ void Runner::SetPlatformHints(const RunConfig& cfg) {
 }
 
 int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
+#ifdef __EMSCRIPTEN__
+    return WebLoop::Run(cfg, hooks);  // the page's frames drive the window loop
+#endif
     SetPlatformHints(cfg);
     // Controllers are looked for once the first frame is up (the window loop does it).
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -1,0 +1,115 @@
+#include "platform/backend/web_loop.h"
+#include "platform/backend/platform_wiring.h"
+#include "platform/backend/runner.h"
+#include "platform/backend/session.h"
+#include "platform/backend/web_store.h"
+#include "platform/backend/window_loop.h"
+#include "platform/core/app_pause.h"
+#include "platform/core/file_store.h"
+#include "platform/render/render_context.h"
+#include <SDL.h>
+#include <cstdio>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <memory>
+
+namespace {
+struct WebRun {
+    std::unique_ptr<RenderContext> ctx;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<WindowLoop> loop;
+    double lastMs = 0;
+    bool firstShown = false;
+};
+WebRun* run = nullptr;
+
+void End() {
+    int code = run->session->exitCode();
+    emscripten_cancel_main_loop();
+    WebStore::Flush();
+    delete run;  // the window loop, then the session, then the window, in that order
+    run = nullptr;
+    PlatformWiring::ShutdownAudio();
+    SDL_Quit();
+    EM_ASM({ if (Module.tiptoeEnded) Module.tiptoeEnded($0); }, code);
+}
+
+void Frame() {
+    double now = emscripten_get_now();
+    double dt = (now - run->lastMs) / 1000.0;
+    run->lastMs = now;
+    if (dt > 0.1) dt = 0.1;  // a throttled or stalled page must not fast-forward the game
+    if (dt <= 0) dt = 1.0 / 60;
+    run->loop->Step(dt);
+    if (!run->firstShown && !run->session->finished()) {
+        run->firstShown = true;
+        EM_ASM({ if (Module.tiptoeFirstFrame) Module.tiptoeFirstFrame(); });
+    }
+    if (run->session->finished()) End();
+}
+
+// Hidden is the phone's background: the game pauses, and what the pause saved reaches storage
+// now, while the page may still be closed or frozen at any moment.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (!run) return EM_FALSE;
+    AppPause::Hold(PauseCause::Background, e->hidden != 0);
+    if (e->hidden) WebStore::Flush();
+    return EM_FALSE;
+}
+
+std::string DataFolder() {
+    char* p = SDL_GetPrefPath("tiptoe", "tiptoe");
+    std::string dir = p ? p : "/tiptoe-data/";
+    SDL_free(p);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+}  // namespace
+
+// The phone's back gesture, as the page sees it: the back key, pressed and let go.
+extern "C" EMSCRIPTEN_KEEPALIVE void tiptoe_back() {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDLK_AC_BACK;
+        e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        SDL_PushEvent(&e);
+    }
+}
+
+int WebLoop::Run(const RunConfig& given, const GameHooks& hooks) {
+    RunConfig cfg = given;
+    Runner::SetPlatformHints(cfg);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    run = new WebRun;
+    run->ctx = RenderContext::CreateWindow(cfg.windowWidth, cfg.windowHeight);
+    if (!run->ctx) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        delete run;
+        run = nullptr;
+        return 1;
+    }
+    PlatformWiring::InitAudio(false);
+    // The page loaded the data folder from the browser's storage before the program started.
+    if (cfg.dataDir.empty()) cfg.dataDir = DataFolder();
+    auto store = std::make_unique<WebStore>(std::make_unique<FileStore>(cfg.dataDir));
+    run->session = std::make_unique<Session>(cfg, hooks, std::move(store));
+    std::string error;
+    if (!run->session->Start(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        int code = run->session->exitCode() ? run->session->exitCode() : 2;
+        delete run;
+        run = nullptr;
+        return code;
+    }
+    run->loop = std::make_unique<WindowLoop>(*run->session, *run->ctx);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    run->lastMs = emscripten_get_now();
+    // Frames at the display's rate; main returns and the page keeps the program alive.
+    emscripten_set_main_loop(Frame, 0, 0);
+    return 0;
+}

@@ -1,0 +1,63 @@
+// What every browser test shares: the page served from build/web, Debian's Chromium (never a
+// downloaded one) and a phone's screen and touch.
+import { chromium } from 'playwright-core';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from '../../web/serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const ROOT = join(here, '..', '..');
+export const PAGE_DIR = process.env.TIPTOE_WEB_DIR || join(ROOT, 'build', 'web');
+export const CHROMIUM = process.env.TIPTOE_CHROMIUM || '/usr/bin/chromium';
+
+export const PHONE = {
+  viewport: { width: 412, height: 915 },
+  deviceScaleFactor: 2.6,
+  isMobile: true,
+  hasTouch: true,
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36',
+};
+
+export async function launch() {
+  const args = ['--autoplay-policy=no-user-gesture-required', '--use-gl=angle', '--use-angle=swiftshader',
+    '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+  // Chromium's sandbox refuses to start as root; only then is it turned off.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: CHROMIUM, headless: true, args });
+}
+
+export async function startServer() {
+  const server = await serve(PAGE_DIR, { port: 0 });
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// A page that records what the console says: errors apart, the trace's JSON lines in order.
+export async function openPage(context, url) {
+  const page = await context.newPage();
+  const log = { errors: [], lines: [], all: [] };
+  page.on('console', (m) => {
+    log.all.push(`${m.type()}: ${m.text()}`);
+    if (m.type() === 'error') log.errors.push(m.text());
+    else if (m.type() === 'log') log.lines.push(m.text());
+  });
+  page.on("pageerror", (e) => log.errors.push(String(e.stack || e)));
+  await page.goto(url);
+  return { page, log };
+}
+
+export async function firstFrame(page, timeout = 30000) {
+  await page.waitForFunction(() => window.tiptoeFirstFrameAt !== undefined, null, { timeout });
+}
+
+// The game's trace lines of one kind, parsed.
+export function events(log, name) {
+  const out = [];
+  for (const line of log.lines) {
+    if (!line.startsWith('{')) continue;
+    try {
+      const e = JSON.parse(line);
+      if (!name || e.event === name || e.e === name) out.push(e);
+    } catch { /* not a trace line */ }
+  }
+  return out;
+}
