@@ -14,6 +14,8 @@
 #define STB_VORBIS_NO_PUSHDATA_API 1
 #include <stb_vorbis/stb_vorbis.h>  // the mixer's own decoder, linked from its library
 
+namespace eng {
+
 namespace {
 constexpr double SLICE_MS = 4;
 
@@ -121,3 +123,5 @@ void ClipDecoder::Request(const std::shared_ptr<Job>& job) {
     j.state_.store(chunk ? State::Ready : State::Failed, std::memory_order_release);
     queue_.pop_front();
 }
+
+}  // namespace eng

@@ -13,6 +13,8 @@
 #include <emscripten/html5.h>
 #include <memory>
 
+namespace eng {
+
 namespace {
 struct WebRun {
     std::unique_ptr<RenderContext> ctx;
@@ -113,3 +115,5 @@ int WebLoop::Run(const RunConfig& given, const GameHooks& hooks) {
     emscripten_set_main_loop(Frame, 0, 0);
     return 0;
 }
+
+}  // namespace eng

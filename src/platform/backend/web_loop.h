@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/backend/run_config.h"
 
+namespace eng {
+
 struct GameHooks;
 
 // The browser's side of a window run: the page's main loop (one frame per display refresh) drives
@@ -12,3 +14,5 @@ public:
     // Starts the run and returns at once; the page's frames carry it on.
     static int Run(const RunConfig& cfg, const GameHooks& hooks);
 };
+
+}  // namespace eng

@@ -1,6 +1,8 @@
 #include "platform/backend/web_store.h"
 #include <emscripten.h>
 
+namespace eng {
+
 bool WebStore::Save() {
     bool saved = inner_->Save();
     if (saved) Flush();
@@ -12,3 +14,5 @@ void WebStore::Flush() {
         if (Module.tiptoeFlush) Module.tiptoeFlush();
     });
 }
+
+}  // namespace eng

@@ -2,6 +2,8 @@
 #include "platform/core/key_value_store.h"
 #include <memory>
 
+namespace eng {
+
 // The key-value store of the browser: another store (the data folder's file) whose every save is
 // followed by a flush of the data folder to the browser's storage, in one transaction.
 class WebStore : public KeyValueStore {
@@ -21,3 +23,5 @@ public:
 private:
     std::unique_ptr<KeyValueStore> inner_;
 };
+
+}  // namespace eng
