@@ -1,5 +1,6 @@
 # make play: install what is missing, build the release game (the game alone) and start it.
-# make test: install, build and run every test in the dev and asan builds, and each fuzz target briefly.
+# make test: install, build and run every test in the dev and asan builds, each fuzz target briefly,
+# and the browser build's tests in Chromium.
 # make fuzz: each fuzz target for FUZZ_SECONDS (default 600), FUZZ_JOBS at a time.
 # make web: the browser build in build/web (its libraries are built once, kept under ~/.cache);
 # make web-serve serves it on the local network.
@@ -38,10 +39,11 @@ fuzz-build: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 
-test: dev asan fuzz-build
+test: dev asan fuzz-build web
 	ctest --preset dev -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	scripts/fuzz --runs 2000
+	@bash tests/web/run
 
 FUZZ_SECONDS ?= 600
 fuzz: fuzz-build
@@ -70,7 +72,7 @@ web-serve: web
 	node web/serve.mjs build/web --port $(WEB_PORT) --lan
 
 # The browser tests: Debian's Chromium driven from Node (tests/web, its packages from its lock file).
-web-test: web
+web-test: web dev
 	@bash tests/web/run
 
 # A Debian package of the release game: build/release/tiptoe_VERSION_ARCH.deb.

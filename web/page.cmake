@@ -27,9 +27,8 @@ target_link_options(tiptoe PRIVATE
   -sINITIAL_MEMORY=67108864
   -sDISABLE_EXCEPTION_CATCHING=0
   -sFORCE_FILESYSTEM=1
-  -sEXPORTED_FUNCTIONS=[_main,_tiptoe_back]
-  -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency]
-  -lidbfs.js
+  -sEXPORTED_FUNCTIONS=[_main,_tiptoe_back,_tiptoe_find_button]
+  -sEXPORTED_RUNTIME_METHODS=[FS,ENV,ccall,addRunDependency,removeRunDependency]
   "--pre-js=${web_dir}/pre.js"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
   "--preload-file=${web_font}@/assets/Fonts/DejaVuSans-Bold.ttf"

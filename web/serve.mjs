@@ -20,8 +20,8 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-export function serve(dir, { port = 0, host = '127.0.0.1' } = {}) {
-  const root = resolve(dir);
+// `also` serves more folders under address prefixes ({ '/scripts/': dir }), for tests.
+export function serve(dir, { port = 0, host = '127.0.0.1', also = {} } = {}) {
   const server = createServer((req, res) => {
     let path;
     try {
@@ -29,6 +29,14 @@ export function serve(dir, { port = 0, host = '127.0.0.1' } = {}) {
     } catch {
       res.writeHead(400).end();
       return;
+    }
+    let root = resolve(dir);
+    for (const [prefix, folder] of Object.entries(also)) {
+      if (path.startsWith(prefix)) {
+        root = resolve(folder);
+        path = '/' + path.slice(prefix.length);
+        break;
+      }
     }
     if (path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));

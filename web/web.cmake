@@ -30,8 +30,6 @@ tiptoe_web_import(nlohmann_json::nlohmann_json "")
 # scripts/web-libs says. Exceptions are caught as on the desktop (malformed assets and records are
 # reported, not fatal).
 # emcc defines `unix` as a macro, which no C++20 compiler elsewhere does (a parameter has that name).
-# Sequences hand over from one coroutine to the next by a tail call (every current browser has
-# them). Only there: this compiler's other tail calls pass structures by value from a stack frame
-# already given up (text came out black and out of place).
-add_compile_options(-O2 -Uunix -fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -mtail-call -fno-optimize-sibling-calls)
-add_link_options(-mtail-call)
+# No WebAssembly tail calls (older phones' browsers lack them, and this compiler's pass structures
+# by value from a stack frame already given up): sequences pass control by plain calls.
+add_compile_options(-O2 -Uunix -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)

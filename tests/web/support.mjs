@@ -26,8 +26,8 @@ export async function launch() {
   return chromium.launch({ executablePath: CHROMIUM, headless: true, args });
 }
 
-export async function startServer() {
-  const server = await serve(PAGE_DIR, { port: 0 });
+export async function startServer(also = {}) {
+  const server = await serve(PAGE_DIR, { port: 0, also });
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
@@ -56,8 +56,43 @@ export function events(log, name) {
     if (!line.startsWith('{')) continue;
     try {
       const e = JSON.parse(line);
-      if (!name || e.event === name || e.e === name) out.push(e);
+      if (!name || e.ev === name) out.push(e);
     } catch { /* not a trace line */ }
   }
   return out;
+}
+
+// The page's pixel where the game shows the button a script's click names.
+export async function buttonAt(page, target, timeout = 15000) {
+  const handle = await page.waitForFunction((t) => {
+    if (!window.Module || !Module.ccall || !Module.ccall('tiptoe_find_button', 'number', ['string'], [t])) return null;
+    return { x: Module.tiptoeButtonX, y: Module.tiptoeButtonY };
+  }, target, { timeout, polling: 50 });
+  return handle.jsonValue();
+}
+
+// A finger on the glass, through the browser's own touch events.
+const sessions = new WeakMap();  // a finger's state lives in its page's protocol session
+export async function touch(page, type, x, y) {
+  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
+  await sessions.get(page).send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }],
+  });
+}
+
+export async function tap(page, x, y) {
+  await touch(page, 'touchStart', x, y);
+  await page.waitForTimeout(60);
+  await touch(page, 'touchEnd', x, y);
+}
+
+// Waits until the trace has a line for which `match` holds; returns it.
+export async function traceLine(log, match, timeout = 20000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const hit = events(log).find(match);
+    if (hit) return hit;
+    if (Date.now() > end) throw new Error('no such trace line within ' + timeout + ' ms');
+    await new Promise((r) => setTimeout(r, 25));
+  }
 }

@@ -6,6 +6,7 @@
 #include "platform/backend/window_loop.h"
 #include "platform/core/app_pause.h"
 #include "platform/core/file_store.h"
+#include "platform/core/time.h"
 #include "platform/render/render_context.h"
 #include <SDL.h>
 #include <cstdio>
@@ -22,6 +23,7 @@ struct WebRun {
     std::unique_ptr<WindowLoop> loop;
     double lastMs = 0;
     bool firstShown = false;
+    bool fixedStep = false;
 };
 WebRun* run = nullptr;
 
@@ -41,8 +43,10 @@ void Frame() {
     double dt = (now - run->lastMs) / 1000.0;
     run->lastMs = now;
     if (dt > 0.1) dt = 0.1;  // a throttled or stalled page must not fast-forward the game
-    if (dt <= 0) dt = 1.0 / 60;
+    if (dt <= 0 || run->fixedStep) dt = 1.0 / 60;
     run->loop->Step(dt);
+    // The game's clock, for tests that act at the game's times as a script does.
+    EM_ASM({ Module.tiptoeTime = $0; }, Time::time());
     if (!run->firstShown && !run->session->finished()) {
         run->firstShown = true;
         EM_ASM({ if (Module.tiptoeFirstFrame) Module.tiptoeFirstFrame(); });
@@ -80,6 +84,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tiptoe_back() {
     }
 }
 
+// Where the button a script's click names is, in the page's pixels (tests touch it there, as a
+// player would touch what they see). False when no such button is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE int tiptoe_find_button(const char* target) {
+    Vector2 at;
+    if (!run || !target || !run->session->FindButton(target, at)) return 0;
+    int x = 0, y = 0;
+    SDL_RenderLogicalToWindow(run->ctx->renderer(), at.x, at.y, &x, &y);
+    EM_ASM({ Module.tiptoeButtonX = $0; Module.tiptoeButtonY = $1; }, x, y);
+    return 1;
+}
+
 int WebLoop::Run(const RunConfig& given, const GameHooks& hooks) {
     RunConfig cfg = given;
     Runner::SetPlatformHints(cfg);
@@ -111,6 +126,9 @@ int WebLoop::Run(const RunConfig& given, const GameHooks& hooks) {
     run->loop = std::make_unique<WindowLoop>(*run->session, *run->ctx);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     run->lastMs = emscripten_get_now();
+    // A scripted run (a test) steps 1/60 s a frame, as a headless run does: the same script, clock
+    // and seed then give the same trace line for line.
+    run->fixedStep = !cfg.scriptPath.empty();
     // Frames at the display's rate; main returns and the page keeps the program alive.
     emscripten_set_main_loop(Frame, 0, 0);
     return 0;

@@ -6,15 +6,17 @@
 
 namespace eng {
 
-coro::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    coro::coroutine_handle<promise_type> h) noexcept {
+bool Sequence::promise_type::FinalAwaiter::await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
         if (p.runner) p.runner->current = p.continuation;
-        return p.continuation;
+        // Ended after a wait: the awaiting sequence goes on from here. (The awaiter may destroy
+        // this frame meanwhile: nothing below touches it.)
+        if (!p.starting) p.continuation.resume();
+        return true;
     }
     if (p.runner) p.runner->finished = true;
-    return coro::noop_coroutine();
+    return true;
 }
 
 void Sequence::promise_type::unhandled_exception() {
@@ -40,12 +42,17 @@ Sequence::~Sequence() {
     if (h_) h_.destroy();
 }
 
-coro::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+bool Sequence::await_suspend(Handle parent) noexcept {
     auto& p = h_.promise();
     p.runner = parent.promise().runner;
     p.continuation = parent;
     if (p.runner) p.runner->current = h_;
-    return h_;
+    // Runs the nested sequence up to its first wait; one that ends at once lets the awaiting one
+    // carry on without suspending.
+    p.starting = true;
+    h_.resume();
+    p.starting = false;
+    return !h_.done();
 }
 
 void SequenceWait::await_suspend(Sequence::Handle h) noexcept {

@@ -13,11 +13,12 @@ public:
     struct promise_type {
         SequenceRunner* runner = nullptr;
         coro::coroutine_handle<> continuation;
+        bool starting = false;  // being run by the await that started it, which carries on itself
         Sequence get_return_object() { return Sequence{Handle::from_promise(*this)}; }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
+            bool await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -36,9 +37,10 @@ public:
     Handle handle() const { return h_; }
     bool done() const { return !h_ || h_.done(); }
 
-    // co_await of a sequence runs it nested, inside the awaiting sequence's run.
+    // co_await of a sequence runs it nested, inside the awaiting sequence's run. Control passes
+    // between the two by plain calls, not tail calls, which not every target has (the browser's).
     bool await_ready() const noexcept { return !h_ || h_.done(); }
-    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    bool await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:
