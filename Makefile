@@ -57,6 +57,9 @@ bench: release
 	  else $$b --benchmark_min_time=0.2 || exit 1; fi; done
 	@echo "== bench/startup.py"; python3 bench/startup.py build/release/tiptoe
 	@echo "== bench/installed_size.sh"; bash bench/installed_size.sh build/release
+	@$(MAKE) --no-print-directory web
+	@bash tests/web/run --install-only
+	@echo "== bench/web.mjs"; node bench/web.mjs build/release/bench/bench_game_draw
 
 # The browser's libraries come from Debian's sources, built with emscripten once per version.
 WEB_ENV = NODE_PATH=/usr/share/nodejs

@@ -40,3 +40,14 @@ set_property(TARGET tiptoe APPEND PROPERTY LINK_DEPENDS "${web_dir}/pre.js" "${w
 add_custom_command(TARGET tiptoe POST_BUILD
   COMMAND node "${web_dir}/assemble.mjs" "$<TARGET_FILE_DIR:tiptoe>" "${web_dir}" "${TIPTOE_WEB_OUT}"
   VERBATIM)
+
+# The benchmarks' floor for the page's start: a bare SDL2 page (bench/web.mjs serves it).
+add_executable(web_bare "${web_dir}/bare.cpp")
+set_target_properties(web_bare PROPERTIES SUFFIX ".js")
+target_link_libraries(web_bare PRIVATE SDL2::SDL2)
+target_link_options(web_bare PRIVATE "@${CMAKE_BINARY_DIR}/web-link.rsp" -O2 -sENVIRONMENT=web)
+add_custom_command(TARGET web_bare POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/bare"
+  COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE_DIR:web_bare>/web_bare.js" "$<TARGET_FILE_DIR:web_bare>/web_bare.wasm"
+    "${web_dir}/bare.html" "${CMAKE_BINARY_DIR}/bare/"
+  VERBATIM)

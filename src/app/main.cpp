@@ -2,6 +2,9 @@
 #include "platform/backend/runner.h"
 #include "scenes/game_setup.h"
 #include <cstdio>
+#ifdef __ANDROID__
+#include <SDL_main.h>  // main becomes SDL_main, which SDLActivity calls
+#endif
 #include "window_icon.h"
 
 using namespace eng;

@@ -125,8 +125,12 @@ describe('one player on a phone', () => {
     const whileHidden = events({ lines: log.lines.slice(before) }).filter((e) => e.t > hiddenAt + 0.05);
     assert.deepEqual(whileHidden, [], 'nothing moves while hidden');
     await setHidden(false);
-    // The run goes on from where it stood, not 1.5 s further.
-    const next = await traceLine(log, (e) => e.t > hiddenAt, 5000);
+    // Back on the page the run waits under the pause panel, as a phone app's does; RESUME goes on
+    // from where it stood, not 1.5 s further.
+    const resume = await buttonAt(page, 'resumeBtn');
+    await page.screenshot({ path: join(SHOTS, 'paused.png') });
+    await tap(page, resume.x, resume.y);
+    const next = await traceLine(log, (e) => e.t > hiddenAt && e.ev !== 'panel', 5000);
     assert.ok(next.t - hiddenAt < 0.5, `resumed at ${next.t} after pausing at ${hiddenAt}`);
     noErrors(log);
   });

@@ -44,9 +44,17 @@ void Frame() {
     run->lastMs = now;
     if (dt > 0.1) dt = 0.1;  // a throttled or stalled page must not fast-forward the game
     if (dt <= 0 || run->fixedStep) dt = 1.0 / 60;
+    double start = emscripten_get_now();
     run->loop->Step(dt);
-    // The game's clock, for tests that act at the game's times as a script does.
-    EM_ASM({ Module.tiptoeTime = $0; }, Time::time());
+    // The game's clock, for tests that act at the game's times as a script does; each frame's
+    // main-thread milliseconds when a benchmark asks for them.
+    EM_ASM({
+        Module.tiptoeTime = $0;
+        if (Module.tiptoeFrameMs) {
+            Module.tiptoeFrameMs.push($1);
+            Module.tiptoeFrameAt.push($0);
+        }
+    }, Time::time(), emscripten_get_now() - start);
     if (!run->firstShown && !run->session->finished()) {
         run->firstShown = true;
         EM_ASM({ if (Module.tiptoeFirstFrame) Module.tiptoeFirstFrame(); });

@@ -174,13 +174,11 @@ void WindowLoop::WindowResized() {
     settings_.Keep();
 }
 
-// A touch's place is a fraction of the window it fell on; the pointer is in window pixels.
+// A touch arrives as a fraction of the game area; the pointer is in the game's pixels.
 Vector2 WindowLoop::FingerAt(const SDL_TouchFingerEvent& f) const {
-    SDL_Window* w = SDL_GetWindowFromID(f.windowID);
-    if (!w) w = ctx_.window();
-    int width = 0, height = 0;
-    if (w) SDL_GetWindowSize(w, &width, &height);
-    return {f.x * float(width), f.y * float(height)};
+    // SDL's renderer has already made the place a fraction of the game area (its logical size,
+    // bars left out), as it turns mouse positions into logical pixels.
+    return {f.x * float(ctx_.width()), f.y * float(ctx_.height())};
 }
 
 void WindowLoop::Step(double dt) {
