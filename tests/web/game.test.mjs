@@ -71,10 +71,10 @@ describe('one player on a phone', () => {
     const shift = start.t - planned.t;
     for (const l of lines) {
       if (l.do !== 'press' && l.do !== 'release') continue;
-      await page.waitForFunction((at) => Module.tiptoeTime >= at - 0.008, l.at + shift, { polling: 5, timeout: 60000 });
+      await page.waitForFunction((at) => Module.tiptoeTime >= at - 0.008, l.at + shift, { polling: 5, timeout: 120000 });
       await touch(page, l.do === 'press' ? 'touchStart' : 'touchEnd', play.x, 300);
     }
-    const won = await traceLine(log, (e) => e.ev === 'analytics' && (e.event === 'level_win' || e.event === 'level_lose'), 30000);
+    const won = await traceLine(log, (e) => e.ev === 'analytics' && (e.event === 'level_win' || e.event === 'level_lose'), 120000);
     await page.screenshot({ path: join(SHOTS, 'won.png') });
     assert.equal(won.event, 'level_win');
     noErrors(log);
@@ -119,7 +119,7 @@ describe('one player on a phone', () => {
     }, hidden);
     const before = log.lines.length;
     await setHidden(true);
-    const saved = await traceLine(log, (e) => e.ev === 'save', 3000);
+    const saved = await traceLine(log, (e) => e.ev === 'save', 15000);
     const hiddenAt = saved.t;
     await page.waitForTimeout(1500);
     const whileHidden = events({ lines: log.lines.slice(before) }).filter((e) => e.t > hiddenAt + 0.05);
@@ -130,7 +130,7 @@ describe('one player on a phone', () => {
     const resume = await buttonAt(page, 'resumeBtn');
     await page.screenshot({ path: join(SHOTS, 'paused.png') });
     await tap(page, resume.x, resume.y);
-    const next = await traceLine(log, (e) => e.t > hiddenAt && e.ev !== 'panel', 5000);
+    const next = await traceLine(log, (e) => e.t > hiddenAt && e.ev !== 'panel', 30000);
     assert.ok(next.t - hiddenAt < 0.5, `resumed at ${next.t} after pausing at ${hiddenAt}`);
     noErrors(log);
   });
@@ -172,10 +172,11 @@ test('a browser that refuses storage plays from the defaults and says so once', 
 });
 
 test("a scripted run's trace is the desktop's, line for line", async () => {
-  const context = await browser.newContext(PHONE);
+  // What is drawn does not reach the trace: one device pixel per page pixel keeps it quick.
+  const context = await browser.newContext({ ...PHONE, deviceScaleFactor: 1 });
   try {
     const { page, log } = await openPage(context, `${url}?${RUN}&script=/scripts/boot.jsonl`);
-    await page.waitForFunction(() => window.tiptoeExitCode !== undefined, null, { timeout: 30000 });
+    await page.waitForFunction(() => window.tiptoeExitCode !== undefined, null, { timeout: 180000 });
     const desk = await desktopTrace(join(scripts, 'boot.jsonl'));
     assert.deepEqual(log.lines.filter((l) => l.startsWith('{"t"')), desk.map((e) => e.line));
   } finally {

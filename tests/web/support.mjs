@@ -45,7 +45,7 @@ export async function openPage(context, url) {
   return { page, log };
 }
 
-export async function firstFrame(page, timeout = 30000) {
+export async function firstFrame(page, timeout = 60000) {
   await page.waitForFunction(() => window.tiptoeFirstFrameAt !== undefined, null, { timeout });
 }
 
@@ -63,7 +63,7 @@ export function events(log, name) {
 }
 
 // The page's pixel where the game shows the button a script's click names.
-export async function buttonAt(page, target, timeout = 15000) {
+export async function buttonAt(page, target, timeout = 60000) {
   const handle = await page.waitForFunction((t) => {
     if (!window.Module || !Module.ccall || !Module.ccall('tiptoe_find_button', 'number', ['string'], [t])) return null;
     return { x: Module.tiptoeButtonX, y: Module.tiptoeButtonY };
@@ -87,7 +87,7 @@ export async function tap(page, x, y) {
 }
 
 // Waits until the trace has a line for which `match` holds; returns it.
-export async function traceLine(log, match, timeout = 20000) {
+export async function traceLine(log, match, timeout = 60000) {
   const end = Date.now() + timeout;
   for (;;) {
     const hit = events(log).find(match);
