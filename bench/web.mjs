@@ -66,9 +66,10 @@ async function runningFrameMs(browser, base, renderer) {
 }
 
 function nativeSoftwareFrameMs(program) {
-  const out = execFileSync(program, ['--benchmark_filter=BM_RunningFrameDrawn/renderer:0', '--benchmark_min_time=0.5'],
+  const out = execFileSync(program, ['--benchmark_filter=BM_RunningFrameDrawn/renderer:0', '--benchmark_min_time=0.5', '--benchmark_color=false'],
     { encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
-  const line = out.split('\n').find((l) => l.startsWith('BM_RunningFrameDrawn/renderer:0'));
+  const plain = out.replace(/\x1b\[[0-9;]*m/g, '');  // the table's colours
+  const line = plain.split('\n').find((l) => l.startsWith('BM_RunningFrameDrawn/renderer:0'));
   const m = line && /\s([\d.]+) ms\s+([\d.]+) ms/.exec(line);
   if (!m) throw new Error('no software frame in:\n' + out);
   return Number(m[2]);  // CPU
