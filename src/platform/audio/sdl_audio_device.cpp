@@ -36,6 +36,8 @@ int MixVolume(float v) {
 void ReportFailure(ChunkSample& s) {
     if (s.reported) return;
     s.reported = true;
+    // Without a sound device every clip fails the same way, and "no sound" already said so once.
+    if (!MixerLibrary::Ready()) return;
     Log::Error("cannot decode audio clip " + s.job->path() + ": " + s.job->error());
 }
 }  // namespace
