@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -131,6 +132,43 @@ SDL_Surface* LoadImage(const std::string& bytes) {
     return rw ? IMG_Load_RW(rw, 1) : nullptr;
 }
 
+// On the software renderer a texture is itself a surface in memory: made streaming, its own
+// pixels can be read back (SDL's software lock hands out the surface, not a staging copy), so
+// turned and squashed pictures are drawn from them without a second copy of every picture.
+SDL_Texture* SoftwareTexture(SDL_Renderer* r, const SDL_Surface* argb, SDL_Surface*& view) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    if (!t) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    const auto* from = static_cast<const Uint8*>(argb->pixels);
+    size_t row = size_t(argb->w) * 4;
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(static_cast<Uint8*>(pixels) + size_t(y) * size_t(pitch), from + size_t(y) * size_t(argb->pitch), row);
+    SDL_UnlockTexture(t);
+    view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, argb->w, argb->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    return t;
+}
+
+bool Opaque(const SDL_Surface* argb) {
+    // The rasteriser softens the outermost pixels of a full-bleed picture; those count as
+    // covering, the inside must be solid.
+    if (argb->w <= 2 || argb->h <= 2) return false;
+    for (int y = 0; y < argb->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        bool edgeRow = y == 0 || y == argb->h - 1;
+        for (int x = 0; x < argb->w; ++x) {
+            Uint32 a = row[x] >> 24;
+            bool edge = edgeRow || x == 0 || x == argb->w - 1;
+            if (a != 0xFF && !(edge && a >= 0x80)) return false;
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
     SDL_Renderer* r = Graphics::renderer();
     if (!r || !surf) return nullptr;
@@ -143,7 +181,9 @@ std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
     } else {
         argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, argb ? argb : surf);
+    SDL_Surface* view = nullptr;
+    SDL_Texture* t = argb && Graphics::SoftwareRenderer() ? SoftwareTexture(r, argb, view) : nullptr;
+    if (!t) t = SDL_CreateTextureFromSurface(r, argb ? argb : surf);
     if (!t) {
         if (argb) SDL_FreeSurface(argb);
         return nullptr;
@@ -152,27 +192,10 @@ std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto tex = std::make_unique<Texture>(t, surf->w, surf->h);
     if (argb) {
-        // The rasteriser softens the outermost pixels of a full-bleed picture; those count as
-        // covering, the inside must be solid.
-        bool opaque = argb->w > 2 && argb->h > 2;
-        for (int y = 0; y < argb->h && opaque; ++y) {
-            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-            bool edgeRow = y == 0 || y == argb->h - 1;
-            for (int x = 0; x < argb->w; ++x) {
-                Uint32 a = row[x] >> 24;
-                bool edge = edgeRow || x == 0 || x == argb->w - 1;
-                if (a != 0xFF && !(edge && a >= 0x80)) {
-                    opaque = false;
-                    break;
-                }
-            }
-        }
-        tex->opaque = opaque;
-        if (Graphics::SoftwareRenderer())
-            tex->KeepPixels(argb);
-        else
-            SDL_FreeSurface(argb);
+        tex->opaque = Opaque(argb);
+        SDL_FreeSurface(argb);
     }
+    if (view) tex->KeepPixels(view);
     return tex;
 }
 }  // namespace

@@ -6,8 +6,8 @@ namespace eng {
 Texture::Texture(SDL_Texture* tex, int w, int h) : tex_(tex), w_(w), h_(h) {}
 
 Texture::~Texture() {
+    if (pixels_) SDL_FreeSurface(pixels_);  // before the texture whose memory it may show
     if (tex_) SDL_DestroyTexture(tex_);
-    if (pixels_) SDL_FreeSurface(pixels_);
 }
 
 void Texture::KeepPixels(SDL_Surface* argb) {

@@ -16,7 +16,8 @@ public:
     SDL_Texture* sdl() const { return tex_; }
     int width() const { return w_; }
     int height() const { return h_; }
-    // A CPU copy (ARGB8888) for drawing turned pictures on the software renderer; owned here.
+    // The pixels (ARGB8888) for drawing turned pictures on the software renderer: a view of the
+    // texture's own memory there, owned here.
     void KeepPixels(SDL_Surface* argb);
     const SDL_Surface* pixels() const { return pixels_; }
     // Every pixel fully covers what is under it, so untinted drawing can skip blending.
