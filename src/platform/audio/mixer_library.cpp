@@ -25,6 +25,8 @@ struct Api {
     decltype(&::Mix_Playing) Playing = nullptr;
     decltype(&::Mix_GetChunk) GetChunk = nullptr;
     decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_RegisterEffect) RegisterEffect = nullptr;
+    decltype(&::Mix_UnregisterEffect) UnregisterEffect = nullptr;
 };
 
 struct State {
@@ -74,7 +76,8 @@ bool Load(Api& a, std::string& error) {
               Find(lib, "Mix_ExpireChannel", a.ExpireChannel, error) & Find(lib, "Mix_Pause", a.Pause, error) &
               Find(lib, "Mix_Resume", a.Resume, error) & Find(lib, "Mix_Paused", a.Paused, error) &
               Find(lib, "Mix_Playing", a.Playing, error) & Find(lib, "Mix_GetChunk", a.GetChunk, error) &
-              Find(lib, "Mix_Volume", a.Volume, error);
+              Find(lib, "Mix_Volume", a.Volume, error) & Find(lib, "Mix_RegisterEffect", a.RegisterEffect, error) &
+              Find(lib, "Mix_UnregisterEffect", a.UnregisterEffect, error);
     return ok;
 }
 #endif
@@ -174,5 +177,9 @@ int Mix_Paused(int channel) { return Mixer() ? Mixer()->Paused(channel) : 0; }
 int Mix_Playing(int channel) { return Mixer() ? Mixer()->Playing(channel) : 0; }
 Mix_Chunk* Mix_GetChunk(int channel) { return Mixer() ? Mixer()->GetChunk(channel) : nullptr; }
 int Mix_Volume(int channel, int volume) { return Mixer() ? Mixer()->Volume(channel, volume) : 0; }
+int Mix_RegisterEffect(int channel, Mix_EffectFunc_t f, Mix_EffectDone_t d, void* arg) {
+    return Mixer() ? Mixer()->RegisterEffect(channel, f, d, arg) : 0;
+}
+int Mix_UnregisterEffect(int channel, Mix_EffectFunc_t f) { return Mixer() ? Mixer()->UnregisterEffect(channel, f) : 0; }
 }  // extern "C"
 #endif

@@ -4,12 +4,16 @@
 #include "platform/audio/mix_headroom.h"
 #include "platform/audio/mixer_library.h"
 #include "platform/audio/sound_file_length.h"
+#include "platform/audio/stream_voice.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace eng {
 
@@ -17,17 +21,34 @@ namespace {
 constexpr int CHANNELS = 32;
 // Effects decode in a millisecond or two and must sound on their frame; music takes tens.
 constexpr float DECODE_ON_PLAY_UP_TO = 3;  // seconds of sound
+#ifdef __EMSCRIPTEN__
+float streamOver = 1e9f;  // the browser decodes in slices of its own
+#else
+// Longer Ogg Vorbis clips (the music) play from their compressed bytes as they sound.
+float streamOver = 10;  // seconds
+#endif
+
+bool IsOgg(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char magic[4] = {};
+    return in.read(magic, 4) && std::memcmp(magic, "OggS", 4) == 0;
+}
 
 // Decoded on its first play, not at load: a start-up need not decode music it has not reached.
+// A streamed clip has no job: it keeps its path, and its bytes once it first plays.
 class ChunkSample : public AudioSample {
 public:
     ChunkSample(float length, std::shared_ptr<ClipDecoder::Job> j) : AudioSample(length), job(std::move(j)) {}
+    ChunkSample(float length, std::string p) : AudioSample(length), path(std::move(p)) {}
     std::shared_ptr<ClipDecoder::Job> job;
+    std::string path;
+    std::shared_ptr<const std::string> bytes;
     bool reported = false;
+    bool streamed() const { return !job; }
 };
 
 ChunkSample& SampleOf(const AudioSample& s) { return const_cast<ChunkSample&>(static_cast<const ChunkSample&>(s)); }
-Mix_Chunk* ChunkOf(const AudioSample& s) { return SampleOf(s).job->chunk(); }
+Mix_Chunk* ChunkOf(const AudioSample& s) { return SampleOf(s).streamed() ? nullptr : SampleOf(s).job->chunk(); }
 // Each voice leaves room in the sum; the output stage brings the level back (MixHeadroom).
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MixHeadroom::VOICE_GAIN * MIX_MAX_VOLUME));
@@ -43,6 +64,14 @@ void ReportFailure(ChunkSample& s) {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() : decoder_(std::make_unique<ClipDecoder>()) {}
+
+void SdlAudioDevice::StreamLongerThan(float seconds) {
+#ifndef __EMSCRIPTEN__
+    streamOver = seconds;
+#else
+    (void)seconds;
+#endif
+}
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
     auto d = std::make_unique<SdlAudioDevice>();
@@ -105,13 +134,16 @@ SdlAudioDevice::~SdlAudioDevice() {
     if (!open_) return;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
+    streams_.clear();  // halted: no effect reads them any more
     Mix_CloseAudio();
     if (initedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<AudioSample> SdlAudioDevice::Load(const std::string& path, std::string& error) {
+    auto known = SoundFileLength::Read(path);
+    if (known && *known > streamOver && IsOgg(path)) return std::make_unique<ChunkSample>(*known, path);
     auto job = std::make_shared<ClipDecoder::Job>(path);
-    if (auto length = SoundFileLength::Read(path)) return std::make_unique<ChunkSample>(*length, std::move(job));
+    if (known) return std::make_unique<ChunkSample>(*known, std::move(job));
     // Headers it cannot read: decode now, so a bad file is reported at load as before.
     EnsureOpening();
     Mix_Chunk* chunk = job->DecodeNow();
@@ -153,8 +185,32 @@ int SdlAudioDevice::ChannelOf(int id) const {
 
 bool SdlAudioDevice::Owns(int channel, const AudioSample& s) const {
     int c = ChannelOf(channel);
-    Mix_Chunk* chunk = ChunkOf(s);
-    return c >= 0 && chunk && Mix_Playing(c) && Mix_GetChunk(c) == chunk;
+    if (c < 0 || !Mix_Playing(c)) return false;
+    if (!SampleOf(s).streamed()) return ChunkOf(s) && Mix_GetChunk(c) == ChunkOf(s);
+    for (auto& v : streams_)
+        if (v.channel == c && v.sample == &s) return Mix_GetChunk(c) == v.voice->chunk();
+    return false;
+}
+
+int SdlAudioDevice::StartStream(const AudioSample& s, bool loop, float volume) {
+    ChunkSample& sample = SampleOf(s);
+    std::string error;
+    if (!sample.bytes) {
+        std::ifstream in(sample.path, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        if (in) sample.bytes = std::make_shared<const std::string>(all.str());
+        else error = "unreadable file";
+    }
+    auto voice = sample.bytes ? StreamVoice::Open(sample.bytes, loop, error) : nullptr;
+    int channel = voice ? voice->Start(float(MixVolume(volume))) : -1;
+    if (!voice) {
+        if (!sample.reported && MixerLibrary::Ready()) Log::Error("cannot decode audio clip " + sample.path + ": " + error);
+        sample.reported = true;
+    }
+    if (channel < 0) return -1;
+    streams_.push_back({channel, &s, std::move(voice)});
+    return channel;
 }
 
 SdlAudioDevice::Waiting* SdlAudioDevice::FindWaiting(int id, const AudioSample& s) {
@@ -165,6 +221,12 @@ SdlAudioDevice::Waiting* SdlAudioDevice::FindWaiting(int id, const AudioSample& 
 
 int SdlAudioDevice::Play(const AudioSample& s, bool loop, float volume) {
     ChunkSample& sample = SampleOf(s);
+    if (sample.streamed()) {
+        // Sounds at once when the mixer is open; until then it waits as undecoded music does.
+        if (!deferred_ && !MixerLibrary::Pending()) return MixerLibrary::Ready() ? StartStream(s, loop, volume) : -1;
+        waiting_.push_back({nextId_, &s, nullptr, loop, volume});
+        return nextId_ == INT32_MAX ? (nextId_ = WAITING_BASE) : nextId_++;
+    }
     auto& job = sample.job;
     if (job->state() != ClipDecoder::State::Ready && s.length() <= DECODE_ON_PLAY_UP_TO) {
         EnsureOpening();
@@ -191,12 +253,30 @@ void SdlAudioDevice::Update() {
         std::string error;
         if (!MixerLibrary::Ready(&error)) Log::Warning("no sound: " + error);
     }
+    // A streamed voice that has played its end stops; one whose channel has stopped is freed (its
+    // effect went with the channel).
+    for (auto& v : streams_)
+        if (v.voice->ended() && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.voice->chunk())
+            Mix_HaltChannel(v.channel);
+    std::erase_if(streams_, [](const Streamed& v) {
+        return !Mix_Playing(v.channel) || Mix_GetChunk(v.channel) != v.voice->chunk();
+    });
     // Numbers whose voice has ended are forgotten.
     std::erase_if(started_, [](const Started& s) {
         return !Mix_Playing(s.channel) || Mix_GetChunk(s.channel) != static_cast<const Mix_Chunk*>(s.chunk);
     });
     for (size_t i = 0; i < waiting_.size();) {
         Waiting& w = waiting_[i];
+        if (!w.job) {
+            if (deferred_ || MixerLibrary::Pending()) {
+                ++i;
+                continue;
+            }
+            int channel = MixerLibrary::Ready() ? StartStream(*w.sample, w.loop, w.volume) : -1;
+            if (channel >= 0) HandOver(w, channel, Mix_GetChunk(channel));
+            waiting_.erase(waiting_.begin() + std::ptrdiff_t(i));
+            continue;
+        }
         ClipDecoder::State st = w.job->state();
         if (st == ClipDecoder::State::Idle || st == ClipDecoder::State::Queued) {
             // Asked from the next frame on: a decode beside the frame that played it (the very
@@ -210,16 +290,21 @@ void SdlAudioDevice::Update() {
             int channel = Mix_PlayChannel(-1, chunk, w.loop ? -1 : 0);
             if (channel >= 0) {
                 Mix_Volume(channel, MixVolume(w.volume));
-                if (w.endAt >= 0) Mix_ExpireChannel(channel, std::max<int>(1, int(w.endAt - int64_t(SDL_GetTicks64()))));
-                if (w.paused || allFrozen_) Mix_Pause(channel);
-                if (allFrozen_ && !w.paused) frozen_.push_back({channel, chunk});
-                started_.push_back({w.id, channel, chunk});
+                HandOver(w, channel, chunk);
             }
         } else {
             ReportFailure(SampleOf(*w.sample));
         }
         waiting_.erase(waiting_.begin() + std::ptrdiff_t(i));
     }
+}
+
+// What was asked of a waiting voice reaches it as it starts.
+void SdlAudioDevice::HandOver(const Waiting& w, int channel, const void* chunk) {
+    if (w.endAt >= 0) Mix_ExpireChannel(channel, std::max<int>(1, int(w.endAt - int64_t(SDL_GetTicks64()))));
+    if (w.paused || allFrozen_) Mix_Pause(channel);
+    if (allFrozen_ && !w.paused) frozen_.push_back({channel, chunk});
+    started_.push_back({w.id, channel, chunk});
 }
 
 void SdlAudioDevice::Pause(int channel, const AudioSample& s) {

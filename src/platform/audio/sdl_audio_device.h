@@ -10,9 +10,12 @@
 
 namespace eng {
 
-// Output through SDL_mixer: every voice, music included, is a chunk on a mixer channel.
-// A long clip is decoded off the frame on its first play; until it is ready its voice waits
-// under a number of its own, and every call on that number reaches the voice once it sounds.
+class StreamVoice;
+
+// Output through SDL_mixer: every voice, music included, is a mixer channel. A clip of a few
+// seconds is decoded off the frame on its first play; until it is ready its voice waits under a
+// number of its own, and every call on that number reaches the voice once it sounds. Longer Ogg
+// Vorbis clips (music) are decoded as they play (StreamVoice), never held decoded whole.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Null (with `error`) when no audio device can be opened.
@@ -37,6 +40,9 @@ public:
     // Numbers given to voices that wait for their clip; never a mixer channel.
     static constexpr int WAITING_BASE = 1 << 20;
     size_t waitingVoices() const { return waiting_.size(); }
+    size_t streamedVoices() const { return streams_.size(); }
+    // Ogg Vorbis clips loaded from now on and longer than this are streamed (10 s unless told).
+    static void StreamLongerThan(float seconds);
     // Sees every buffer that goes out (interleaved samples, channels), on the mixer's thread.
     void SetOutputTap(std::function<void(const int16_t*, size_t, int)> tap);
 
@@ -58,7 +64,7 @@ private:
     struct Waiting {
         int id;
         const AudioSample* sample;
-        std::shared_ptr<ClipDecoder::Job> job;
+        std::shared_ptr<ClipDecoder::Job> job;  // null for a streamed clip
         bool loop;
         float volume;
         bool paused = false;
@@ -73,6 +79,14 @@ private:
     std::vector<Held> frozen_;
     std::vector<Waiting> waiting_;
     std::vector<Started> started_;  // waiting numbers whose voice now sounds
+    struct Streamed {
+        int channel;
+        const AudioSample* sample;
+        std::unique_ptr<StreamVoice> voice;
+    };
+    std::vector<Streamed> streams_;
+    int StartStream(const AudioSample& s, bool loop, float volume);
+    void HandOver(const Waiting& w, int channel, const void* chunk);
     std::unique_ptr<ClipDecoder> decoder_;
     int nextId_ = WAITING_BASE;
     bool allFrozen_ = false;
