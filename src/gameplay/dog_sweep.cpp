@@ -13,6 +13,14 @@ DogSweep::DogSweep()
           {-1.575f, 5.11f, -0.02f}, {-1.65f, 4.83f, -0.02f},  {-1.685f, 4.54f, -0.02f},
       }} {}
 
+void DogSweep::SetPace(float pace_) {
+    pace = pace_;
+    fixedScanTime = SCAN_TIME / pace;
+    segmentTime = ORIGIN_SEGMENT_TIME / pace;
+    cooldown = SCAN_COOLDOWN / pace;
+    if (!scanCooldown) scanCooldownTime = cooldown;
+}
+
 void DogSweep::Begin(float step) {
     angle = minAngleRotate;
     origin = minOriginPos;
@@ -27,14 +35,14 @@ bool DogSweep::Step(float step) {
     if (scanCooldown) {
         scanCooldownTime -= step;
         if (scanCooldownTime < 0) {
-            scanCooldownTime = SCAN_COOLDOWN;
+            scanCooldownTime = cooldown;
             scanCooldown = false;
         }
         return false;
     }
     angle += rotateSpeed;
-    const int k = std::min(static_cast<int>(lerpTime / ORIGIN_SEGMENT_TIME), ORIGIN_POSES - 2);
-    const float f = std::clamp(std::fmod(lerpTime, ORIGIN_SEGMENT_TIME) / ORIGIN_SEGMENT_TIME, 0.f, 1.f);
+    const int k = std::min(static_cast<int>(lerpTime / segmentTime), ORIGIN_POSES - 2);
+    const float f = std::clamp(std::fmod(lerpTime, segmentTime) / segmentTime, 0.f, 1.f);
     origin = originPoses[k] + (originPoses[k + 1] - originPoses[k]) * f;
     scanTime += step;
     lerpTime += step;

@@ -4,7 +4,7 @@
 
 // The dog's endless sweep as numbers: the cone's angle and origin, physics step by physics step.
 // The dog drives its cone from it and the planner forecasts the cone with a copy, so both move
-// the same way.
+// the same way. The constants are the sweep at pace 1; SetPace runs the whole cycle faster.
 class DogSweep {
 public:
     static constexpr int ORIGIN_POSES = 19;
@@ -19,7 +19,11 @@ public:
     eng::Vector3 maxOriginPos{-1.685f, 4.54f, -0.02f};
     // The arch the origin follows, ORIGIN_SEGMENT_TIME a segment; mirrored after every sweep.
     std::array<eng::Vector3, ORIGIN_POSES> originPoses;
-    float fixedScanTime = 1.8f;
+    static constexpr float SCAN_TIME = 1.8f;     // one swing from corner to corner
+    float fixedScanTime = SCAN_TIME;
+    float segmentTime = ORIGIN_SEGMENT_TIME;
+    float cooldown = SCAN_COOLDOWN;               // the pause after each swing
+    float pace = 1;
 
     float angle = 0;        // the cone's starting angle
     eng::Vector3 origin;         // the cone's origin
@@ -32,6 +36,10 @@ public:
     eng::Vector3 targetOrigin;
 
     DogSweep();
+
+    // The swing, the origin's path and the pause all take 1/pace of their time at pace 1. Set
+    // before Begin; the cone's opening keeps its own time.
+    void SetPace(float pace);
 
     // The first sweep's start, once the cone has opened; `step` is the physics step's length.
     void Begin(float step);

@@ -66,23 +66,29 @@ void Enermy::OnCreate() {
 
 void Enermy::Start() {
     CreateEnermySkin(DataManager::Instance()->playerData.ENERMY_HEAD, ItemType::EnermySkin);
-    ForecastSweep();
+    ForecastSweep(DogScan::DEFAULT_PACE);
 }
 
-void Enermy::ForecastSweep() {
+void Enermy::ForecastSweep(float pace) {
+    if (!sweepPoses_.empty() && pace == forecastPace_) return;
+    forecastPace_ = pace;
+    ++watchId_;
     const float step = Time::fixedDeltaTime;
     // As the set-up opens it: the same count of steps.
     float reach = DogScan::START_VIEW_DISTANCE;
     for (float t = DogSweep::OPEN_TIME; t > 0; t -= step) reach += DogSweep::OPEN_GROWTH;
-    DogSweep swing = sweep_;
-    swing.scanCooldown = false;
+    DogSweep swing;
+    swing.SetPace(pace);
     swing.Begin(step);
     sweepPoses_.clear();
     sweepPoses_.push_back({swing.minOriginPos, swing.minAngleRotate, reach});
-    // The way back is the way out mirrored, which is the way out in reverse: one swing holds
-    // every place.
-    while (swing.Step(step) && !swing.scanCooldown) sweepPoses_.push_back({swing.origin, swing.angle, reach});
-    if (swing.scanCooldown) sweepPoses_.push_back({swing.origin, swing.angle, reach});
+    // Out and back: the way back runs the mirrored arch a step apart from the way out, so it has
+    // places of its own. The pauses rest where the swings end.
+    for (int swings = 0; swings < 2;) {
+        if (!swing.Step(step)) continue;
+        sweepPoses_.push_back({swing.origin, swing.angle, reach});
+        if (swing.scanCooldown) ++swings;
+    }
 }
 
 void Enermy::SetWatch(Watch watch) {
@@ -195,6 +201,11 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
                          std::to_string(entries[i].size()) + " of the 3 numbers it needs; skipped");
             continue;
         }
+        if (DogScan::PaceRejected(entries[i]))
+            Log::Warning("scan entry " + std::to_string(i) + " of level " + std::to_string(levelNumber) +
+                         " asks for a sweep pace of " + std::to_string(entries[i][DogScan::PACE]) + ", not within " +
+                         std::to_string(DogScan::MIN_PACE) + ".." + std::to_string(DogScan::MAX_PACE) +
+                         "; it sweeps at the dog's own pace");
         const float trigger = scan.trigger + distanceDetected + curDistanceTraveled;
         if (DistanceRun(view) > trigger) continue;
         co_await WaitUntil([view, trigger] { return DistanceRun(view) >= trigger; });
@@ -204,6 +215,8 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
         if (scan.kind() == DogScan::Kind::Fake) {
             SetWatch(Watch::None);
         } else if (scan.kind() == DogScan::Kind::Sweep || scanLoop) {
+            // A sweep under way keeps its pace; a new one is forecast at its own.
+            if (scan.kind() == DogScan::Kind::Sweep) ForecastSweep(scan.pace);
             SetWatch(Watch::Sweep);
         } else {
             FieldOfView* cone = FirstCone(view);
@@ -239,7 +252,7 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
         }
         if (scan.kind() == DogScan::Kind::Sweep) {
             co_await WaitSeconds(DogScan::TURN_TIME);
-                co_await SweepSetUp();
+            co_await SweepSetUp(scan.pace);
             co_return;
         }
 
@@ -271,7 +284,7 @@ Sequence Enermy::EnermyAttack(int level, float curDistanceTraveled) {
     }
 }
 
-Sequence Enermy::SweepSetUp() {
+Sequence Enermy::SweepSetUp(float pace) {
     FieldOfView* cone = FirstCone(run);
     if (cone) {
         cone->viewDistance = DogScan::START_VIEW_DISTANCE;
@@ -288,6 +301,7 @@ Sequence Enermy::SweepSetUp() {
     }
     isScanning = true;
     scanLoop = true;
+    sweep_.SetPace(pace);
     sweep_.Begin(Time::fixedDeltaTime);
 }
 

@@ -78,11 +78,11 @@ private:
     enum class Watch { None, Timed, Sweep };
 
     void OnAnimationComplete(const eng::TrackEntry& entry);
-    eng::Sequence SweepSetUp();
+    eng::Sequence SweepSetUp(float pace);
     void Sweep();
     float AnimTimeScale() const;
-    // The swing's places, from the sweep's own numbers, before it first moves.
-    void ForecastSweep();
+    // The swing's places at `pace`, from the sweep's own numbers, before it first moves.
+    void ForecastSweep(float pace);
     void SetWatch(Watch watch);
     // The run warning's own sound, and its lesson on the first level that has one.
     void WarnToRun(const DogScan& scan);
@@ -92,6 +92,7 @@ private:
     int watchId_ = 0;
     std::vector<FieldOfView::Pose> timedPoses_;  // the timed scan's one place, at its end
     std::vector<FieldOfView::Pose> sweepPoses_;  // every place of the cone in one swing
+    float forecastPace_ = 0;                     // the pace sweepPoses_ were forecast at
     const std::vector<FieldOfView::Pose> noPoses_;
     uint64_t scanSoundCall_ = 0;
     bool runWarning_ = false;  // the warning under way asks the cat to run on

@@ -35,7 +35,8 @@ bool HiddenCue::Hidden() {
     }
     // The cone's own rays, a few of its places each frame; every answer is asked again in turn,
     // so what moves on the street (a car, a falling crate) is seen within a few frames.
-    const size_t ask = std::min<size_t>(POSES_A_FRAME, poses.size());
+    const size_t share = (poses.size() + ANSWER_FRAMES - 1) / ANSWER_FRAMES;
+    const size_t ask = std::min<size_t>(std::max<size_t>(POSES_A_FRAME, share), poses.size());
     for (size_t i = 0; i < ask; ++i, next_ = (next_ + 1) % poses.size()) {
         char r = cone->Reaches(poses[next_], *cat->coll) ? 1 : 0;
         if (reaches_[next_] < 0) --unknown_;

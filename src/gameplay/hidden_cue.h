@@ -11,9 +11,11 @@ class RunView;
 // under a scan that is warned of or under way and no ray of that scan could reach it there.
 class HiddenCue : public eng::Behaviour {
 public:
-    // Places of the cone asked about each frame: a sweep's whole swing is checked over a few
-    // frames, and the mark waits until all of it has answered since the cat stopped.
+    // Places of the cone asked about each frame, at least: a sweep's whole cycle is checked over
+    // ANSWER_FRAMES frames whatever its pace, and the mark waits until all of it has answered
+    // since the cat stopped.
     static constexpr int POSES_A_FRAME = 8;
+    static constexpr int ANSWER_FRAMES = 12;
 
     eng::SpriteRenderer* mark = nullptr;
     RunView* run = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "gameplay/dog_scan.h"
 #include "tools/planner.h"
 
 namespace {
@@ -50,14 +51,21 @@ int LevelReport::Print(const CommandLine& cmd, int from, int to, std::FILE* out)
         std::string kinds, scans;
         for (const std::string& k : m.kinds) kinds += (kinds.empty() ? "" : ",") + k;
         for (const Planner::Measure::Scan& s : m.scans) {
-            char buf[128];
+            char buf[160];
+            std::snprintf(buf, sizeof buf, " %s@%.1f", s.kind.c_str(), s.trigger);
+            scans += buf;
+            // A sweep faster or slower than the dog's own says by how much.
+            if (s.kind.find("sweep") != std::string::npos && s.pace != DogScan::DEFAULT_PACE) {
+                std::snprintf(buf, sizeof buf, " pace %.2f", s.pace);
+                scans += buf;
+            }
             if (s.kind == "run sweep")
-                std::snprintf(buf, sizeof buf, " %s@%.1f %s", s.kind.c_str(), s.trigger, s.runWins ? "run-wins" : "RUN-LOSES");
+                std::snprintf(buf, sizeof buf, " %s", s.runWins ? "run-wins" : "RUN-LOSES");
             else if (s.slack < 0)
-                std::snprintf(buf, sizeof buf, " %s@%.1f", s.kind.c_str(), s.trigger);
+                buf[0] = 0;
             else
-                std::snprintf(buf, sizeof buf, " %s@%.1f %s..%s(%s)", s.kind.c_str(), s.trigger, Seconds(s.from).c_str(),
-                              Seconds(s.lead).c_str(), Seconds(s.slack).c_str());
+                std::snprintf(buf, sizeof buf, " %s..%s(%s)", Seconds(s.from).c_str(), Seconds(s.lead).c_str(),
+                              Seconds(s.slack).c_str());
             scans += buf;
             for (const auto& [a, b] : s.holes) scans += " HOLE " + Seconds(a) + ".." + Seconds(b);
         }

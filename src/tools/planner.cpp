@@ -273,10 +273,11 @@ public:
 
 int StepsUntil(double when, double now) { return std::max(0, static_cast<int>(std::floor((when - now) / STEP))); }
 
-// The sweep as it will start, from the dog's corners and path as they stand.
-Forecast::Sweep FirstSweep(const Enermy* dog, float length) {
+// The sweep as it will start at `pace`, from the dog's corners and path as they stand.
+Forecast::Sweep FirstSweep(const Enermy* dog, float length, float pace) {
     Forecast::Sweep s{dog->sweep(), length};
     s.model.scanCooldown = false;
+    s.model.SetPace(pace);
     s.model.Begin(STEP);
     return s;
 }
@@ -430,13 +431,16 @@ private:
     }
 
     const std::vector<Cone>& SweepCycle() {
-        if (sweepCycle_.empty()) {
+        if (sweepCycle_.empty() || sweepCyclePace_ != tracker_.scan.pace) {
+            // A sweep at another pace: what was safe from the last one is asked again.
+            if (!sweepCycle_.empty()) std::fill(sweepHold_.begin(), sweepHold_.end(), -1);
+            sweepCycle_.clear();
+            sweepCyclePace_ = tracker_.scan.pace;
             const DogSweep& dog = dog_->sweep();
             Cone open{true, dog.minOriginPos, dog.minAngleRotate, cone_->fov, FAR};
             sweepCycle_.push_back(open);
-            Forecast::Sweep s = FirstSweep(dog_, FAR);
-            int steps =
-                2 * (static_cast<int>(s.model.fixedScanTime / STEP) + static_cast<int>(DogSweep::SCAN_COOLDOWN / STEP) + 4);
+            Forecast::Sweep s = FirstSweep(dog_, FAR, sweepCyclePace_);
+            int steps = 2 * (static_cast<int>(s.model.fixedScanTime / STEP) + static_cast<int>(s.model.cooldown / STEP) + 4);
             for (int i = 0; i < steps; ++i) sweepCycle_.push_back(s.Step(cone_->fov));
         }
         return sweepCycle_;
@@ -505,7 +509,7 @@ private:
             f.sweep.model.origin = cone_->origin;
             return f;
         }
-        f.sweep = FirstSweep(dog_, FAR);
+        f.sweep = FirstSweep(dog_, FAR, e.pace);
         f.openCone = {true, dog.minOriginPos, dog.minAngleRotate, cone_->fov, DogScan::START_VIEW_DISTANCE};
         if (on && cone_->origin == dog.minOriginPos && cone_->startingAngle == dog.minAngleRotate) {
             int opened = static_cast<int>(
@@ -553,6 +557,7 @@ private:
     bool catBoxRead_ = false;
     std::vector<int8_t> timedHold_, sweepHold_;
     std::vector<Cone> sweepCycle_;
+    float sweepCyclePace_ = 0;
     mutable std::vector<Rect> blockers_;
 };
 
@@ -884,6 +889,7 @@ Planner::Measure Planner::MeasureLevel(const CommandLine& cmd, int level, int st
         Measure::Scan sc;
         sc.kind = scan.kind() == DogScan::Kind::Sweep && scan.AsksToRun() ? "run sweep" : KindName(scan.kind());
         sc.trigger = scan.trigger;
+        sc.pace = scan.pace;
         sc.warnAt = warnAt[k];
         if (scan.kind() == DogScan::Kind::Fake || warnAt[k] < 0) {
             m.scans.push_back(sc);

@@ -30,6 +30,7 @@ public:
         struct Scan {
             std::string kind;     // "scan", "fake turn", "sweep" or "run sweep"
             float trigger = 0;
+            float pace = 1;       // a sweep's pace, times the dog's own
             double warnAt = -1;   // game seconds: the dog's first warning, the sign
             double slack = -1;    // seconds from the first to the last press that gets through; -1: nothing to press for
             double lead = -1;     // seconds from the sign to the last press that gets through

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "platform/anim/skeleton_data.h"
 #include "platform/anim/skin.h"
 #include "platform/anim/track_entry.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/skeleton_animation.h"
@@ -214,53 +216,82 @@ TEST_F(DogTest, TimedScanGrowsPerCountedStepAndStopsWhileFrozen) {
     }
 }
 
-TEST_F(DogTest, SweepSwingsPausesAndSwingsBack) {
-    Run({"5_2_-1"});
-    SetDistance(5);
-    ASSERT_TRUE(StepUntil([&] { return Has("scan"); }));
-    EXPECT_NEAR(First("scan") - First("start_3"), 1, SLACK);
-    // The set-up: the cone opens from the first corner over one second.
-    EXPECT_FLOAT_EQ(Cone()->startingAngle, -110);
-    EXPECT_EQ(Cone()->origin, Dog()->sweep().minOriginPos);
-    EXPECT_NEAR(Cone()->triangle->rotation(), -45, 1e-4);
-    EXPECT_FLOAT_EQ(Dog()->rightEye->localPosition.x, -0.4f);
-    ASSERT_TRUE(StepUntil([&] { return Dog()->scanLoop; }));
-    double sweepStart = Time::time();
-    EXPECT_NEAR(Cone()->viewDistance, 0.5f + 0.5f * 50, 0.5f + 1e-3);
-    EXPECT_TRUE(Dog()->isScanning);
+// The sweep at its pace (the fifth number; the dog's own when absent or out of range): the
+// swing and the pause take 1/pace as long, and the hidden mark's forecast holds every place the
+// cone takes.
+TEST_F(DogTest, SweepSwingsPausesAndSwingsBackAtItsPace) {
+    struct Case {
+        const char* scan;
+        float pace;
+        bool rejected;
+    } cases[] = {
+        {"5_2_-1", 1, false},         {"5_2_-1_0_2", 2, false},  {"5_2_-1_1_0.5", 0.5f, false},
+        {"5_2_-1_0_0", 1, true},      {"5_2_-1_0_-2", 1, true},  {"5_2_-1_0_9", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scan);
+        calls.clear();
+        Log::ClearHistory();
+        Run({c.scan});
+        SetDistance(5);
+        ASSERT_TRUE(StepUntil([&] { return Has("scan"); }));
+        EXPECT_EQ(Log::CountContaining("asks for a sweep pace"), c.rejected ? 1 : 0);
+        EXPECT_NEAR(First("scan") - First("start_3"), 1, SLACK);
+        // The set-up: the cone opens from the first corner over one second, whatever the pace.
+        EXPECT_FLOAT_EQ(Cone()->startingAngle, -110);
+        EXPECT_EQ(Cone()->origin, Dog()->sweep().minOriginPos);
+        EXPECT_NEAR(Cone()->triangle->rotation(), -45, 1e-4);
+        EXPECT_FLOAT_EQ(Dog()->rightEye->localPosition.x, -0.4f);
+        ASSERT_TRUE(StepUntil([&] { return Dog()->scanLoop; }));
+        double sweepStart = Time::time();
+        EXPECT_NEAR(Cone()->viewDistance, 0.5f + 0.5f * 50, 0.5f + 1e-3);
+        EXPECT_TRUE(Dog()->isScanning);
+        const std::vector<FieldOfView::Pose> ahead = Dog()->PosesAhead();
+        EXPECT_NEAR(static_cast<double>(ahead.size()), 2 * (90 / c.pace + 1) + 1, 3) << "the places of a swing out and back";
 
-    // Follow the angle: it climbs to -20 in 1.8 s, rests for 2 s, then comes back.
-    double reachedTop = -1, leftTop = -1, backAtBottom = -1;
-    float top = -1000;
-    Vector3 originAtTop;
-    float firstPoseAtTop = 0;
-    while (Time::time() - sweepStart < 8 && backAtBottom < 0) {
-        float before = Cone()->startingAngle;
-        Step();
-        float a = Cone()->startingAngle;
-        if (reachedTop < 0 && a >= -20.5f) {
-            reachedTop = Time::time();
-            top = a;
-        } else if (reachedTop >= 0 && leftTop < 0 && a < before) {
-            leftTop = Time::time();
-            originAtTop = Cone()->origin;
-            firstPoseAtTop = Dog()->sweep().originPoses[0].x;
-        } else if (leftTop >= 0 && a <= -109.5f) {
-            backAtBottom = Time::time();
+        // Follow the angle: it climbs to -20 in 1.8 s, rests for 2 s, then comes back.
+        double reachedTop = -1, leftTop = -1, backAtBottom = -1;
+        float top = -1000;
+        Vector3 originAtTop;
+        float firstPoseAtTop = 0;
+        int unforeseen = 0;
+        while (Time::time() - sweepStart < 10 / c.pace && backAtBottom < 0) {
+            float before = Cone()->startingAngle;
+            Step();
+            float a = Cone()->startingAngle;
+            if (reachedTop < 0 && a >= -20.5f) {
+                reachedTop = Time::time();
+                top = a;
+            } else if (reachedTop >= 0 && leftTop < 0 && a < before) {
+                leftTop = Time::time();
+                originAtTop = Cone()->origin;
+                firstPoseAtTop = Dog()->sweep().originPoses[0].x;
+            } else if (leftTop >= 0 && a <= -109.5f) {
+                backAtBottom = Time::time();
+            }
+            EXPECT_TRUE(Gc()->CheckEnermyScan());
+            FieldOfView::Pose here = Cone()->CurrentPose();
+            bool foreseen = std::any_of(ahead.begin(), ahead.end(), [&](const FieldOfView::Pose& p) {
+                return std::abs(p.startingAngle - here.startingAngle) < 0.05f &&
+                       (p.origin - here.origin).Magnitude() < 0.01f;
+            });
+            unforeseen += !foreseen;
         }
-        EXPECT_TRUE(Gc()->CheckEnermyScan());
+        ASSERT_GE(backAtBottom, 0);
+        EXPECT_EQ(unforeseen, 0) << "places of the cone the mark was not told of";
+        // The swing back ends, and the arch flips back.
+        ASSERT_TRUE(StepUntil([&] { return Dog()->sweep().scanCooldown; }));
+        EXPECT_NEAR(top, -20, c.pace + 0.01);
+        EXPECT_NEAR(reachedTop - sweepStart, 1.8 / c.pace, 0.05);
+        EXPECT_NEAR(leftTop - reachedTop, 2 / c.pace, 0.1);
+        EXPECT_NEAR(backAtBottom - leftTop, 1.8 / c.pace, 0.05);
+        EXPECT_NEAR(Cone()->triangle->rotation(), Cone()->startingAngle + 65, 1e-3);
+        // The way back runs the mirrored arch from the other corner.
+        EXPECT_NEAR(originAtTop.x, Dog()->sweep().maxOriginPos.x, 1e-4);
+        EXPECT_FLOAT_EQ(firstPoseAtTop, -1.685f);
+        EXPECT_FLOAT_EQ(Dog()->sweep().originPoses[0].x, 1.685f) << "flipped back after the second sweep";
+        EXPECT_NEAR(Dog()->rightEye->localPosition.x, -0.4f, 0.05f);
     }
-    ASSERT_GE(backAtBottom, 0);
-    EXPECT_NEAR(top, -20, 1.01);
-    EXPECT_NEAR(reachedTop - sweepStart, 1.8, 0.05);
-    EXPECT_NEAR(leftTop - reachedTop, 2, 0.05);
-    EXPECT_NEAR(backAtBottom - leftTop, 1.8, 0.05);
-    EXPECT_NEAR(Cone()->triangle->rotation(), Cone()->startingAngle + 65, 1e-3);
-    // The way back runs the mirrored arch from the other corner.
-    EXPECT_NEAR(originAtTop.x, Dog()->sweep().maxOriginPos.x, 1e-4);
-    EXPECT_FLOAT_EQ(firstPoseAtTop, -1.685f);
-    EXPECT_FLOAT_EQ(Dog()->sweep().originPoses[0].x, 1.685f) << "flipped back after the second sweep";
-    EXPECT_NEAR(Dog()->rightEye->localPosition.x, -0.4f, 0.05f);
 }
 
 TEST_F(DogTest, AfterASweepCatchTheRestartedScheduleTriggersThatFarOn) {
