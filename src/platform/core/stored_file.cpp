@@ -19,6 +19,19 @@ const char* KindOf(mode_t m) {
 
 StoredFile::State StoredFile::Read(const std::string& path, std::string& text, std::string& why, size_t maxBytes) {
     text.clear();
+    State st = ReadPieces(
+        path,
+        [&](const char* p, size_t n, size_t size) {
+            if (text.empty()) text.reserve(size);
+            text.append(p, n);
+            return true;
+        },
+        why, maxBytes);
+    if (st != State::Read) text.clear();
+    return st;
+}
+
+StoredFile::State StoredFile::ReadPieces(const std::string& path, const Sink& sink, std::string& why, size_t maxBytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return State::Absent;
@@ -42,13 +55,12 @@ StoredFile::State StoredFile::Read(const std::string& path, std::string& text, s
     }
     auto tooLarge = [&] {
         ::close(fd);
-        text.clear();
         why = "is larger than " + std::to_string(maxBytes >> 20) + " MB";
         return State::Unusable;
     };
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge();
-    text.reserve(static_cast<size_t>(st.st_size));
     char buf[1 << 15];
+    size_t total = 0;
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
@@ -56,11 +68,15 @@ StoredFile::State StoredFile::Read(const std::string& path, std::string& text, s
             if (errno == EINTR) continue;
             why = std::strerror(errno);
             ::close(fd);
-            text.clear();
             return State::Failed;
         }
-        text.append(buf, size_t(n));
-        if (text.size() > maxBytes) return tooLarge();  // it grew while read
+        total += size_t(n);
+        if (total > maxBytes) return tooLarge();  // it grew while read
+        if (!sink(buf, size_t(n), size_t(st.st_size))) {
+            ::close(fd);
+            why = "refused by its reader";
+            return State::Failed;
+        }
     }
     ::close(fd);
     return State::Read;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -18,6 +19,11 @@ public:
         Failed,    // a regular file that could not be read: `why` holds the system's reason
     };
     static State Read(const std::string& path, std::string& text, std::string& why, size_t maxBytes = MAX_BYTES);
+    // The same checks, the bytes handed to `sink` piece by piece as they come, with the file's
+    // size (a large file need not be held whole); a sink that returns false stops the read, which
+    // is then Failed.
+    using Sink = std::function<bool(const char* piece, size_t n, size_t fileSize)>;
+    static State ReadPieces(const std::string& path, const Sink& sink, std::string& why, size_t maxBytes = MAX_BYTES);
 };
 
 }  // namespace eng

@@ -49,24 +49,44 @@ std::string PathOfEntry(const std::string& dir, uint64_t hash, size_t size, int 
 }
 
 // The surface of a sound entry, else null. Read as any stored file: never through a link, never
-// from a FIFO or device, nothing past the size cap.
-SDL_Surface* ReadEntry(const std::string& path, const Header& want) {
-    std::string text, why;
-    if (StoredFile::Read(path, text, why) != StoredFile::State::Read || text.size() < sizeof(Header)) return nullptr;
+// from a FIFO or device, nothing past the size cap; the pixels go straight into their surface.
+SDL_Surface* ReadEntry(const std::string& path, const Header& want, const RasterCache::Make& make) {
     Header h{};
-    std::memcpy(&h, text.data(), sizeof h);
-    if (std::memcmp(h.magic, MAGIC, sizeof MAGIC) != 0 || h.sourceHash != want.sourceHash ||
-        h.sourceSize != want.sourceSize || h.width != want.width || h.w <= 0 || h.h <= 0 || h.w > MAX_SIDE ||
-        h.h > MAX_SIDE || SDL_BITSPERPIXEL(h.format) != 32 || SDL_ISPIXELFORMAT_FOURCC(h.format))
-        return nullptr;
-    size_t bytes = size_t(h.w) * size_t(h.h) * 4;
-    if (text.size() != sizeof h + bytes) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, h.format);
-    if (!s) return nullptr;
-    bool ok = s->pitch == h.w * 4 && RasterCache::Hash(text.data() + sizeof h, bytes) == h.pixelHash;
-    if (ok) std::memcpy(s->pixels, text.data() + sizeof h, bytes);
+    size_t got = 0, bytes = 0;
+    SDL_Surface* s = nullptr;
+    auto sink = [&](const char* p, size_t n, size_t fileSize) {
+        if (got < sizeof h) {
+            size_t take = std::min(n, sizeof h - got);
+            std::memcpy(reinterpret_cast<char*>(&h) + got, p, take);
+            got += take;
+            p += take;
+            n -= take;
+            if (got < sizeof h) return true;
+            if (std::memcmp(h.magic, MAGIC, sizeof MAGIC) != 0 || h.sourceHash != want.sourceHash ||
+                h.sourceSize != want.sourceSize || h.width != want.width || h.w <= 0 || h.h <= 0 || h.w > MAX_SIDE ||
+                h.h > MAX_SIDE || SDL_BITSPERPIXEL(h.format) != 32 || SDL_ISPIXELFORMAT_FOURCC(h.format))
+                return false;
+            bytes = size_t(h.w) * size_t(h.h) * 4;
+            if (fileSize != sizeof h + bytes) return false;
+            s = make ? make(h.w, h.h, h.format) : nullptr;
+            if (s && s->pitch != h.w * 4) {
+                SDL_FreeSurface(s);
+                s = nullptr;
+            }
+            if (!s) s = SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, h.format);
+            if (!s || s->pitch != h.w * 4) return false;
+        }
+        size_t at = got - sizeof h;
+        if (n > bytes - at) return false;
+        std::memcpy(static_cast<char*>(s->pixels) + at, p, n);
+        got += n;
+        return true;
+    };
+    std::string why;
+    bool ok = StoredFile::ReadPieces(path, sink, why) == StoredFile::State::Read && s && got == sizeof h + bytes &&
+              RasterCache::Hash(s->pixels, bytes) == h.pixelHash;
     if (!ok) {
-        SDL_FreeSurface(s);
+        if (s) SDL_FreeSurface(s);
         return nullptr;
     }
     return s;
@@ -187,7 +207,8 @@ void RasterCache::SetMinimumMilliseconds(double ms) { S().minimumMs = ms; }
 RasterCache::Counts RasterCache::counts() { return S().counts; }
 void RasterCache::ResetCounts() { S().counts = {}; }
 
-SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw) {
+SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw,
+                              const Make& make) {
     auto& st = S();
     std::string dir = Folder();
     Header want{};
@@ -200,7 +221,7 @@ SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::f
         std::error_code ec;
         present = fs::exists(fs::symlink_status(path, ec));
         if (present) {
-            if (SDL_Surface* s = ReadEntry(path, want)) {
+            if (SDL_Surface* s = ReadEntry(path, want, make)) {
                 ++st.counts.read;
                 return s;
             }

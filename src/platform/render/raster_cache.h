@@ -15,7 +15,12 @@ class RasterCache {
 public:
     // The raster of the picture `source` at `width` pixels: read back when a sound entry is kept,
     // else made by `draw` and kept when that took long enough to pay for the file.
-    static SDL_Surface* Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw);
+    // A raster read back goes into the surface `make` gives for its size and pixel format (e.g.
+    // a texture's own memory, so it is never held twice); without one, or when it gives none, or
+    // one whose rows are not packed, into a surface of its own. Either is the caller's to free.
+    using Make = std::function<SDL_Surface*(int w, int h, uint32_t format)>;
+    static SDL_Surface* Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw,
+                            const Make& make = {});
 
     // The folder; empty (the default) is <cache folder>/rasters, and no cache folder keeps nothing.
     static void SetFolder(const std::string& dir);

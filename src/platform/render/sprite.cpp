@@ -135,8 +135,9 @@ SDL_Surface* LoadImage(const std::string& bytes) {
 // On the software renderer a texture is itself a surface in memory: made streaming, its own
 // pixels can be read back (SDL's software lock hands out the surface, not a staging copy), so
 // turned and squashed pictures are drawn from them without a second copy of every picture.
-SDL_Texture* SoftwareTexture(SDL_Renderer* r, const SDL_Surface* argb, SDL_Surface*& view) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+// `view` shows its pixels (rows packed, ARGB8888).
+SDL_Texture* SoftwareTexture(SDL_Renderer* r, int w, int h, SDL_Surface*& view) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!t) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
@@ -144,12 +145,22 @@ SDL_Texture* SoftwareTexture(SDL_Renderer* r, const SDL_Surface* argb, SDL_Surfa
         SDL_DestroyTexture(t);
         return nullptr;
     }
+    SDL_UnlockTexture(t);
+    view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
+}
+
+SDL_Texture* SoftwareTexture(SDL_Renderer* r, const SDL_Surface* argb, SDL_Surface*& view) {
+    SDL_Texture* t = SoftwareTexture(r, argb->w, argb->h, view);
+    if (!t) return nullptr;
     const auto* from = static_cast<const Uint8*>(argb->pixels);
     size_t row = size_t(argb->w) * 4;
     for (int y = 0; y < argb->h; ++y)
-        std::memcpy(static_cast<Uint8*>(pixels) + size_t(y) * size_t(pitch), from + size_t(y) * size_t(argb->pitch), row);
-    SDL_UnlockTexture(t);
-    view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, argb->w, argb->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        std::memcpy(static_cast<Uint8*>(view->pixels) + size_t(y) * size_t(view->pitch), from + size_t(y) * size_t(argb->pitch), row);
     return t;
 }
 
@@ -167,6 +178,14 @@ bool Opaque(const SDL_Surface* argb) {
         }
     }
     return true;
+}
+
+std::unique_ptr<Texture> Wrap(SDL_Texture* t, int w, int h, const SDL_Surface* argb) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    auto tex = std::make_unique<Texture>(t, w, h);
+    if (argb) tex->opaque = Opaque(argb);
+    return tex;
 }
 
 std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
@@ -188,13 +207,8 @@ std::unique_ptr<Texture> MakeTexture(SDL_Surface* surf) {
         if (argb) SDL_FreeSurface(argb);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    auto tex = std::make_unique<Texture>(t, surf->w, surf->h);
-    if (argb) {
-        tex->opaque = Opaque(argb);
-        SDL_FreeSurface(argb);
-    }
+    auto tex = Wrap(t, surf->w, surf->h, argb);
+    if (argb) SDL_FreeSurface(argb);
     if (view) tex->KeepPixels(view);
     return tex;
 }
@@ -326,18 +340,36 @@ const Texture* Sprite::TextureFor(float scale) const {
 
 const Texture* Sprite::Rasterise(int width) const {
     SDL_Surface* surf = nullptr;
+    SDL_Texture* into = nullptr;  // the texture a read-back raster went into
+    const void* intoPixels = nullptr;
     std::string why;
     if (white_) {
         surf = SDL_CreateRGBSurfaceWithFormat(0, int(sourceSize_.x), int(sourceSize_.y), 32, SDL_PIXELFORMAT_ABGR8888);
         if (surf) SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, 255, 255, 255, 255));
     } else if (svg_) {
-        surf = RasterCache::Get(source_, width, [&] { return RasteriseSvg(source_, width); });
+        // On the software renderer a raster read back from the cache goes straight into its texture.
+        auto make = [&](int w, int h, uint32_t format) -> SDL_Surface* {
+            if (format != SDL_PIXELFORMAT_ARGB8888 || !Graphics::SoftwareRenderer() || into) return nullptr;
+            SDL_Surface* view = nullptr;
+            into = SoftwareTexture(Graphics::renderer(), w, h, view);
+            if (into) intoPixels = view->pixels;
+            return view;
+        };
+        surf = RasterCache::Get(source_, width, [&] { return RasteriseSvg(source_, width); }, make);
         if (!surf) why = IMG_GetError();
     } else {
         surf = LoadImage(source_);
         if (!surf) why = IMG_GetError();
     }
-    auto tex = MakeTexture(surf);
+    std::unique_ptr<Texture> tex;
+    if (into && surf && surf->pixels == intoPixels) {
+        tex = Wrap(into, surf->w, surf->h, surf);
+        tex->KeepPixels(surf);  // the view of the texture's own pixels
+        surf = nullptr;
+    } else {
+        if (into) SDL_DestroyTexture(into);  // the entry was unsound: drawn again instead
+        tex = MakeTexture(surf);
+    }
     if (surf) SDL_FreeSurface(surf);
     if (!tex) {
         broken_ = true;
