@@ -1,4 +1,5 @@
 #include "services/push_notification.h"
+#include "platform/core/time.h"
 
 #include <cstdio>
 #include <numeric>
@@ -41,19 +42,36 @@ const std::string& At(const std::vector<std::string>& list, int i) {
 void PushNotification::OnCreate() { Object::KeepAcrossScenes(gameObject()); }
 
 void PushNotification::Start() {
-    // A first start stores the channel and the schedule in one write.
+    // The channel and the schedule go to disk in one write, once the first frame is up: a start
+    // shows the game before it syncs a file that every start, pause and quit writes anew.
     NotificationService& service = Services::Notifications();
     service.BeginChanges();
     RegisterChannel();
     SetupNotification();
-    service.EndChanges();
+    startWrite_ = Time::frameCount();
+}
+
+void PushNotification::Update() {
+    if (startWrite_ >= 0 && Time::frameCount() > startWrite_) WriteStart();
+}
+
+void PushNotification::WriteStart() {
+    if (startWrite_ < 0) return;
+    startWrite_ = -1;
+    Services::Notifications().EndChanges();
 }
 
 void PushNotification::OnAppPause(bool paused) {
     if (paused) SetupNotification();
+    if (paused) WriteStart();
 }
 
-void PushNotification::OnAppQuit() { SetupNotification(); }
+void PushNotification::OnAppQuit() {
+    SetupNotification();
+    WriteStart();
+}
+
+void PushNotification::OnDestroy() { WriteStart(); }
 
 void PushNotification::RegisterChannel() {
     Services::Notifications().RegisterChannel(CHANNEL_ID, "Default Channel", "Generic notifications",

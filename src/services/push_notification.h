@@ -24,6 +24,12 @@ public:
 
     void OnCreate() override;
     void Start() override;
+    void Update() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
+    void OnDestroy() override;
+
+private:
+    void WriteStart();  // the start's schedule, held since Start, goes to disk
+    int64_t startWrite_ = -1;  // the frame Start ran in, while its write waits
 };
