@@ -4,6 +4,7 @@
 #include "platform/core/rect_transform.h"
 #include "platform/core/resources.h"
 #include "platform/core/template.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_mask.h"
@@ -21,17 +22,10 @@ namespace {
 constexpr float ROW_W = 800;
 constexpr float ROW_H = DailyRewardPopup::ROW_HEIGHT - 20;
 
-RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-Image* Still(Image* img) {
-    img->hitTarget = false;
-    return img;
-}
-
 // One row: icon on the left, name over the day bar, the marks on the right.
 GameObject* BuildRow(Transform* parent) {
     GameObject* go = GameObject::Create("DailyReward", parent, true);
-    RectTransform* rt = RectOf(go);
+    RectTransform* rt = PanelParts::RectOf(go);
     rt->SetAnchors({0.5f, 1}, {0.5f, 1});
     rt->pivot = {0.5f, 1};
     rt->sizeDelta = {ROW_W, ROW_H};
@@ -41,9 +35,9 @@ GameObject* BuildRow(Transform* parent) {
     Transform* r = go->transform();
 
     GameObject* frame = PanelParts::Box("iconFrame", r, -300, 0, 150, 150);
-    Still(PanelParts::Picture(frame, "item_frame", Palette::ICON_FRAME));
+    PanelParts::Picture(frame, "item_frame", Palette::ICON_FRAME, false);
     GameObject* icon = PanelParts::Box("rewardImg", frame->transform(), 0, 4, 130, 130);
-    row->rewardImg = Still(PanelParts::Picture(icon, "gift_box", Palette::GIFT));
+    row->rewardImg = PanelParts::Picture(icon, "gift_box", Palette::GIFT, false);
 
     GameObject* name = PanelParts::Box("itemNameTxt", r, 40, 38, 480, 64);
     row->itemNameTxt = PanelParts::Label("text", name->transform(), "", 46, Palette::INK);
@@ -52,9 +46,9 @@ GameObject* BuildRow(Transform* parent) {
 
     GameObject* process = PanelParts::Box("process", r, 40, -36, 480, 56);
     GameObject* barBg = PanelParts::Box("barBg", process->transform(), -90, 0, 300, 44);
-    Still(PanelParts::Picture(barBg, "bar_bg", Palette::BAR_TRACK));
+    PanelParts::Picture(barBg, "bar_bg", Palette::BAR_TRACK, false);
     GameObject* bar = PanelParts::Box("processImg", process->transform(), -90, 0, 300, 44);
-    Image* fill = Still(PanelParts::Picture(bar, "bar_fill", Palette::GREEN));
+    Image* fill = PanelParts::Picture(bar, "bar_fill", Palette::GREEN, false);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->SetFillAmount(0);
@@ -68,8 +62,10 @@ GameObject* BuildRow(Transform* parent) {
     PanelParts::Label("text", claim->transform(), "CLAIM", 34, Palette::CLAIM_GREEN);
     row->adsIcon = ads;
     GameObject* check = PanelParts::Box("checkedIcon", r, 300, 0, 120, 120);
-    Still(PanelParts::Picture(check, "check", Palette::GREEN));
+    PanelParts::Picture(check, "check", Palette::GREEN, false);
     row->checkedIcon = check;
+    Wiring::Check(row, {ENG_WIRED(row, processImg), ENG_WIRED(row, rewardImg), ENG_WIRED(row, dayTxt),
+        ENG_WIRED(row, itemNameTxt), ENG_WIRED(row, adsIcon), ENG_WIRED(row, checkedIcon)});
     return go;
 }
 }  // namespace
@@ -89,7 +85,7 @@ DailyRewardPopup* DailyRewardLayout::Build(Transform* parent) {
     // The whole view takes the pointer, so a drag or the wheel between two rows moves the list too.
     PanelParts::Picture(view, "", Palette::CLEAR);
     GameObject* content = GameObject::Create("rewardParent", view->transform(), true);
-    RectTransform* crt = RectOf(content);
+    RectTransform* crt = PanelParts::RectOf(content);
     crt->SetAnchors({0.5f, 1}, {0.5f, 1});
     crt->pivot = {0.5f, 1};
     crt->anchoredPosition = {0, -10};
@@ -102,6 +98,8 @@ DailyRewardPopup* DailyRewardLayout::Build(Transform* parent) {
 
     popup->confirmBtn = d.Action("confirmBtn", Dialog::Style::Main, "OK", 0, -660, 420, 140, 64);
 
+    Wiring::Check(popup, {ENG_WIRED(popup, rewardPrefab), ENG_WIRED(popup, rewardParent),
+        ENG_WIRED(popup, confirmBtn), ENG_WIRED(popup, mainButton)});
     d.root()->SetActive(false);
     return popup;
 }

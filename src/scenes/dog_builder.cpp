@@ -8,6 +8,7 @@
 #include "platform/core/color.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/wiring.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skeleton_animation.h"
@@ -128,6 +129,13 @@ Enermy* DogBuilder::Build(GameplayController* gc, Transform* parent) {
         gc->fovs.push_back(fov);
         enermy->run = gc;
         fov->run = gc;
+        Wiring::Check(enermy, {ENG_WIRED(enermy, run)});
+        Wiring::Check(fov, {ENG_WIRED(fov, run)});
     }
+    Wiring::Check(enermy, {ENG_WIRED(enermy, leftEye), ENG_WIRED(enermy, rightEye), ENG_WIRED(enermy, warningSign),
+        ENG_WIRED(enermy, runSign)});
+    Wiring::Check(fov, {ENG_WIRED(fov, MeshRenderer), ENG_WIRED(fov, edge), ENG_WIRED(fov, triangle),
+        ENG_WIRED(fov, caught)});
+    Wiring::Check(caught, {ENG_WIRED(caught, cone), ENG_WIRED(caught, ray)});
     return enermy;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -34,12 +35,13 @@ FailPopup* FailPopupLayout::Build(Transform* parent) {
     popup->cdTimeTxt = PanelParts::Label("cdTimeTxt", ring->transform(), "5", 140, Palette::INK);
 
     // One parent for both buttons: hiding it leaves nothing to press in the last second.
-    GameObject* buttons = GameObject::Create("buttons", p, true);
-    static_cast<RectTransform*>(buttons->transform())->Stretch();
+    GameObject* buttons = PanelParts::Stretched("buttons", p);
     Transform* b = buttons->transform();
     popup->continueBtn = d.AdAction("continueBtn", Dialog::Style::Main, "CONTINUE", 0, -300, 560, 170, 60, b);
     popup->closeBtn = d.Close("closeBtn", 380, 450, 120, b);
 
+    Wiring::Check(popup, {ENG_WIRED(popup, cdTimeImg), ENG_WIRED(popup, cdTimeTxt), ENG_WIRED(popup, continueBtn),
+        ENG_WIRED(popup, closeBtn), ENG_WIRED(popup, failTitle), ENG_WIRED(popup, mainButton)});
     d.root()->SetActive(false);
     return popup;
 }

@@ -13,6 +13,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
+#include "platform/core/wiring.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/skeleton_animation.h"
 #include "platform/render/sprite.h"
@@ -138,4 +139,7 @@ void GameplayScene::BuildWorld() {
     hiddenCue->run = gc;
 
     hiddenCue->dog = DogBuilder::Build(gc);
+    Wiring::Check(hiddenCue, {ENG_WIRED(hiddenCue, mark), ENG_WIRED(hiddenCue, run), ENG_WIRED(hiddenCue, dog)});
+    Wiring::Check(gc, {ENG_WIRED(gc, bg), ENG_WIRED(gc, decoTrf), ENG_WIRED(gc, decos), ENG_WIRED(gc, obstacleTrf),
+        ENG_WIRED(gc, roads), ENG_WIRED(gc, playerController), ENG_WIRED(gc, enermy), ENG_WIRED(gc, fovs)});
 }

@@ -11,6 +11,7 @@
 #include "platform/core/rect_transform.h"
 #include "platform/core/resources.h"
 #include "platform/core/template.h"
+#include "platform/core/wiring.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -170,6 +171,8 @@ TopbarPanel* BuildTopbar(Transform* canvas) {
     RectTransform* icon = Element("iconProgessTrf", fill, {0, 0.5f}, {0.5f, 0.5f}, {15, 0}, {56, 56});
     Picture(icon, "level_badge", YELLOW);
     panel->iconProgessTrf = icon;
+    Wiring::Check(panel, {ENG_WIRED(panel, goldBtn), ENG_WIRED(panel, goldTxt), ENG_WIRED(panel, curLevelTxt),
+        ENG_WIRED(panel, nextLevelTxt), ENG_WIRED(panel, progessbarDistance), ENG_WIRED(panel, iconProgessTrf)});
     return panel;
 }
 
@@ -195,6 +198,9 @@ HomeScreenPanel* BuildHomeScreen(Transform* canvas) {
     if (!Application::dataWritable)
         Plate(Element("notSavedHint", root, {0.5f, 1}, {0.5f, 1}, {0, -196}, {900, 76}), "plate_wide",
               "Tiptoe is open elsewhere: nothing played here is saved", 36, false);
+    Wiring::Check(panel, {ENG_WIRED(panel, dailyRewardBtn), ENG_WIRED(panel, collectionBtn),
+        ENG_WIRED(panel, shopBtn), ENG_WIRED(panel, settingBtn), ENG_WIRED(panel, startBtn),
+        ENG_WIRED(panel, mainButton)});
     return panel;
 }
 
@@ -231,6 +237,7 @@ PausePanel* BuildPausePanel(Transform* canvas) {
     Label(Stretched("label", resume), "RESUME", 72, WHITE);
     pause->panel = dim->gameObject();
     pause->panel->SetActive(false);
+    Wiring::Check(pause, {ENG_WIRED(pause, panel), ENG_WIRED(pause, resumeBtn)});
     return pause;
 }
 
@@ -242,6 +249,7 @@ QuitPopup* BuildQuitPopup(Transform* canvas) {
     popup->stayBtn = d.Action("stayBtn", Dialog::Style::Main, "PLAY ON", 175, -110, 320, 160, 56);
     popup->quitBtn = d.Action("quitBtn", Dialog::Style::Second, "QUIT", -175, -110, 320, 160, 64);
     popup->mainButton = popup->quitBtn;  // Escape, then Enter: the keyboard's way out
+    Wiring::Check(popup, {ENG_WIRED(popup, stayBtn), ENG_WIRED(popup, quitBtn), ENG_WIRED(popup, mainButton)});
     d.root()->SetActive(false);
     return popup;
 }
@@ -320,6 +328,13 @@ UIController* GameplayUi::Build() {
     root->AddComponent<KeyCommands>();
     ui->goldPrefab = Resources::FindTemplate(GOLD_TEMPLATE);
     InterfaceWiring::Connect(ui);
+    Wiring::Check(ui, {ENG_WIRED(ui, hiddenObject), ENG_WIRED(ui, homeScreenPanel), ENG_WIRED(ui, winPanel),
+        ENG_WIRED(ui, topbarPanel), ENG_WIRED(ui, tutPanel), ENG_WIRED(ui, failPopup), ENG_WIRED(ui, storePanel),
+        ENG_WIRED(ui, dailyRewardPopup), ENG_WIRED(ui, settingPopup), ENG_WIRED(ui, rateUsPopup),
+        ENG_WIRED(ui, skinPanel), ENG_WIRED(ui, rewardPanel), ENG_WIRED(ui, startUnlockDailyPopup),
+        ENG_WIRED(ui, unlockItemPopup), ENG_WIRED(ui, startIcon), ENG_WIRED(ui, continueHint), ENG_WIRED(ui, runHint),
+        ENG_WIRED(ui, pausePanel), ENG_WIRED(ui, quitPopup), ENG_WIRED(ui, levelInput), ENG_WIRED(ui, setLvBtn),
+        ENG_WIRED(ui, toast), ENG_WIRED(ui, goldPrefab)});
     Engine::EndConstruction();
     return ui;
 }
@@ -334,6 +349,7 @@ Toast* GameplayUi::BuildToast(Transform* canvas) {
     toast->label = Label(Stretched("text", rt), "", 44, WHITE);
     static_cast<RectTransform*>(toast->label->transform())->Stretch(30, 0, 30, 0);
     toast->label->shrinkToFit = true;
+    Wiring::Check(toast, {ENG_WIRED(toast, background), ENG_WIRED(toast, label)});
     rt->gameObject()->SetActive(false);
     return toast;
 }

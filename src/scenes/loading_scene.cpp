@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/wiring.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -66,6 +67,8 @@ void BuildScreen() {
     auto* ctrl = root->AddComponent<LoadingScenceController>();
     ctrl->loadingScenceBar = fill;
     ctrl->loadingIcon = icon;
+    Wiring::Check(pattern, {ENG_WIRED(pattern, bg)});
+    Wiring::Check(ctrl, {ENG_WIRED(ctrl, loadingScenceBar), ENG_WIRED(ctrl, loadingIcon)});
 }
 }  // namespace
 

@@ -11,17 +11,19 @@
 
 using namespace eng;
 
-namespace {
-RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-}  // namespace
+RectTransform* PanelParts::RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
-GameObject* PanelParts::Backdrop(const std::string& name, Transform* parent) {
+GameObject* PanelParts::Stretched(const std::string& name, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent, true);
     RectOf(go)->Stretch();
+    return go;
+}
+
+GameObject* PanelParts::Backdrop(const std::string& name, Transform* parent) {
+    GameObject* go = Stretched(name, parent);
     go->AddComponent<Image>()->color = Palette::DIM;
     // Faint paws drifting across the dimmed game.
-    GameObject* pattern = GameObject::Create("pattern", go->transform(), true);
-    RectOf(pattern)->Stretch();
+    GameObject* pattern = Stretched("pattern", go->transform());
     auto* paws = pattern->AddComponent<Image>();
     paws->sprite = Sprite::Find("UI", "pattern_paws_light");
     paws->color = paws->sprite ? Palette::PAWS : Palette::CLEAR;
@@ -71,9 +73,7 @@ Text* PanelParts::Caption(GameObject* go, const std::string& text, float size, C
 }
 
 Text* PanelParts::Label(const std::string& name, Transform* parent, const std::string& text, float size, Color c) {
-    GameObject* go = GameObject::Create(name, parent, true);
-    RectOf(go)->Stretch();
-    return Caption(go, text, size, c);
+    return Caption(Stretched(name, parent), text, size, c);
 }
 
 Button* PanelParts::MakeButton(const std::string& name, Transform* parent, float x, float y, float w, float h,

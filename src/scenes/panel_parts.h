@@ -16,6 +16,9 @@ class Transform;
 // Small builders the popup layouts share: centred boxes, images from the UI folder, labels.
 class PanelParts {
 public:
+    static eng::RectTransform* RectOf(eng::GameObject* go);
+    // An empty element filling its parent: a group shown or hidden as a whole.
+    static eng::GameObject* Stretched(const std::string& name, eng::Transform* parent);
     // A full-screen element that dims what is below and takes the pointer.
     static eng::GameObject* Backdrop(const std::string& name, eng::Transform* parent);
     // Centred on the parent's centre, offset by (x, y), y up.

@@ -3,6 +3,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -28,6 +29,7 @@ RateUsPopup* RateUsPopupLayout::Build(Transform* parent) {
     popup->rateUsBtn = d.Action("rateUsBtn", Dialog::Style::Main, "RATE US", 0, -170, 560, 170);
     popup->noThanksBtn = d.Action("noThanksBtn", Dialog::Style::Second, "No, thanks", 0, -360, 420, 110, 46);
 
+    Wiring::Check(popup, {ENG_WIRED(popup, rateUsBtn), ENG_WIRED(popup, noThanksBtn), ENG_WIRED(popup, mainButton)});
     d.root()->SetActive(false);
     return popup;
 }

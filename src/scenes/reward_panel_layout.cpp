@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -38,6 +39,8 @@ RewardPanel* RewardPanelLayout::Build(Transform* parent) {
     noThanks->gameObject()->SetActive(false);
     reward->noThanksBtn = noThanks;
 
+    Wiring::Check(reward, {ENG_WIRED(reward, claimBtn), ENG_WIRED(reward, noThanksBtn), ENG_WIRED(reward, rewardIcon),
+        ENG_WIRED(reward, nameTxt), ENG_WIRED(reward, title), ENG_WIRED(reward, mainButton)});
     d.root()->SetActive(false);
     return reward;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/game_object.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -39,6 +40,7 @@ ToggleBtn* Row(const std::string& field, Transform* panel, float y, const std::s
     toggle->ons = {on};
     toggle->offs = {off};
     off->SetActive(false);
+    Wiring::Check(toggle, {ENG_WIRED(toggle, ons), ENG_WIRED(toggle, offs)});
     return toggle;
 }
 }  // namespace
@@ -55,6 +57,8 @@ SettingPopup* SettingPopupLayout::Build(Transform* parent) {
 
     popup->closeBtn = d.Close("closeBtn", 380, 400);
     popup->mainButton = popup->closeBtn;  // nothing to confirm: Enter closes it
+    Wiring::Check(popup, {ENG_WIRED(popup, toggleBgm), ENG_WIRED(popup, toggleSfx), ENG_WIRED(popup, toggleVib),
+        ENG_WIRED(popup, closeBtn), ENG_WIRED(popup, mainButton)});
     d.root()->SetActive(false);
     return popup;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/template.h"
 #include "platform/core/transform.h"
+#include "platform/core/wiring.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
@@ -38,12 +39,10 @@ constexpr int COLUMNS = 4;
 constexpr float GRID = COLUMNS * CELL + (COLUMNS - 1) * GAP;  // one page, square
 constexpr float SHEET_HEIGHT = 1330;                          // the characters stay in view above
 
-RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
 // An element anchored to the bottom centre of its parent, (x, y) its centre from there.
 GameObject* FromBottom(const std::string& name, Transform* parent, float x, float y, float w, float h) {
     GameObject* go = GameObject::Create(name, parent, true);
-    RectTransform* rt = RectOf(go);
+    RectTransform* rt = PanelParts::RectOf(go);
     rt->SetAnchors({0.5f, 0}, {0.5f, 0});
     rt->pivot = {0.5f, 0.5f};
     rt->anchoredPosition = {x, y};
@@ -78,6 +77,8 @@ void RegisterTemplates() {
             GameObject* fresh = Mark("notifiIcon", go->transform(), 82, 82, 48, 48, "notify_dot", Palette::MARK_RED)->gameObject();
             fresh->SetActive(false);
             cell->notifiIcon = fresh;
+            Wiring::Check(cell, {ENG_WIRED(cell, icon), ENG_WIRED(cell, lockIcon), ENG_WIRED(cell, adsIcon),
+                ENG_WIRED(cell, notifiIcon)});
             return go;
         });
     if (!Resources::FindTemplate(PAGE_TEMPLATE))
@@ -115,6 +116,7 @@ TabBtn* Tab(const std::string& name, Transform* row, float x, ItemType type, con
     GameObject* mark = Mark("notifiIcon", go->transform(), 130, 40, 48, 48, "notify_dot", Palette::MARK_RED)->gameObject();
     mark->SetActive(false);
     tab->notifiIcon = mark;
+    Wiring::Check(tab, {ENG_WIRED(tab, notifiIcon)});
     return tab;
 }
 
@@ -134,8 +136,7 @@ Button* RoundButton(const std::string& name, Transform* parent, float x, float y
 }
 
 void BuildInfoView(SkinPanel* panel, Transform* sheet) {
-    GameObject* info = GameObject::Create("infoItemPopup", sheet, true);
-    RectOf(info)->Stretch();
+    GameObject* info = PanelParts::Stretched("infoItemPopup", sheet);
     Transform* in = info->transform();
     GameObject* heading = FromBottom("heading", in, 0, SHEET_HEIGHT - 110, 760, 100);
     PanelParts::Label("text", heading->transform(), "LOCKED", 60, Palette::VIOLET);
@@ -178,31 +179,28 @@ void BuildInfoView(SkinPanel* panel, Transform* sheet) {
 
 SkinPanel* SkinPanelLayout::Build(Transform* parent) {
     RegisterTemplates();
-    GameObject* root = GameObject::Create("SkinPanel", parent, true);
-    RectOf(root)->Stretch();
+    GameObject* root = PanelParts::Stretched("SkinPanel", parent);
     Transform* r = root->transform();
 
     // The sheet over the lower part of the screen; the cat or the dog shows above it.
     GameObject* sheet = GameObject::Create("sheet", r, true);
-    RectTransform* sheetRect = RectOf(sheet);
+    RectTransform* sheetRect = PanelParts::RectOf(sheet);
     sheetRect->SetAnchors({0, 0}, {1, 0});
     sheetRect->pivot = {0.5f, 0};
     sheetRect->anchoredPosition = {0, -40};
     sheetRect->sizeDelta = {0, SHEET_HEIGHT + 40};
-    GameObject* sheetBg = GameObject::Create("bg", sheet->transform(), true);
-    RectOf(sheetBg)->Stretch();
+    GameObject* sheetBg = PanelParts::Stretched("bg", sheet->transform());
     PanelParts::Picture(sheetBg, "panel", Palette::SHEET);
     // Every field is wired before the panel wakes, which is when it looks up its pager and tabs.
     auto* panel = root->AddComponent<SkinPanel>();
     root->SetActive(false);
 
     GameObject* content = GameObject::Create("content", sheet->transform(), true);
-    RectTransform* contentRect = RectOf(content);
+    RectTransform* contentRect = PanelParts::RectOf(content);
     contentRect->Stretch(0, 40, 0, 0);
     Transform* c = content->transform();
 
-    GameObject* main = GameObject::Create("mainPanel", c, true);
-    RectOf(main)->Stretch();
+    GameObject* main = PanelParts::Stretched("mainPanel", c);
     Transform* m = main->transform();
     panel->mainPanel = main;
 
@@ -220,7 +218,7 @@ SkinPanel* SkinPanelLayout::Build(Transform* parent) {
     scroll->vertical = false;
     scroll->inertia = false;
     GameObject* pages = GameObject::Create("pages", view->transform(), true);
-    RectTransform* pagesRect = RectOf(pages);
+    RectTransform* pagesRect = PanelParts::RectOf(pages);
     pagesRect->SetAnchors({0, 1}, {0, 1});
     pagesRect->pivot = {0, 1};
     pagesRect->anchoredPosition = {0, 0};
@@ -267,5 +265,11 @@ SkinPanel* SkinPanelLayout::Build(Transform* parent) {
     panel->itemPrefab = Resources::FindTemplate(CELL_TEMPLATE);
     panel->tabPrefab = Resources::FindTemplate(PAGE_TEMPLATE);
     panel->tabSelectedPoint = Resources::FindTemplate(DOT_TEMPLATE);
+    Wiring::Check(swiper, {ENG_WIRED(swiper, scrollBar), ENG_WIRED(swiper, prevBtn), ENG_WIRED(swiper, nextBtn)});
+    Wiring::Check(panel, {ENG_WIRED(panel, mainPanel), ENG_WIRED(panel, tabTrf), ENG_WIRED(panel, tabPointsTrf),
+        ENG_WIRED(panel, rdBtn), ENG_WIRED(panel, noneBtn), ENG_WIRED(panel, closeBtn), ENG_WIRED(panel, itemPrefab),
+        ENG_WIRED(panel, tabPrefab), ENG_WIRED(panel, tabSelectedPoint), ENG_WIRED(panel, infoItemPopup),
+        ENG_WIRED(panel, itemNameTxt), ENG_WIRED(panel, icon), ENG_WIRED(panel, buyFromShopBtn),
+        ENG_WIRED(panel, processImg), ENG_WIRED(panel, processTxt)});
     return panel;
 }

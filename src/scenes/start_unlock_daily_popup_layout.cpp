@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/transform.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/dialog.h"
@@ -12,21 +13,13 @@
 
 using namespace eng;
 
-namespace {
-GameObject* Group(const char* name, Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent, true);
-    static_cast<RectTransform*>(go->transform())->Stretch();
-    return go;
-}
-}  // namespace
-
 StartUnlockDailyPopup* StartUnlockDailyPopupLayout::Build(Transform* parent) {
     Dialog d("StartUnlockDailyPopup", parent);
     auto* popup = d.Panel<StartUnlockDailyPopup>();
     Transform* p = d.Card(860, 860);
     d.Heading("title", "DAILY LOGIN", Dialog::Title::Win, 760, 190, 350, 64);
 
-    GameObject* process = Group("process", p);
+    GameObject* process = PanelParts::Stretched("process", p);
     Transform* pr = process->transform();
     d.Line("caption", 130, 760, 80, "Days played", 52, pr);
     GameObject* gift = PanelParts::Box("gift", pr, 0, -10, 170, 170);
@@ -42,7 +35,7 @@ StartUnlockDailyPopup* StartUnlockDailyPopupLayout::Build(Transform* parent) {
     popup->progessTxt = d.Line("progessTxt", -250, 600, 80, "", 56, pr);
     popup->process = process;
 
-    GameObject* info = Group("info", p);
+    GameObject* info = PanelParts::Stretched("info", p);
     Transform* in = info->transform();
     GameObject* glow = PanelParts::Box("glow", in, 0, 0, 440, 440);
     Image* rays = PanelParts::Picture(glow, "star", Palette::GLOW, false);
@@ -55,6 +48,8 @@ StartUnlockDailyPopup* StartUnlockDailyPopupLayout::Build(Transform* parent) {
     info->SetActive(false);
     popup->info = info;
 
+    Wiring::Check(popup, {ENG_WIRED(popup, process), ENG_WIRED(popup, info), ENG_WIRED(popup, nameTxt),
+        ENG_WIRED(popup, progessTxt), ENG_WIRED(popup, processBar), ENG_WIRED(popup, icon)});
     d.root()->SetActive(false);
     return popup;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/image.h"
 #include "platform/ui/skeleton_graphic.h"
 #include "platform/render/sprite.h"
@@ -18,8 +19,7 @@ constexpr const char* HAND_PICTURES = "Skeletons/tut_hand";
 
 TutPanel* TutPanelLayout::Build(Transform* parent) {
     // Clear over the frozen street: the words sit in the sky, the hand on the pavement.
-    GameObject* root = GameObject::Create("TutPanel", parent, true);
-    static_cast<RectTransform*>(root->transform())->Stretch();
+    GameObject* root = PanelParts::Stretched("TutPanel", parent);
     auto* panel = root->AddComponent<TutPanel>();
     Transform* r = root->transform();
 
@@ -45,6 +45,7 @@ TutPanel* TutPanelLayout::Build(Transform* parent) {
     graphic->Load(HAND_SKELETON, HAND_PICTURES);
     graphic->hitTarget = false;
 
+    Wiring::Check(panel, {ENG_WIRED(panel, pointer)});
     root->SetActive(false);
     return panel;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/transform.h"
+#include "platform/core/wiring.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/particle_burst.h"
@@ -28,8 +29,7 @@ UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
     PanelParts::Picture(box, "gift_box", Palette::GIFT, false);
     popup->giftGo = gift;
 
-    GameObject* group = GameObject::Create("iconGo", r, true);
-    static_cast<RectTransform*>(group->transform())->Stretch();
+    GameObject* group = PanelParts::Stretched("iconGo", r);
     Transform* g = group->transform();
     GameObject* glow = PanelParts::Box("glow", g, 0, 80, 640, 640);
     Image* rays = PanelParts::Picture(glow, "star", Palette::GLOW_BRIGHT, false);
@@ -59,6 +59,8 @@ UnlockItemPopup* UnlockItemPopupLayout::Build(Transform* parent) {
     vfx->hitTarget = false;
     popup->vfxOpenGift = vfx;
 
+    Wiring::Check(popup, {ENG_WIRED(popup, itemIcon), ENG_WIRED(popup, nameItemTxt), ENG_WIRED(popup, vfxOpenGift),
+        ENG_WIRED(popup, iconGo), ENG_WIRED(popup, giftGo)});
     root->SetActive(false);
     return popup;
 }

@@ -5,6 +5,7 @@
 #include "gameplay/scenery/ui_particle_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
+#include "platform/core/wiring.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -48,8 +49,7 @@ WinPanel* WinPanelLayout::Build(Transform* parent) {
     badge->SetActive(false);
     win->compteleIcon = badge;
 
-    GameObject* process = GameObject::Create("processGo", p, true);
-    static_cast<RectTransform*>(process->transform())->Stretch();
+    GameObject* process = PanelParts::Stretched("processGo", p);
     win->processGo = process;
     Transform* g = process->transform();
     d.Line("caption", 290, 760, 70, "Next item", 48, g);
@@ -89,6 +89,9 @@ WinPanel* WinPanelLayout::Build(Transform* parent) {
     burst->hitTarget = false;
     fx->AddComponent<UIParticleController>();
 
+    Wiring::Check(win, {ENG_WIRED(win, claimBtn), ENG_WIRED(win, claimBonusBtn), ENG_WIRED(win, processGo),
+        ENG_WIRED(win, processBar), ENG_WIRED(win, processPercentTxt), ENG_WIRED(win, iconImg),
+        ENG_WIRED(win, compteleIcon), ENG_WIRED(win, mainButton)});
     d.root()->SetActive(false);
     return win;
 }

@@ -2,6 +2,7 @@
 #include "platform/core/app_pause.h"
 #include "platform/core/application.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/engine_assert.h"
 #include "platform/core/engine_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
@@ -73,6 +74,7 @@ template <class F> void ForLive(F&& call) {
 // Friend access helpers live in the class so Behaviour's private fields stay private.
 void Engine::Register(Behaviour* b) {
     auto& s = S();
+    ENG_ASSERT(!b->registered_, "a behaviour registered twice on " + b->gameObject()->Path());
     b->registered_ = true;
     b->updateIndex_ = int32_t(s.live.size());
     s.live.push_back(b);
@@ -125,6 +127,7 @@ bool Engine::Constructing() { return S().constructionDepth > 0; }
 
 void Engine::EndConstruction() {
     auto& s = S();
+    ENG_ASSERT(s.constructionDepth > 0, "EndConstruction without its BeginConstruction");
     if (--s.constructionDepth > 0) return;
     auto batch = std::move(s.constructed);
     s.constructed.clear();
@@ -225,6 +228,7 @@ EngineSystem* Engine::FindSystem(std::type_index t) {
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> sys, std::type_index t) {
     auto& s = S();
+    ENG_ASSERT(!s.systemByType.count(t), std::string("a second system of type ") + t.name());
     s.systemByType[t] = sys.get();
     if (s.systemPhase > 0) {
         s.joining.push_back(std::move(sys));
@@ -256,6 +260,7 @@ void Engine::Draw() {
 
 void Engine::Frame(double dt, double realDt) {
     auto& s = S();
+    ENG_ASSERT(dt >= 0 && realDt >= 0, "a negative time step");
     if (AppPause::paused()) {
         float real = float(realDt);
         if (!AppPause::away()) ForSystems([real](EngineSystem& sys) { sys.WhileFrozen(real); });

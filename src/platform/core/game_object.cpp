@@ -1,6 +1,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
+#include "platform/core/engine_assert.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/sequence_scheduler.h"
@@ -33,6 +34,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
     Engine::NoteCreated(raw);
     if (parent) {
         GameObject* p = parent->gameObject();
+        ENG_ASSERT(!p->destroyRequested_, "an object made under " + p->Path() + " after its destruction was asked for");
         raw->parent_ = p;
         raw->prototype_ = p->prototype_;
         raw->layer = p->layer;
@@ -46,8 +48,12 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
-    if (!transform_)
+    ENG_ASSERT(!destroyRequested_, "a component added to " + Path() + " after its destruction was asked for");
+    if (!transform_) {
         if (auto* t = dynamic_cast<Transform*>(c.get())) transform_ = t;
+    } else {
+        ENG_ASSERT(!dynamic_cast<Transform*>(c.get()), "a second transform on " + Path());
+    }
     Component* raw = c.get();
     components_.push_back(std::move(c));
     found_.clear();

@@ -1,6 +1,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/async_operation.h"
 #include "platform/core/engine.h"
+#include "platform/core/engine_assert.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
@@ -19,6 +20,7 @@ struct State {
     std::string pending;
     std::shared_ptr<AsyncOperation> async;
     std::string asyncName;
+    bool tearingDown = false;  // the old scene's objects are going: no scene may be asked for now
 };
 State& S() {
     static State s;
@@ -34,6 +36,7 @@ std::vector<std::unique_ptr<GameObject>>& SceneManager::Roots() { return S().roo
 std::vector<std::unique_ptr<GameObject>>& SceneManager::PersistentRoots() { return S().persistent; }
 
 void SceneManager::LoadScene(const std::string& name) {
+    ENG_ASSERT(!S().tearingDown, "scene \"" + name + "\" asked for while \"" + S().active + "\" is torn down");
     if (!HasScene(name)) {
         Log::Error("unknown scene \"" + name + "\"");
         return;
@@ -42,6 +45,7 @@ void SceneManager::LoadScene(const std::string& name) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    ENG_ASSERT(!S().tearingDown, "scene \"" + name + "\" asked for while \"" + S().active + "\" is torn down");
     auto op = std::make_shared<AsyncOperation>();
     if (!HasScene(name)) {
         Log::Error("unknown scene \"" + name + "\"");
@@ -92,8 +96,10 @@ void SceneManager::ApplyPendingLoad() {
 void SceneManager::LoadNow(const std::string& name) {
     auto& s = S();
     // Every object of the old scene goes, with its OnDisable and OnDestroy.
+    s.tearingDown = true;
     for (auto& r : s.roots) Engine::QueueDestroy(r.get());
     Engine::ProcessDestroys();
+    s.tearingDown = false;
     s.roots.clear();
     s.active = name;
     Trace::Emit("scene", {{"name", name}});

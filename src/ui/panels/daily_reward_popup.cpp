@@ -7,10 +7,12 @@
 #include "data/data_manager.h"
 #include "data/item_data.h"
 #include "foundation/sound_controller.h"
+#include "platform/core/engine_assert.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/object_handle.h"
 #include "platform/core/rect_transform.h"
+#include "platform/core/template.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -85,6 +87,7 @@ void DailyRewardPopup::BuildRows(const std::vector<const ItemData*>& items) {
         const ItemData& item = *items[i];
         GameObject* go = Object::Instantiate(rewardPrefab, rewardParent);
         auto* row = go ? go->GetComponent<DailyReward>() : nullptr;
+        ENG_ASSERT(row, "the template " + rewardPrefab->name() + " makes no DailyReward");
         if (!row) continue;
         if (auto* rt = dynamic_cast<RectTransform*>(go->transform()))
             rt->anchoredPosition = {rt->anchoredPosition.x, -ROW_HEIGHT * static_cast<float>(i)};

@@ -10,6 +10,7 @@
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/player_controller.h"
 #include "platform/core/camera.h"
+#include "platform/core/engine_assert.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/template.h"
@@ -124,6 +125,7 @@ void SkinPanel::BuildGrid() {
             for (size_t i = first; i < std::min(n, first + CELLS_PER_PAGE); ++i) {
                 GameObject* go = itemPrefab->Instantiate(page->transform());
                 auto* cell = go->GetComponent<ItemUI>();
+                ENG_ASSERT(cell, "the template " + itemPrefab->name() + " makes no ItemUI");
                 if (!cell) continue;
                 cell->SetData(*mine[i]);
                 cells.push_back(cell);
