@@ -4,10 +4,12 @@
 #include <cmath>
 #include <numbers>
 #include "gameplay/caught_view.h"
+#include "gameplay/cone_outlines.h"
 #include "gameplay/course_objects/real_bird_object.h"
 #include "gameplay/layers.h"
 #include "gameplay/player_controller.h"
 #include "gameplay/run_view.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics.h"
@@ -144,7 +146,6 @@ void FieldOfView::LateUpdate() {
         }
         angle -= angleIncrease;
     }
-    BuildEdge();
     // The catch switched the cones off; the picture of this frame stays, with the middle ray
     // of those on the cat.
     if (caught && run && !caughtBefore && run->Detected() && firstOnCat >= 0) {
@@ -153,28 +154,38 @@ void FieldOfView::LateUpdate() {
     }
 }
 
+void FieldOfView::OnEnable() { Engine::System<ConeOutlines>().Add(this); }
+void FieldOfView::OnDisable() { Engine::System<ConeOutlines>().Remove(this); }
+
 void FieldOfView::BuildEdge() {
-    if (!edge) return;
+    if (!edge || !mesh) return;
     const std::vector<Vector3>& fan = mesh->vertices;
     const size_t n = fan.size();  // the apex and the rays' ends, closed back to the apex
     std::vector<Vector3>& v = edge->vertices;
-    std::vector<int>& t = edge->triangles;
-    v.resize(n * 4);
-    edge->uv.assign(n * 4, Vector2{});
-    t.resize(n * 6);
+    // One quad per side of the fan: only the corners move from frame to frame, so the quads'
+    // indices and uvs are written when the fan's size changes, not every frame.
+    if (v.size() != n * 4 || edge->uv.size() != n * 4 || edge->triangles.size() != n * 6) {
+        v.resize(n * 4);
+        edge->uv.assign(n * 4, Vector2{});
+        std::vector<int>& t = edge->triangles;
+        t.resize(n * 6);
+        for (size_t i = 0; i < n; ++i) {
+            const int k = static_cast<int>(i * 4);
+            const int quad[6] = {k, k + 1, k + 2, k, k + 2, k + 3};
+            std::copy(quad, quad + 6, t.begin() + static_cast<long>(i * 6));
+        }
+    }
     const float half = edgeWidth * 0.5f;
-    for (size_t i = 0; i < n; ++i) {
-        Vector3 a = fan[i], b = fan[(i + 1) % n];
+    Vector3* out = v.data();
+    for (size_t i = 0; i < n; ++i, out += 4) {
+        Vector3 a = fan[i], b = fan[i + 1 < n ? i + 1 : 0];
         Vector2 d{b.x - a.x, b.y - a.y};
         float len = d.Magnitude();
         Vector2 side = len > 1e-6f ? Vector2{-d.y, d.x} * (half / len) : Vector2{};
-        v[i * 4 + 0] = {a.x - side.x, a.y - side.y, 0};
-        v[i * 4 + 1] = {a.x + side.x, a.y + side.y, 0};
-        v[i * 4 + 2] = {b.x + side.x, b.y + side.y, 0};
-        v[i * 4 + 3] = {b.x - side.x, b.y - side.y, 0};
-        const int k = static_cast<int>(i * 4);
-        const int quad[6] = {k, k + 1, k + 2, k, k + 2, k + 3};
-        std::copy(quad, quad + 6, t.begin() + static_cast<long>(i * 6));
+        out[0] = {a.x - side.x, a.y - side.y, 0};
+        out[1] = {a.x + side.x, a.y + side.y, 0};
+        out[2] = {b.x + side.x, b.y + side.y, 0};
+        out[3] = {b.x - side.x, b.y - side.y, 0};
     }
 }
 

@@ -33,7 +33,7 @@ public:
     RunView* run = nullptr;                         // told when a ray strikes the cat
     CaughtView* caught = nullptr;              // shows what saw the cat once a ray has caught it
     // A band along the fan's outline, so the cone reads on any street and plainly stops where
-    // its rays are stopped; editor-set, on a child, rebuilt with the fan.
+    // its rays are stopped; editor-set, on a child, laid along the fan whenever a frame is drawn.
     eng::MeshFilter* edge = nullptr;
     float edgeWidth = 0.06f;
 
@@ -47,8 +47,12 @@ public:
     FieldOfView();
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     // After every update, so the rays see where the frame left the cat and the course.
     void LateUpdate() override;
+    // The outline along the fan as it stands (ConeOutlines calls it before drawing).
+    void BuildEdge();
 
     void SetMaterial(const eng::Material& material);
     void SetOrigin(eng::Vector3 origin, bool resetViewDistance);
@@ -75,8 +79,6 @@ public:
     static float GetAngleFromVectorFloat(eng::Vector3 dir);
 
 private:
-    void BuildEdge();
-
     // The one ray cast of the cone: from `from` along `dir` for `length`, on the cone's mask.
     eng::RayHit Cast(eng::Vector3 from, eng::Vector3 dir, float length) const;
 };
