@@ -9,12 +9,12 @@
 
 namespace eng {
 
-void Wiring::Check(const Component* owner, std::initializer_list<Field> fields, std::source_location at) {
-    if (!owner) Assert::Fail(at.file_name(), int(at.line()), "owner", "a build returned no component to check");
+void Wiring::Check(const Component* owner, std::initializer_list<Field> fields, const char* file, int line) {
+    if (!owner) Assert::Fail(file, line, "owner", "a build returned no component to check");
     for (const Field& f : fields)
         if (!f.set) {
             std::string what = owner->gameObject()->Path() + " " + f.name;
-            Assert::Fail(at.file_name(), int(at.line()), what.c_str(), "not set by its build");
+            Assert::Fail(file, line, what.c_str(), "not set by its build");
         }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <initializer_list>
 #include <memory>
-#include <source_location>
 #include <vector>
 
 namespace eng {
@@ -26,12 +25,14 @@ public:
         return !list.empty();
     }
 
-    static void Check(const Component* owner, std::initializer_list<Field> fields,
-                      std::source_location at = std::source_location::current());
+    // The place reported is the caller's (the builtins stand where the call is, in GCC and clang
+    // alike; the browser's and the fuzzers' libraries have no std::source_location).
+    static void Check(const Component* owner, std::initializer_list<Field> fields, const char* file = __builtin_FILE(),
+                      int line = __builtin_LINE());
 };
 
 #ifdef NDEBUG
-inline void Wiring::Check(const Component*, std::initializer_list<Field>, std::source_location) {}
+inline void Wiring::Check(const Component*, std::initializer_list<Field>, const char*, int) {}
 #endif
 
 }  // namespace eng
