@@ -52,11 +52,11 @@ void BM_ConeFrame(benchmark::State& state) {
     Log::SetQuiet(true);
     Services::Reset();
     Engine::Boot();
-    Engine::renderEnabled = false;
+    Engine::SetRenderEnabled(false);
     Screen::SetSize(540, 960);
     fs::path dir = fs::temp_directory_path() / ("tiptoe_bench_cone_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    Application::dataFolder = dir.string();
+    Application::SetDataFolder(dir.string());
     Prefs::Use(std::make_unique<MemoryStore>());
     DeviceClock::UseFixed(1773144000);
     Random::InitState(7);

@@ -27,7 +27,7 @@ void BM_EngineFrame(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) GameObject::Create("b")->AddComponent<Empty>();
     for (int i = 0; i < 100; ++i) GameObject::Create("s")->AddComponent<Waiter>();
     Engine::EndConstruction();
-    Engine::renderEnabled = false;
+    Engine::SetRenderEnabled(false);
     Engine::Frame(1.0 / 60, 1.0 / 60);
     for (auto _ : state) Engine::Frame(1.0 / 60, 1.0 / 60);
     Engine::Shutdown();

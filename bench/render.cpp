@@ -114,7 +114,7 @@ struct Scene {
         anim->sortingOrder = 5;
         Engine::EndConstruction();
         if (anim->state()) anim->state()->SetAnimation(0, "walk", true);
-        Engine::renderEnabled = true;
+        Engine::SetRenderEnabled(true);
         Engine::Frame(1.0 / 60, 1.0 / 60);  // rasterises every sprite once
     }
     ~Scene() {

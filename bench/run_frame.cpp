@@ -63,9 +63,9 @@ void Boot(const Level& level) {
     Log::SetQuiet(true);
     Services::Reset();
     Engine::Boot();
-    Engine::renderEnabled = false;
+    Engine::SetRenderEnabled(false);
     Screen::SetSize(540, 960);
-    Application::dataFolder = "/tmp";
+    Application::SetDataFolder("/tmp");
     Prefs::Use(std::make_unique<MemoryStore>());
     DeviceClock::UseFixed(1773144000);
     Random::InitState(1);

@@ -73,7 +73,7 @@ std::vector<Milestone> InDistanceOrder(const Level& level) {
 }
 }  // namespace
 
-void GameplayController::OnCreate() { Application::targetFrameRate = 60; }
+void GameplayController::OnCreate() { Application::SetTargetFrameRate(60); }
 
 int GameplayController::BackgroundIndex() const {
     int count = static_cast<int>(DataManager::Instance()->bgs.size());

@@ -195,7 +195,7 @@ HomeScreenPanel* BuildHomeScreen(Transform* canvas) {
     Plate(Element("hint", root, {0.5f, 0}, {0.5f, 0}, {0, 160}, {760, 66}), "plate_wide", "Hold to stop, let go to run", 40,
           false);
     // Another copy of the game holds the player's data: say so where every visit starts.
-    if (!Application::dataWritable)
+    if (!Application::dataWritable())
         Plate(Element("notSavedHint", root, {0.5f, 1}, {0.5f, 1}, {0, -196}, {900, 76}), "plate_wide",
               "Tiptoe is open elsewhere: nothing played here is saved", 36, false);
     Wiring::Check(panel, {ENG_WIRED(panel, dailyRewardBtn), ENG_WIRED(panel, collectionBtn),

@@ -179,11 +179,11 @@ TEST_F(AdsControllerTest, SingleUnitFailureLogsAndRetriesAfterTheDelayInRealTime
     loads.back().onLoadFailed("no fill");
     EXPECT_EQ(Log::CountContaining("Failed to load rewarded: no fill"), 1);
     // Real time runs while game time is stopped.
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     for (int i = 0; i < 110; ++i) Engine::Frame(0, 1.0 / 60);
     EXPECT_EQ(loads.size(), 1u);
     for (int i = 0; i < 15; ++i) Engine::Frame(0, 1.0 / 60);
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_EQ(loads.back().unit, "single");
 }

@@ -56,7 +56,7 @@ TestEngine::TestEngine(uint64_t seed, const char* now) : dir_(FreshDir()), asset
     Input::Reset();
     Engine::Boot();
     Prefs::Use(std::make_unique<MemoryStore>());
-    Application::dataFolder = dir_.string();
+    Application::SetDataFolder(dir_.string());
     int64_t t = 0;
     if (now && DeviceClock::ParseLocal(now, t)) DeviceClock::UseFixed(t);
     Random::InitState(seed);

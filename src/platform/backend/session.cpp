@@ -83,17 +83,17 @@ Session::Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> 
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    Application::dataFolder = dir;
-    Application::cacheFolder = DefaultCacheDir();
+    Application::SetDataFolder(dir);
+    Application::SetCacheFolder(DefaultCacheDir());
     // Only a store of the folder's own needs the folder's lock; tests hand in one of memory.
-    Application::dataWritable = true;
+    Application::SetDataWritable(true);
     if (!store) {
         lock_ = std::make_unique<DataLock>(dir);
         auto files = std::make_unique<FileStore>(dir);
         if (lock_->held()) {
             AtomicFile::RemoveTemporaries(dir);
         } else {
-            Application::dataWritable = false;
+            Application::SetDataWritable(false);
             files->SetReadOnly();
             Log::Error(std::string(DataLock::OTHER_COPY) + " (" + dir + ")");
             if (!cfg_.headless) lock_->RaiseHolder();
@@ -120,7 +120,7 @@ bool Session::Start(std::string& error) {
     if (!cfg_.tracePath.empty()) Trace::OpenFile(cfg_.tracePath);
     Engine::Boot();
     Engine::System<WorldRenderSystem>();  // clears the screen even before anything draws
-    Application::headless = cfg_.headless;
+    Application::SetHeadless(cfg_.headless);
     Random::InitState(cfg_.seed);
     if (cfg_.now)
         DeviceClock::UseFixed(*cfg_.now);
@@ -232,7 +232,7 @@ void Session::Frame(double dt, double realDt) {
     userTapped_ = false;
     if (releaseAfterClick_) clickDelivered_ = true;
     bool shotDue = !cfg_.screenshotPath.empty() && !shotTaken_ && RunTime() + dt + EPS >= cfg_.screenshotAt;
-    Engine::renderEnabled = !cfg_.headless || shotDue;
+    Engine::SetRenderEnabled(!cfg_.headless || shotDue);
     Engine::Frame(dt, realDt);
     if (shotDue) {
         shotTaken_ = true;

@@ -224,7 +224,7 @@ void WindowLoop::Run() {
         if (dt > 0.1) dt = 0.1;  // a stall (a dragged window) must not fast-forward the game
         Step(dt);
         // Pace to the target frame rate when vsync does not.
-        int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+        int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
         double budget = 1.0 / fps;
         if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));

@@ -15,7 +15,11 @@
 
 namespace eng {
 
-bool Engine::renderEnabled = true;
+namespace {
+bool drawing = true;
+}
+bool Engine::renderEnabled() { return drawing; }
+void Engine::SetRenderEnabled(bool on) { drawing = on; }
 
 struct BehaviourAccess {
     static bool Started(Behaviour* b) { return b->started_; }
@@ -264,13 +268,13 @@ void Engine::Frame(double dt, double realDt) {
     if (AppPause::paused()) {
         float real = float(realDt);
         if (!AppPause::away()) ForSystems([real](EngineSystem& sys) { sys.WhileFrozen(real); });
-        if (renderEnabled) Draw();
+        if (drawing) Draw();
         return;
     }
     Time::BeginFrame(dt, realDt);
 
     // Fixed steps; a long frame catches up a few steps and drops the rest.
-    s.fixedAccumulator += dt * Time::timeScale;
+    s.fixedAccumulator += dt * Time::timeScale();
     int steps = 0;
     constexpr double EPS = 1e-9;
     while (s.fixedAccumulator + EPS >= Time::fixedDeltaTime && steps < 5) {
@@ -292,7 +296,7 @@ void Engine::Frame(double dt, double realDt) {
     ForSystems([](EngineSystem& sys) { sys.AfterUpdate(); });
     ForLive([](Behaviour* b) { b->LateUpdate(); });
 
-    if (renderEnabled) Draw();
+    if (drawing) Draw();
 
     SequenceScheduler::Get().Resume(WaitKind::EndOfFrame);
     ForSystems([](EngineSystem& sys) { sys.EndOfFrame(); });

@@ -21,7 +21,8 @@ public:
     // Update, sequences, systems, LateUpdate, render, end of frame. While AppPause holds the
     // game, no time passes: only the advertisement's services tick, and the still picture is drawn.
     static void Frame(double dt, double realDt);
-    static bool renderEnabled;  // headless runs draw only when asked
+    static bool renderEnabled();  // headless runs draw only when asked
+    static void SetRenderEnabled(bool on);
 
     // Created on first use, destroyed at Shutdown.
     // Remembered per type until Shutdown: hot paths (a ray cast) ask for their system each call.

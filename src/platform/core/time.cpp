@@ -7,9 +7,11 @@ double gameTime = 0, realTime = 0;
 float dt = 0, realDt = 0;
 int64_t frames = 0;
 bool inFixed = false;
+float scale = 1;
 }  // namespace
 
-float Time::timeScale = 1;
+float Time::timeScale() { return scale; }
+void Time::SetTimeScale(float s) { scale = s; }
 float Time::deltaTime() { return inFixed ? fixedDeltaTime : dt; }
 float Time::unscaledDeltaTime() { return realDt; }
 double Time::time() { return gameTime; }
@@ -17,9 +19,9 @@ double Time::realtimeSinceStartup() { return realTime; }
 int64_t Time::frameCount() { return frames; }
 
 void Time::BeginFrame(double d, double real) {
-    dt = static_cast<float>(d * timeScale);
+    dt = static_cast<float>(d * scale);
     realDt = static_cast<float>(real);
-    gameTime += d * timeScale;
+    gameTime += d * scale;
     realTime += real;
     ++frames;
 }
@@ -29,7 +31,7 @@ void Time::Reset() {
     dt = realDt = 0;
     frames = 0;
     inFixed = false;
-    timeScale = 1;
+    scale = 1;
 }
 
 }  // namespace eng

@@ -12,7 +12,8 @@ public:
     static double realtimeSinceStartup();
     static int64_t frameCount();
     static constexpr float fixedDeltaTime = 0.02f;
-    static float timeScale;
+    static float timeScale();
+    static void SetTimeScale(float scale);
 
     // The frame loop's side.
     static void BeginFrame(double dt, double realDt);

@@ -200,8 +200,8 @@ std::string RasterCache::EntryPath(const std::string& folder, const std::string&
 void RasterCache::SetFolder(const std::string& dir) { S().folder = dir; }
 std::string RasterCache::Folder() {
     if (!S().folder.empty()) return S().folder;
-    if (Application::cacheFolder.empty()) return {};
-    return (fs::path(Application::cacheFolder) / "rasters").string();
+    if (Application::cacheFolder().empty()) return {};
+    return (fs::path(Application::cacheFolder()) / "rasters").string();
 }
 void RasterCache::SetMinimumMilliseconds(double ms) { S().minimumMs = ms; }
 RasterCache::Counts RasterCache::counts() { return S().counts; }

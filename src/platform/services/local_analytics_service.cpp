@@ -71,7 +71,7 @@ bool LocalAnalyticsService::Append(const std::string& p, const std::string& text
 LocalAnalyticsService::LocalAnalyticsService(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
 std::string LocalAnalyticsService::path() const {
-    std::string dir = dataDir_.empty() ? Application::dataFolder : dataDir_;
+    std::string dir = dataDir_.empty() ? Application::dataFolder() : dataDir_;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir + FILE_NAME;
 }
@@ -98,7 +98,7 @@ void LocalAnalyticsService::Record(const std::string& name, const std::string* p
 
     Trace::Json line = {{"time", DeviceClock::UnixSeconds()}};
     for (auto it = f.begin(); it != f.end(); ++it) line[it.key()] = it.value();
-    if (!Application::dataWritable) return;  // another copy writes this folder
+    if (!Application::dataWritable()) return;  // another copy writes this folder
     std::string p = path();
     if (auto slash = p.rfind('/'); slash != std::string::npos && slash > 0) ::mkdir(p.substr(0, slash).c_str(), 0755);
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

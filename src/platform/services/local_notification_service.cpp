@@ -26,7 +26,7 @@ std::string LocalText(int64_t unix) {
 LocalNotificationService::LocalNotificationService(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
 std::string LocalNotificationService::path() const {
-    std::string dir = dataDir_.empty() ? Application::dataFolder : dataDir_;
+    std::string dir = dataDir_.empty() ? Application::dataFolder() : dataDir_;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir + FILE_NAME;
 }
@@ -109,7 +109,7 @@ void LocalNotificationService::EndChanges() {
 }
 
 void LocalNotificationService::Save() {
-    if (locked_ || !Application::dataWritable) return;  // said once, when read or when the folder was locked
+    if (locked_ || !Application::dataWritable()) return;  // said once, when read or when the folder was locked
     unsaved_ = changesOpen_ > 0;
     if (unsaved_) return;  // written once the changes are all made
     Json j = Json::object();

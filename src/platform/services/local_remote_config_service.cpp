@@ -18,7 +18,7 @@ LocalRemoteConfigService::LocalRemoteConfigService(std::string dataDir) : dataDi
 void LocalRemoteConfigService::SetDefaults(const std::map<std::string, std::string>& defaults) { defaults_ = defaults; }
 
 FetchStatus LocalRemoteConfigService::ReadFile(std::map<std::string, std::string>& out, std::string& source) {
-    std::string dir = dataDir_.empty() ? Application::dataFolder : dataDir_;
+    std::string dir = dataDir_.empty() ? Application::dataFolder() : dataDir_;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     // The data folder's copy is a stored file like the others: what cannot be read is kept aside
     // and the defaults stand. The shipped one is an asset: reported, never moved.

@@ -13,7 +13,7 @@ void Url::Open(const std::string& url) {
         Log::Warning("no address to open");
         return;
     }
-    if (Application::headless || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (Application::headless() || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     // SDL hands the address to the platform's opener as one argument, never through a shell.
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url + ": " + SDL_GetError());
 }

@@ -20,7 +20,7 @@ public:
     // loops < 0 repeats forever (and never completes); a finite count completes after its last pass.
     Tween* SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween* SetDelay(float seconds) { delay_ = seconds; return this; }
-    // Real time ignores Time::timeScale.
+    // Real time ignores the time scale.
     Tween* SetUpdate(bool realTime) { realTime_ = realTime; return this; }
     Tween* OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return this; }
     // Stops it without completing.

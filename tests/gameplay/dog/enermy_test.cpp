@@ -328,14 +328,14 @@ TEST_F(DogTest, LevelLoseComesOneRealSecondAfterFound) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->IsShowing());
     // Game time stands still from here: the wait is in real time.
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     int frames = 0;
     Trace::ClearCaptured();
     while (Trace::Events("analytics").empty() && frames < 300) {
         Frame();
         ++frames;
     }
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     auto events = Trace::Events("analytics");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["event"], "level_lose");

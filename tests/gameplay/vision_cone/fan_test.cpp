@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         now = nullptr;
         EngineTest::SetUp();
-        Engine::renderEnabled = false;
+        Engine::SetRenderEnabled(false);
         cone = GameObject::Create("FieldOfView")->AddComponent<FieldOfView>();
         cone->fov = 90;
         cone->startingAngle = 0;

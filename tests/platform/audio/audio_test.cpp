@@ -162,7 +162,7 @@ TEST_F(Sound, DeactivatingStopsDestroyingIsSafeAndTimeScaleDoesNotSlowSound) {
     other->clip = Clip("short");
     other->Play();
     Object::Destroy(other->gameObject());
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     src->loop = false;
     src->Play();
     Frames(91);

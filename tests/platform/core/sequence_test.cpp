@@ -101,7 +101,7 @@ TEST_F(Sequences, GameTimeWaitsFollowTimeScaleRealtimeDoesNot) {
         else co_await WaitSeconds(0.5);
         *flag = true;
     };
-    Time::timeScale = 0.5f;
+    Time::SetTimeScale(0.5f);
     host->StartSequence(wait(&game, false));
     host->StartSequence(wait(&real, true));
     Frames(31);

@@ -51,7 +51,7 @@ class PhysicsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::renderEnabled = false;
+        Engine::SetRenderEnabled(false);
     }
 
     static Probe* P(Collider2D* c) { return c->GetComponent<Probe>(); }

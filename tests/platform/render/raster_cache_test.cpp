@@ -18,13 +18,13 @@ struct RasterCacheTest : RenderFixture {
     void SetUp() override {
         RenderFixture::SetUp();
         RasterCache::SetFolder("");
-        Application::cacheFolder = Application::dataFolder + "/cache";
+        Application::SetCacheFolder(Application::dataFolder() + "/cache");
         RasterCache::SetMinimumMilliseconds(0);  // keep every raster, however quick
         RasterCache::ResetCounts();
     }
     void TearDown() override {
         RasterCache::SetMinimumMilliseconds(2);
-        Application::cacheFolder.clear();
+        Application::SetCacheFolder("");
         RenderFixture::TearDown();
     }
     // The sprite's colour where it is drawn, freshly rasterised (or read back) each time.
@@ -52,7 +52,7 @@ TEST_F(RasterCacheTest, ARasterIsKeptUnderTheCacheFolderAndReadBackUnchanged) {
     Open(200, 200);
     auto red = Sprite::Load("Sprites/red.svg");
     ASSERT_TRUE(red);
-    EXPECT_EQ(RasterCache::Folder(), (fs::path(Application::cacheFolder) / "rasters").string());
+    EXPECT_EQ(RasterCache::Folder(), (fs::path(Application::cacheFolder()) / "rasters").string());
     EXPECT_EQ(Shown(red), 0xff0000u);
     EXPECT_EQ(RasterCache::counts().written, 1);
     ASSERT_EQ(Entries().size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(RasterCacheTest, ALinkOrAFifoAtAnEntryIsNeitherFollowedNorPruned) {
     ASSERT_EQ(Shown(red), 0xff0000u);
     fs::path entry = Entries().at(0);
     const std::string good = Bytes(entry);
-    fs::path outside = fs::path(Application::dataFolder) / "outside";
+    fs::path outside = fs::path(Application::dataFolder()) / "outside";
     Put(outside, good);  // a sound raster, but not ours to read or write
     for (bool fifo : {false, true}) {
         SCOPED_TRACE(fifo ? "FIFO" : "link");
@@ -124,7 +124,7 @@ TEST_F(RasterCacheTest, ALinkOrAFifoAtAnEntryIsNeitherFollowedNorPruned) {
         EXPECT_EQ(Bytes(outside), good);
     }
     // Pruning looks at the folder's own entries only: a link to a large file elsewhere is left be.
-    fs::path big = fs::path(Application::dataFolder) / "big";
+    fs::path big = fs::path(Application::dataFolder()) / "big";
     Put(big, std::string(65u << 20, 'x'));
     fs::create_symlink(big, fs::path(RasterCache::Folder()) / "0000000000000000-1-1.raster");
     WriteRect("Sprites/red.svg", 100, 100, "#0000ff");
@@ -158,7 +158,7 @@ TEST_F(RasterCacheTest, QuickRastersAndRunsWithoutACacheFolderKeepNothing) {
     EXPECT_EQ(Shown(red), 0xff0000u);
     EXPECT_TRUE(Entries().empty());
     RasterCache::SetMinimumMilliseconds(0);
-    Application::cacheFolder.clear();
+    Application::SetCacheFolder("");
     EXPECT_EQ(RasterCache::Folder(), "");
     EXPECT_EQ(Shown(red), 0xff0000u);
     EXPECT_EQ(RasterCache::counts().written, 0);

@@ -47,7 +47,7 @@ TEST_F(AdsTest, CompleteCountsDownInRealTimeThenRewardsAndCloses) {
 
     LoadNow();
     ASSERT_TRUE(ads.IsReady());
-    Time::timeScale = 0;  // a paused game must not stop the advertisement
+    Time::SetTimeScale(0);  // a paused game must not stop the advertisement
     ads.Show(Recording());
     EXPECT_FALSE(ads.IsReady()) << "an advertisement is shown once";
     EXPECT_TRUE(ads.OverlayShowing());

@@ -119,7 +119,7 @@ TEST_F(NotificationsTest, ScheduleFileThatCannotBeUsedIsKeptByteForByte) {
 }
 
 TEST_F(NotificationsTest, HapticsAndUrlAreTracedAndNeverOpenAnythingHeadless) {
-    Application::headless = true;
+    Application::SetHeadless(true);
     Haptics::Vibrate(40);
     Url::Open("https://example.org/app?id=1&x=$(touch nope)");
     auto h = Trace::Events("haptic");

@@ -176,14 +176,14 @@ TEST_F(Tweening, RealTimeIgnoresTimeScaleGameTimeFollowsIt) {
     Tweens::DelayedCall(1, [&] { real = true; }, true);
     Tweens::DelayedCall(1, [&] { game = true; });
     Tweens::MoveX(tr, 1, 0.5f)->SetDelay(0.5f)->SetUpdate(true)->OnComplete([&] { delayedStarted = true; });
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     Frames(29);
     EXPECT_EQ(tr->position().x, 0);  // still in its delay
     Frames(32);
     EXPECT_TRUE(real);
     EXPECT_TRUE(delayedStarted);
     EXPECT_FALSE(game);
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     Frames(61);
     EXPECT_TRUE(game);
 }

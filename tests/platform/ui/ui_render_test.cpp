@@ -19,11 +19,11 @@ struct UiRender : UiFixture {
         UiFixture::SetUp();
         ctx = RenderContext::CreateOffscreen(540, 960);
         ASSERT_TRUE(ctx);
-        oldRender = Engine::renderEnabled;
-        Engine::renderEnabled = true;
+        oldRender = Engine::renderEnabled();
+        Engine::SetRenderEnabled(true);
     }
     void TearDown() override {
-        Engine::renderEnabled = oldRender;
+        Engine::SetRenderEnabled(oldRender);
         UiFixture::TearDown();
         ctx.reset();
     }
