@@ -23,7 +23,6 @@
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/mesh_filter.h"
-#include "platform/services/services.h"
 #include "scenes/gameplay_scene.h"
 #include <benchmark/benchmark.h>
 #include "figures.h"
@@ -50,7 +49,6 @@ constexpr double FRAME = 1.0 / 60;
 void BM_ConeFrame(benchmark::State& state) {
     const int OBSTACLES = int(state.range(0));
     Log::SetQuiet(true);
-    Services::Reset();
     Engine::Boot();
     Engine::SetRenderEnabled(false);
     Screen::SetSize(540, 960);
@@ -118,7 +116,6 @@ void BM_ConeFrame(benchmark::State& state) {
     state.counters["struck_rays_last_frame"] = struck;
     if (gc->hasDetected || !gc->CheckEnermyScan()) state.SkipWithError("the cone caught the cat or went off");
     Engine::Shutdown();
-    Services::Reset();
     fs::remove_all(dir);
 }
 BENCHMARK(BM_ConeFrame)->Arg(SCREENFUL)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMicrosecond);

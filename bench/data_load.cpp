@@ -55,7 +55,6 @@ void BM_StartLoad(benchmark::State& state) {
 
         state.PauseTiming();
         Engine::Shutdown();
-        Resources::ClearTemplates();
         fs::remove_all(root);
         state.ResumeTiming();
     }

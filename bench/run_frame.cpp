@@ -29,7 +29,6 @@
 #include "platform/core/screen.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
-#include "platform/services/services.h"
 #include "scenes/gameplay_scene.h"
 
 using namespace eng;
@@ -61,7 +60,6 @@ Level MakeLevel(float total, float spacing) {
 
 void Boot(const Level& level) {
     Log::SetQuiet(true);
-    Services::Reset();
     Engine::Boot();
     Engine::SetRenderEnabled(false);
     Screen::SetSize(540, 960);
@@ -69,7 +67,6 @@ void Boot(const Level& level) {
     Prefs::Use(std::make_unique<MemoryStore>());
     DeviceClock::UseFixed(1773144000);
     Random::InitState(1);
-    Resources::ClearTemplates();
     struct Def {
         const char* name;
         int id;
@@ -104,8 +101,6 @@ void Boot(const Level& level) {
 
 void Shutdown() {
     Engine::Shutdown();
-    Resources::ClearTemplates();
-    Services::Reset();
 }
 
 double frameMs = 0, levelS = 0;

@@ -7,6 +7,7 @@
 #include "data/json_list.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/device_clock.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -23,10 +24,15 @@ namespace {
 constexpr const char* TEMPLATE_NAME = "DataManager";
 constexpr const char* UNREADABLE_KEY = "PlayerData.unreadable";
 
-Weak<DataManager>& Live() {
-    static Weak<DataManager> instance;
-    return instance;
-}
+Weak<DataManager> instance;
+Weak<DataManager>& Live() { return instance; }
+// The manager and the notices of a run end with it; the next run loads the record afresh.
+const EngineContext::ShutdownHook forget([] {
+    instance = {};
+    DataManager::onLevelItemsUpdated.Clear();
+    DataManager::onDailyItemUnlocked.Clear();
+    DataManager::onDailyItemsUpdated.Clear();
+});
 
 // A missing asset has been reported by the loader already; a malformed one is reported here,
 // with where it went wrong. Either way the list stays empty and the game goes on.

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/behaviour.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/object_handle.h"
 
 // A scene component reachable from anywhere: found in the loaded scenes on first use, or made.
@@ -19,4 +20,7 @@ public:
 
 protected:
     static inline eng::Weak<T> _instance;
+
+private:
+    static inline const eng::EngineContext::ShutdownHook forget_{[] { _instance = {}; }};
 };

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -17,10 +18,9 @@ namespace {
 constexpr const char* TEMPLATE_NAME = "SoundController";
 constexpr float MUSIC_VOLUME = 0.6f;  // music sits under the effects
 
-Weak<SoundController>& Live() {
-    static Weak<SoundController> instance;
-    return instance;
-}
+Weak<SoundController> instance;
+Weak<SoundController>& Live() { return instance; }
+const EngineContext::ShutdownHook forget([] { instance = {}; });
 }  // namespace
 
 void SoundController::RegisterTemplate() {

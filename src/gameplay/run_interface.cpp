@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/engine_context.h"
+
 using namespace eng;
 
 namespace {
@@ -26,6 +28,14 @@ void RunInterface::AnswerHiddenObject(std::function<HiddenObject*()> answer, Obj
 bool RunInterface::TutorialShowing() { return tutorialShowing.Ask(false); }
 
 HiddenObject* RunInterface::Hidden() { return hiddenObject.Ask(nullptr); }
+
+namespace {
+// The interface's listeners belong to the run that connected them.
+const EngineContext::ShutdownHook disconnect([] {
+    RunInterface::Disconnect();
+    RunInterface::onRunHint.Clear();
+});
+}  // namespace
 
 void RunInterface::Disconnect() {
     onStartIcon.Clear();

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/engine_context.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -28,6 +29,8 @@ void RunOnce(AdsController::Action& slot) {
     slot = nullptr;
     if (fn) fn();
 }
+
+const EngineContext::ShutdownHook forget([] { AdsController::onNoVideo.Clear(); });
 }  // namespace
 
 void AdsController::OnCreate() {

@@ -3,21 +3,14 @@
 #include <memory>
 #include <unistd.h>
 
-#include "data/data_manager.h"
-#include "gameplay/run_interface.h"
 #include "platform/core/application.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/engine.h"
-#include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
 #include "platform/core/prefs.h"
 #include "platform/core/random.h"
-#include "platform/core/resources.h"
-#include "platform/core/screen.h"
 #include "platform/core/trace.h"
-#include <nlohmann/json.hpp>
-#include "platform/services/services.h"
 
 using namespace eng;
 
@@ -36,24 +29,15 @@ std::filesystem::path FreshDir() {
     return dir;
 }
 
-void ClearNotices() {
-    RunInterface::Disconnect();
-    DataManager::onLevelItemsUpdated.Clear();
-    DataManager::onDailyItemUnlocked.Clear();
-    DataManager::onDailyItemsUpdated.Clear();
-}
 }  // namespace
 
-TestEngine::TestEngine(uint64_t seed, const char* now) : dir_(FreshDir()), assetRoot_(Resources::Root()) {
+// Everything of the engine and of the game's process-wide pieces comes and goes with Boot and
+// Shutdown; the fixture adds only the log's and the trace's capture, which outlive a run.
+TestEngine::TestEngine(uint64_t seed, const char* now) : dir_(FreshDir()) {
     Log::SetQuiet(true);
     Log::ClearHistory();
     Trace::SetCapture(true);
     Trace::ClearCaptured();
-    // The services are put back at the end, not here: a fixture may have set its own already.
-    ClearNotices();
-    Screen::SetSize(540, 960);
-    Screen::SetSafeArea({});
-    Input::Reset();
     Engine::Boot();
     Prefs::Use(std::make_unique<MemoryStore>());
     Application::SetDataFolder(dir_.string());
@@ -64,14 +48,6 @@ TestEngine::TestEngine(uint64_t seed, const char* now) : dir_(FreshDir()), asset
 
 TestEngine::~TestEngine() {
     Engine::Shutdown();
-    Resources::ClearTemplates();
-    Resources::SetRoot(assetRoot_);
-    Services::Reset();
-    ClearNotices();
-    DeviceClock::UseSystem();
-    Input::Reset();
-    Screen::SetSize(540, 960);
-    Screen::SetSafeArea({});
     Trace::SetCapture(false);
     Trace::ClearCaptured();
     Log::ClearHistory();

@@ -25,7 +25,6 @@ public:
 
 private:
     std::filesystem::path dir_;
-    std::string assetRoot_;
 };
 
 // A fixture whose tests each get a fresh TestEngine; derived fixtures add their scene after

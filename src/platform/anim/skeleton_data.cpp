@@ -1,5 +1,6 @@
 #include "platform/anim/skeleton_data.h"
 #include "platform/anim/skeleton_json.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include <filesystem>
@@ -10,10 +11,11 @@
 namespace eng {
 
 namespace {
-std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>> cache;
-    return cache;
-}
+struct State {
+    std::map<std::string, std::shared_ptr<const SkeletonData>> cache;
+};
+const EngineContext::Slot<State> state;
+std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() { return state.Get().cache; }
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) {
@@ -44,7 +46,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& text,
     return data;
 }
 
-void SkeletonData::ClearCache() { Cache().clear(); }
+void SkeletonData::ClearCache() {
+    if (State* s = state.Find()) s->cache.clear();
+}
 
 int SkeletonData::FindBoneIndex(std::string_view n) const {
     for (size_t i = 0; i < bones.size(); ++i)

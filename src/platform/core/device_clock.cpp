@@ -1,4 +1,5 @@
 #include "platform/core/device_clock.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/time.h"
 #include <algorithm>
 #include <chrono>
@@ -8,16 +9,21 @@
 namespace eng {
 
 namespace {
-bool fixed = false;
-int64_t fixedStart = 0;
-double realAtStart = 0;
-int64_t added = 0;
+struct State {
+    bool fixed = false;
+    int64_t fixedStart = 0;
+    double realAtStart = 0;
+    int64_t added = 0;
+};
+const EngineContext::Slot<State> state;
+State& S() { return state.Get(); }
 }  // namespace
 
 int64_t DeviceClock::UnixSeconds() {
-    if (fixed) return fixedStart + int64_t(Time::realtimeSinceStartup() - realAtStart) + added;
+    auto& s = S();
+    if (s.fixed) return s.fixedStart + int64_t(Time::realtimeSinceStartup() - s.realAtStart) + s.added;
     using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + added;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + s.added;
 }
 
 LocalDateTime DeviceClock::FromUnix(int64_t unix) {
@@ -58,16 +64,20 @@ bool DeviceClock::ParseLocal(const char* text, int64_t& unixOut) {
     return true;
 }
 
-void DeviceClock::UseSystem() { fixed = false; added = 0; }
-void DeviceClock::UseFixed(int64_t start) {
-    fixed = true;
-    fixedStart = start;
-    realAtStart = Time::realtimeSinceStartup();
-    added = 0;
+void DeviceClock::UseSystem() {
+    S().fixed = false;
+    S().added = 0;
 }
-void DeviceClock::AddSeconds(int64_t s) {
-    s = std::clamp(s, -MAX_OFFSET, MAX_OFFSET);
-    added = std::clamp(added + s, -MAX_OFFSET, MAX_OFFSET);
+void DeviceClock::UseFixed(int64_t start) {
+    auto& s = S();
+    s.fixed = true;
+    s.fixedStart = start;
+    s.realAtStart = Time::realtimeSinceStartup();
+    s.added = 0;
+}
+void DeviceClock::AddSeconds(int64_t step) {
+    step = std::clamp(step, -MAX_OFFSET, MAX_OFFSET);
+    S().added = std::clamp(S().added + step, -MAX_OFFSET, MAX_OFFSET);
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "platform/core/application.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine_assert.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/engine_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
@@ -11,15 +12,9 @@
 #include "platform/core/sequence_scheduler.h"
 #include "platform/core/time.h"
 #include <algorithm>
-#include <map>
+#include <typeinfo>
 
 namespace eng {
-
-namespace {
-bool drawing = true;
-}
-bool Engine::renderEnabled() { return drawing; }
-void Engine::SetRenderEnabled(bool on) { drawing = on; }
 
 struct BehaviourAccess {
     static bool Started(Behaviour* b) { return b->started_; }
@@ -39,15 +34,14 @@ struct State {
     std::vector<std::unique_ptr<EngineSystem>> systems;
     std::vector<std::unique_ptr<EngineSystem>> joining;  // made during a phase; join after it
     int systemPhase = 0;
-    std::map<std::type_index, EngineSystem*> systemByType;
-    unsigned systemsEra = 1;
+    std::vector<EngineSystem*> systemBySlot;
     double fixedAccumulator = 0;
     std::vector<std::unique_ptr<GameObject>>* sink = nullptr;
+    bool drawing = true;  // headless runs draw only when asked
 };
-State& S() {
-    static State s;
-    return s;
-}
+const EngineContext::Slot<State> state;
+State& S() { return state.Get(); }
+constinit unsigned systemSlots = 0;  // system types seen so far in this process
 
 void CompactLive() {
     auto& s = S();
@@ -188,6 +182,11 @@ void Engine::ProcessDestroys() {
     CompactLive();
 }
 
+bool Engine::renderEnabled() { return S().drawing; }
+void Engine::SetRenderEnabled(bool on) { S().drawing = on; }
+
+// Settings made before the boot (a window's size, a store) have opened the context already; the
+// boot keeps them and starts the clock, the input and the pauses afresh.
 void Engine::Boot() {
     auto& s = S();
     if (s.booted) return;
@@ -199,7 +198,10 @@ void Engine::Boot() {
     s.fixedAccumulator = 0;
 }
 
-bool Engine::Booted() { return S().booted; }
+bool Engine::Booted() {
+    auto* s = state.Find();
+    return s && s->booted;
+}
 
 void Engine::Shutdown() {
     auto& s = S();
@@ -211,8 +213,7 @@ void Engine::Shutdown() {
     s.pendingStart.clear();
     s.live.clear();
     s.liveDirty = false;
-    s.systemByType.clear();
-    ++s.systemsEra;
+    s.systemBySlot.clear();
     s.systems.clear();
     s.joining.clear();
     s.systemPhase = 0;
@@ -220,27 +221,37 @@ void Engine::Shutdown() {
     s.constructionDepth = 0;
     s.sink = nullptr;
     s.booted = false;
+    // The game's pieces that outlive a scene go back to their start, then every module's state goes.
+    EngineContext::RunShutdownHooks();
+    EngineContext::Close();
 }
 
-unsigned Engine::SystemsEra() { return S().systemsEra; }
+unsigned Engine::NewSystemSlot() { return systemSlots++; }
 
-EngineSystem* Engine::FindSystem(std::type_index t) {
-    auto& m = S().systemByType;
-    auto it = m.find(t);
-    return it == m.end() ? nullptr : it->second;
+EngineSystem* Engine::SystemAt(unsigned slot) {
+    auto& v = S().systemBySlot;
+    return slot < v.size() ? v[slot] : nullptr;
 }
 
-void Engine::AddSystem(std::unique_ptr<EngineSystem> sys, std::type_index t) {
+EngineSystem* Engine::FindSystemAt(unsigned slot) {
+    auto* s = state.Find();
+    return s && slot < s->systemBySlot.size() ? s->systemBySlot[slot] : nullptr;
+}
+
+EngineSystem& Engine::AddSystem(std::unique_ptr<EngineSystem> sys, unsigned slot) {
     auto& s = S();
-    ENG_ASSERT(!s.systemByType.count(t), std::string("a second system of type ") + t.name());
-    s.systemByType[t] = sys.get();
+    EngineSystem& made = *sys;
+    if (s.systemBySlot.size() <= slot) s.systemBySlot.resize(slot + 1, nullptr);
+    ENG_ASSERT(!s.systemBySlot[slot], std::string("a second system of type ") + typeid(made).name());
+    s.systemBySlot[slot] = &made;
     if (s.systemPhase > 0) {
         s.joining.push_back(std::move(sys));
-        return;
+        return made;
     }
     s.systems.push_back(std::move(sys));
     std::stable_sort(s.systems.begin(), s.systems.end(),
                      [](auto& a, auto& b) { return a->Order() < b->Order(); });
+    return made;
 }
 
 namespace {
@@ -268,7 +279,7 @@ void Engine::Frame(double dt, double realDt) {
     if (AppPause::paused()) {
         float real = float(realDt);
         if (!AppPause::away()) ForSystems([real](EngineSystem& sys) { sys.WhileFrozen(real); });
-        if (drawing) Draw();
+        if (s.drawing) Draw();
         return;
     }
     Time::BeginFrame(dt, realDt);
@@ -296,7 +307,7 @@ void Engine::Frame(double dt, double realDt) {
     ForSystems([](EngineSystem& sys) { sys.AfterUpdate(); });
     ForLive([](Behaviour* b) { b->LateUpdate(); });
 
-    if (drawing) Draw();
+    if (s.drawing) Draw();
 
     SequenceScheduler::Get().Resume(WaitKind::EndOfFrame);
     ForSystems([](EngineSystem& sys) { sys.EndOfFrame(); });

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 namespace eng {
@@ -9,7 +8,8 @@ class Behaviour;
 class GameObject;
 class EngineSystem;
 
-// The frame loop and the bookkeeping behind the object life cycle. One per process.
+// The frame loop and the bookkeeping behind the object life cycle. Its state, and every other
+// module's, lives in the EngineContext that Boot makes and Shutdown drops.
 class Engine {
 public:
     static void Boot();
@@ -24,23 +24,12 @@ public:
     static bool renderEnabled();  // headless runs draw only when asked
     static void SetRenderEnabled(bool on);
 
-    // Created on first use, destroyed at Shutdown.
-    // Remembered per type until Shutdown: hot paths (a ray cast) ask for their system each call.
+    // Created on first use, destroyed at Shutdown with the engine's context.
     template <class T> static T& System() {
-        static T* cached = nullptr;
-        static unsigned cachedEra = 0;
-        if (cached && cachedEra == SystemsEra()) return *cached;
-        if (auto* s = FindSystem(typeid(T))) {
-            cached = static_cast<T*>(s);
-        } else {
-            auto p = std::make_unique<T>();
-            cached = p.get();
-            AddSystem(std::move(p), typeid(T));
-        }
-        cachedEra = SystemsEra();
-        return *cached;
+        if (auto* s = SystemAt(SlotOf<T>())) return *static_cast<T*>(s);
+        return static_cast<T&>(AddSystem(std::make_unique<T>(), SlotOf<T>()));
     }
-    template <class T> static T* FindSystemOf() { return static_cast<T*>(FindSystem(typeid(T))); }
+    template <class T> static T* FindSystemOf() { return static_cast<T*>(FindSystemAt(SlotOf<T>())); }
 
     // Objects built between these calls come to life together at the end, so builders can
     // wire references before any OnCreate runs. Nests.
@@ -64,10 +53,16 @@ public:
     static void ProcessDestroys();
 
 private:
-    static EngineSystem* FindSystem(std::type_index t);
+    // A number for each system type, the same in every run; the systems themselves are the context's.
+    template <class T> static unsigned SlotOf() {
+        static const unsigned slot = NewSystemSlot();
+        return slot;
+    }
+    static unsigned NewSystemSlot();
+    static EngineSystem* SystemAt(unsigned slot);      // in the open context
+    static EngineSystem* FindSystemAt(unsigned slot);  // null, and opens nothing, without one
+    static EngineSystem& AddSystem(std::unique_ptr<EngineSystem> s, unsigned slot);
     static void Draw();  // the render phases of a frame
-    static unsigned SystemsEra();  // changes whenever the systems are all destroyed
-    static void AddSystem(std::unique_ptr<EngineSystem> s, std::type_index t);
 };
 
 }  // namespace eng

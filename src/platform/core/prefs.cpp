@@ -1,13 +1,15 @@
 #include "platform/core/prefs.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/memory_store.h"
 
 namespace eng {
 
 namespace {
-std::unique_ptr<KeyValueStore>& Current() {
-    static std::unique_ptr<KeyValueStore> s = std::make_unique<MemoryStore>();
-    return s;
-}
+struct State {
+    std::unique_ptr<KeyValueStore> store = std::make_unique<MemoryStore>();
+};
+const EngineContext::Slot<State> state;
+std::unique_ptr<KeyValueStore>& Current() { return state.Get().store; }
 }  // namespace
 
 void Prefs::Use(std::unique_ptr<KeyValueStore> store) {

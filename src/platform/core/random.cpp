@@ -1,13 +1,15 @@
 #include "platform/core/random.h"
+#include "platform/core/engine_context.h"
 #include <random>
 
 namespace eng {
 
 namespace {
-std::mt19937_64& Gen() {
-    static std::mt19937_64 g(12345);
-    return g;
-}
+struct State {
+    std::mt19937_64 gen{12345};
+};
+const EngineContext::Slot<State> state;
+std::mt19937_64& Gen() { return state.Get().gen; }
 }  // namespace
 
 void Random::InitState(uint64_t seed) { Gen().seed(seed); }

@@ -1,4 +1,5 @@
 #include "platform/core/resources.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/log.h"
 #include "platform/core/template.h"
 #include <algorithm>
@@ -23,14 +24,13 @@ std::string FindRoot() {
         if (fs::is_directory(p, ec)) return p.string();
     return (dir / "assets").string();
 }
-std::string& RootDir() {
-    static std::string root = FindRoot();
-    return root;
-}
-std::map<std::string, std::unique_ptr<Template>>& Templates() {
-    static std::map<std::string, std::unique_ptr<Template>> t;
-    return t;
-}
+struct State {
+    std::string root = FindRoot();
+    std::map<std::string, std::unique_ptr<Template>> templates;
+};
+const EngineContext::Slot<State> state;
+std::string& RootDir() { return state.Get().root; }
+std::map<std::string, std::unique_ptr<Template>>& Templates() { return state.Get().templates; }
 }  // namespace
 
 void Resources::SetRoot(const std::string& dir) { RootDir() = dir; }

@@ -2,6 +2,7 @@
 #include "platform/core/async_operation.h"
 #include "platform/core/engine.h"
 #include "platform/core/engine_assert.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
@@ -22,10 +23,8 @@ struct State {
     std::string asyncName;
     bool tearingDown = false;  // the old scene's objects are going: no scene may be asked for now
 };
-State& S() {
-    static State s;
-    return s;
-}
+const EngineContext::Slot<State> state;
+State& S() { return state.Get(); }
 constexpr int PREPARE_FRAMES = 12;
 }  // namespace
 

@@ -1,13 +1,15 @@
 #include "platform/core/sequence_scheduler.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/sequence_runner.h"
 #include <algorithm>
 
 namespace eng {
 
-SequenceScheduler& SequenceScheduler::Get() {
-    static SequenceScheduler s;
-    return s;
+namespace {
+const EngineContext::Slot<SequenceScheduler> scheduler;
 }
+
+SequenceScheduler& SequenceScheduler::Get() { return scheduler.Get(); }
 
 uint64_t SequenceScheduler::Start(Behaviour* host, Sequence seq, Behaviour* bound) {
     if (seq.done()) return 0;

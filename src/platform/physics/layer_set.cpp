@@ -1,4 +1,5 @@
 #include "platform/physics/layer_set.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/log.h"
 #include <array>
 
@@ -6,10 +7,11 @@ namespace eng {
 
 namespace {
 constexpr int LAYER_COUNT = 32;
-std::array<std::string, LAYER_COUNT>& Names() {
-    static std::array<std::string, LAYER_COUNT> names{"Default"};
-    return names;
-}
+struct State {
+    std::array<std::string, LAYER_COUNT> names{"Default"};
+};
+const EngineContext::Slot<State> state;
+std::array<std::string, LAYER_COUNT>& Names() { return state.Get().names; }
 bool ValidLayer(int layer) { return layer >= 0 && layer < LAYER_COUNT; }
 }  // namespace
 

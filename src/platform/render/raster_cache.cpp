@@ -1,5 +1,6 @@
 #include "platform/render/raster_cache.h"
 #include "platform/core/application.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/stored_file.h"
 #include <SDL2/SDL.h>
@@ -37,10 +38,8 @@ struct State {
     double minimumMs = 2;
     RasterCache::Counts counts;
 };
-State& S() {
-    static State s;
-    return s;
-}
+const EngineContext::Slot<State> state;
+State& S() { return state.Get(); }
 
 std::string PathOfEntry(const std::string& dir, uint64_t hash, size_t size, int width) {
     char name[80];

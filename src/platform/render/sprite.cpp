@@ -1,4 +1,5 @@
 #include "platform/render/sprite.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
@@ -36,10 +37,8 @@ struct Registry {
     std::set<std::string> reportedMisses;
     std::shared_ptr<Sprite> white;
 };
-Registry& R() {
-    static Registry r;
-    return r;
-}
+const EngineContext::Slot<Registry> registry;
+Registry& R() { return registry.Get(); }
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -419,7 +418,9 @@ const Texture* Sprite::TextureSized(int w, int h) const {
 }
 
 void Sprite::ClearCache() {
-    auto& reg = R();
+    Registry* found = registry.Find();
+    if (!found) return;  // no run, no sprites
+    auto& reg = *found;
     std::vector<std::weak_ptr<Sprite>> alive;
     for (auto& w : reg.all)
         if (auto s = w.lock()) {

@@ -1,4 +1,5 @@
 #include "platform/render/text_renderer.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/render/font_lookup.h"
@@ -37,11 +38,23 @@ struct State {
     std::string fontBytes;  // read once, every size opened from it
     std::map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, Line> lines;
+    ~State() { Close(); }
+    // Textures and faces go while the renderer and the font library still stand.
+    void Close() {
+        lines.clear();
+        for (auto& [pt, f] : fonts)
+            if (f) TTF_CloseFont(f);
+        fonts.clear();
+        fontBytes.clear();
+        reportedMissing = false;
+        if (ttfInited) {
+            TTF_Quit();
+            ttfInited = false;
+        }
+    }
 };
-State& S() {
-    static State s;
-    return s;
-}
+const EngineContext::Slot<State> state;
+State& S() { return state.Get(); }
 
 // The game's own font beside its assets, else the one its package depends on where Debian puts
 // it, else whatever the system's font configuration matches best (fonts installed elsewhere, other
@@ -185,17 +198,7 @@ void TextRenderer::Draw(const std::string& text, Rect screen, float sizePx, Colo
 }
 
 void TextRenderer::Reset() {
-    auto& s = S();
-    s.lines.clear();
-    for (auto& [pt, f] : s.fonts)
-        if (f) TTF_CloseFont(f);
-    s.fonts.clear();
-    s.fontBytes.clear();
-    s.reportedMissing = false;
-    if (s.ttfInited) {
-        TTF_Quit();
-        s.ttfInited = false;
-    }
+    if (State* s = state.Find()) s->Close();
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #include "platform/services/services.h"
+#include "platform/core/engine_context.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/local_analytics_service.h"
 #include "platform/services/local_notification_service.h"
@@ -9,16 +10,15 @@ namespace eng {
 
 namespace {
 struct Slots {
+    ~Slots() { MainThreadQueue::Clear(); }  // nothing posted for this run's services runs in the next
     std::unique_ptr<LocalAdService> localAds;
     std::unique_ptr<AdService> ads;
     std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<RemoteConfigService> remoteConfig;
     std::unique_ptr<NotificationService> notifications;
 };
-Slots& S() {
-    static Slots s;
-    return s;
-}
+const EngineContext::Slot<Slots> slots;
+Slots& S() { return slots.Get(); }
 }  // namespace
 
 LocalAdService& Services::LocalAds() {

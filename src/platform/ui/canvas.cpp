@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/core/engine.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/game_object.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/screen.h"
@@ -10,11 +11,12 @@
 namespace eng {
 
 namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> all;
-    return all;
-}
-uint64_t serial = 0;
+struct State {
+    std::vector<Canvas*> all;
+    uint64_t serial = 0;
+};
+const EngineContext::Slot<State> state;
+std::vector<Canvas*>& Registry() { return state.Get().all; }
 }  // namespace
 
 // The whole reference width always shows: on a screen narrower than the reference (a tall phone)
@@ -75,7 +77,7 @@ void Canvas::OnCreate() { Refresh(); }
 
 void Canvas::OnEnable() {
     Refresh();
-    enabledSerial_ = ++serial;
+    enabledSerial_ = ++state.Get().serial;
     auto& reg = Registry();
     if (std::find(reg.begin(), reg.end(), this) == reg.end()) reg.push_back(this);
     // A canvas brings its systems with it.

@@ -1,19 +1,24 @@
 #include "platform/ui/ui_input.h"
+#include "platform/core/engine_context.h"
 #include "platform/core/object_handle.h"
 #include "platform/ui/input_field.h"
 
 namespace eng {
 
 namespace {
-Weak<InputField> focused;
+struct State {
+    Weak<InputField> focused;
+};
+const EngineContext::Slot<State> state;
 }  // namespace
 
 InputField* UIInput::Focused() {
-    InputField* f = focused.Get();
+    InputField* f = state.Get().focused.Get();
     return f && f->isActiveAndEnabled() ? f : nullptr;
 }
 
 void UIInput::SetFocus(InputField* field) {
+    auto& focused = state.Get().focused;
     InputField* old = focused.Get();
     if (old == field) return;
     focused = Weak<InputField>(field);
@@ -33,7 +38,7 @@ void UIInput::Enter() {
 }
 
 void UIInput::Unfocus(InputField* field) {
-    if (field && focused.Get() == field) SetFocus(nullptr);
+    if (field && state.Get().focused.Get() == field) SetFocus(nullptr);
 }
 
 }  // namespace eng

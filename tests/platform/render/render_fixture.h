@@ -49,7 +49,9 @@ struct RenderFixture : EngineTest {
                        "\" height=\"" + std::to_string(h) + "\" fill=\"" + fill + "\"/></svg>");
     }
 
+    // The asset root is a setting of the run: a case that boots again gets it again here.
     void Open(int w, int h, eng::Color background = eng::Color(0, 1, 0)) {
+        eng::Resources::SetRoot(root.string());
         ctx = eng::RenderContext::CreateOffscreen(w, h);
         ASSERT_TRUE(ctx);
         eng::Engine::BeginConstruction();
