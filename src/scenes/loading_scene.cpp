@@ -39,9 +39,12 @@ void BuildScreen() {
 
     auto* bgRt = static_cast<RectTransform*>(GameObject::Create("bg", canvas, true)->transform());
     bgRt->Stretch();
-    Image* bg = Picture(bgRt, "pattern_paws", Palette::SAND);
+    // The paws' own sand until the second frame: the first shows the bar without waiting for a
+    // full-window picture.
+    Image* bg = Picture(bgRt, "", Palette::SAND);
     auto* pattern = bgRt->gameObject()->AddComponent<PatternMoving>();
     pattern->bg = bg;
+    pattern->later = Sprite::Find("UI", "pattern_paws");
     pattern->axis = {0.03f, 0.015f};
 
     Picture(Element("logo", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 330}, {760, 620}), "loading_logo",
