@@ -171,7 +171,7 @@ void StreamVoice::Fill(uint8_t* out, int len) {
             got += n;
             continue;
         }
-        if (drained_) break;
+        if (n < 0 || drained_) break;  // a part of a frame asked for: silence, not a decode to the end
         Decode();
     }
     if (got < len) {
