@@ -93,10 +93,11 @@ int LevelGenerator::KindsKnown(int number) {
 }
 
 double LevelGenerator::Hardness(int number) {
-    // Rises from 0 at the first number it makes, quickly at first, then ever more slowly; it
-    // never stops rising.
+    // Rises from 0 at the first number it makes, quickly at first (half way some two dozen levels
+    // on, so an expert meets levels that beat them now and then before level 150), then ever more
+    // slowly; it never stops rising, and never reaches the cap, where even an expert loses a third.
     double past = static_cast<double>(std::max(0, number - FIRST_NUMBER));
-    return 1.0 - 1.0 / (1.0 + past / 300.0);
+    return HARDEST * (1.0 - 1.0 / (1.0 + past / HALF_WAY));
 }
 
 Level LevelGenerator::Make(int number) {
@@ -207,9 +208,10 @@ Level LevelGenerator::Make(int number) {
         place(d - 2, Kind::HiddenTillEnd);
     // Past a few dozen levels the dog ends some with its endless sweep, and the sign says run.
     if (hard > 0.05f && dice.Chance(0.15f + 0.3f * hard)) {
-        // A second of running from the sign reaches the finish, before the cone has opened.
+        // A second of running from the sign reaches the finish, before the cone has opened; the
+        // sweep swings faster as levels harden.
         float trigger = std::floor(finish) - SPEED * 1.f;
-        l.enermyDataString.push_back(Text(trigger) + "_" + Text(1.5f) + "_-1_1");
+        l.enermyDataString.push_back(Text(trigger) + "_" + Text(1.5f) + "_-1_1_" + Text(1.f + hard));
     }
     l.totalDistance = std::floor(finish);
     return l;

@@ -16,6 +16,8 @@ public:
     static constexpr int MORE_SCANS = 8;        // added as the hardness nears 1
     static constexpr int MAX_SCANS = FIRST_SCANS + MORE_SCANS + 1;
     static constexpr int INTRODUCE_EVERY = 2;
+    static constexpr double HARDEST = 0.95;  // the hardness it nears without end
+    static constexpr double HALF_WAY = 25;   // levels past FIRST_NUMBER to half of it
 
     enum class Kind {
         Box, Crate, TallBox, Bin, Bush, Coin, CoinRow, Gift, SpeedPad, Honey, Slide, Slippery, Bird, Car,
@@ -38,7 +40,7 @@ public:
 
     // Level `number` (1-based; any number works).
     static Level Make(int number);
-    // 0 at FIRST_NUMBER, rising towards 1 without reaching it.
+    // 0 at FIRST_NUMBER, rising towards HARDEST without reaching it.
     static double Hardness(int number);
     // How many of INTRODUCED a level of that number lays out.
     static int KindsKnown(int number);

@@ -38,8 +38,10 @@ TEST(LevelGeneratorTest, SameNumberSameLevelAndEveryLevelIsPlayable) {
             EXPECT_GE(e[1], 1.f) << "a warning before every turn";
             realScan = realScan || e[2] > 0;
             if (e[2] < 0) {
-                ASSERT_EQ(e.size(), 4u);
+                ASSERT_EQ(e.size(), 5u);
                 EXPECT_EQ(e[3], 1) << "the endless sweep asks the cat to run";
+                EXPECT_GE(e[4], 1.f) << "never slower than the dog's own sweep";
+                EXPECT_LE(e[4], 2.f);
             }
         }
         EXPECT_TRUE(realScan);
@@ -67,19 +69,24 @@ TEST(LevelGeneratorTest, EachKindComesInAloneAndEveryKindComes) {
         EXPECT_TRUE(met.count(LevelGenerator::IdOf(static_cast<LevelGenerator::Kind>(k)))) << "kind " << k;
 }
 
-// Harder without end as the number grows: more scans, shorter warnings, more fake turns.
+// Harder without end as the number grows: more scans, shorter warnings, more fake turns, faster
+// sweeps.
 TEST(LevelGeneratorTest, GrowsSlowlyHarder) {
     struct Tally {
-        double scans = 0, warning = 0, fakes = 0;
+        double scans = 0, warning = 0, fakes = 0, pace = 0;
     };
     auto tally = [](int from) {
         Tally t;
-        double timed = 0;
+        double timed = 0, sweeps = 0;
         for (int n = from; n < from + 50; ++n) {
             const Level l = LevelGenerator::Make(n);
             for (const auto& e : l.EnermyData()) {
                 t.scans += 1;
                 if (e[2] == 0) t.fakes += 1;
+                if (e[2] < 0) {
+                    t.pace += e[4];
+                    sweeps += 1;
+                }
                 if (e[2] > 0) {
                     t.warning += e[1];
                     timed += 1;
@@ -87,6 +94,7 @@ TEST(LevelGeneratorTest, GrowsSlowlyHarder) {
             }
         }
         t.warning /= timed;
+        t.pace /= sweeps;
         return t;
     };
     Tally a = tally(LevelGenerator::FIRST_NUMBER), b = tally(300), c = tally(2000);
@@ -96,5 +104,7 @@ TEST(LevelGeneratorTest, GrowsSlowlyHarder) {
     EXPECT_GT(a.warning, b.warning);
     EXPECT_GT(b.warning, c.warning);
     EXPECT_LT(a.fakes, c.fakes);
+    EXPECT_LT(a.pace, b.pace);
+    EXPECT_LT(b.pace, c.pace);
     for (int n : {37, 100, 1000, 10000, 1000000}) EXPECT_LT(LevelGenerator::Hardness(n), LevelGenerator::Hardness(n + 100));
 }
