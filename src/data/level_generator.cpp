@@ -45,6 +45,9 @@ constexpr float OVERLAP = 0.05f;    // pieces of a wall overlap, so no ray slips
 constexpr float CONE_REACH = 0.45f; // seconds from the scan's start until the growing cone reaches the cat
 constexpr float FIRST_WALL = 12;
 constexpr float FINISH_AFTER = 8;
+
+// What may hide the cat by itself: a crate that drops, a bird.
+bool HidesCat(Kind k) { return k == Kind::DropCrate || k == Kind::Switch || k == Kind::Bird; }
 }  // namespace
 
 const LevelGenerator::Piece LevelGenerator::PIECES[COVER_KINDS] = {
@@ -136,6 +139,11 @@ Level LevelGenerator::Make(int number) {
         // so the stop is judged from further.
         float lead = dice.Uniform(0.05f, 0.35f + 1.4f * hard);
         if (s == 0) lead = std::min(lead, 0.4f);
+        // The level that brings a kind which can hide the cat leaves room for it out of the last
+        // scan's reach (hard levels pack their walls too close for it otherwise).
+        const bool newestNow = s > 0 && introducing && !extraPlaced &&
+                               std::find(extras.begin(), extras.end(), newest) != extras.end();
+        if (newestNow && HidesCat(newest)) d = std::max(d, std::max(lastReach, prevEnd + 1.5f) + 5.6f + lead * SPEED);
         // The next sign comes with the cat clear of the last wall.
         float wallStart = std::max({clearOf, prevEnd + CAT_WIDTH + 0.6f + lead * SPEED, d});
         float trigger = wallStart - lead * SPEED;
@@ -149,13 +157,10 @@ Level LevelGenerator::Make(int number) {
             // What may hide the cat itself (a crate that drops, a bird) stands out of reach of a
             // cat that ran on through the last scan.
             auto fits = [&](Kind k) {
-                bool hides = k == Kind::DropCrate || k == Kind::Switch || k == Kind::Bird;
-                float lo = hides ? std::max(from, lastReach) : from;
+                float lo = HidesCat(k) ? std::max(from, lastReach) : from;
                 return to - lo > 3 ? std::optional<float>((lo + to) * 0.5f) : std::nullopt;
             };
-            bool wantNewest = introducing && !extraPlaced &&
-                              std::find(extras.begin(), extras.end(), newest) != extras.end();
-            if (wantNewest) {
+            if (newestNow) {
                 if (auto at = fits(newest)) {
                     place(*at, newest);
                     extraPlaced = true;
