@@ -47,4 +47,7 @@ void Ultils::ReadyBtn(Button* btn) {
     }
 }
 
-std::string Ultils::GetUrlGameOnStore() { return std::string("market://details?id=") + APPLICATION_ID; }
+std::string Ultils::GetUrlGameOnStore() {
+    std::string url = "market://details?id=";
+    return url += APPLICATION_ID;
+}
