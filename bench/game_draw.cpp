@@ -2,8 +2,8 @@
 // interface, offscreen by the software renderer, in a window by the renderer the game picks there
 // (what a desktop player gets), and in a window by the accelerated renderer forced; each beside a
 // floor on the same renderer (a bare frame: clear, one screen-sized copy, present). Budget: 4 ms of
-// CPU a frame on the renderers the game uses (the program fails when over), and at most 1.3
-// screens of pixels copied (flagged). The window needs a display. Then the time from start to the first drawn
+// CPU a frame and at most 1.3 screens of pixels copied on the renderers the game uses (the
+// program fails when over either). The window needs a display. Then the time from start to the first drawn
 // frame, the loading bar's (budget 150 ms), and the gameplay scene's load behind the bar (it must
 // be ready well before the bar's three seconds end; budget 1000 ms).
 #include "app/command_line.h"
@@ -184,9 +184,8 @@ int main(int argc, char** argv) {
                             "on the same renderer: %.2f ms = %.1f x; budget %.0f ms, %.1f screens)%s\n",
                             RENDERER_NAMES[which], d.renderer.c_str(), d.cpuMs, d.screens, d.floorCpuMs,
                             d.floorCpuMs > 0 ? d.cpuMs / d.floorCpuMs : 0, FRAME_BUDGET_MS, SCREENS_BUDGET,
-                            !judged ? "  [not the game's pick]" : slow ? "  OVER BUDGET" : wide ? "  (copies over budget)" : "");
-                // The frame's CPU is what fails the program: it is what players wait on.
-                if (judged && slow) over = true;
+                            !judged ? "  [not the game's pick]" : slow || wide ? "  OVER BUDGET" : "");
+                if (judged && (slow || wide)) over = true;
             }
         });
     return over ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "platform/render/graphics.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
+#include "platform/render/flat_rows.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture.h"
@@ -37,11 +38,39 @@ SDL_Texture* Ready(const Texture* tex, Color tint) {
     return t;
 }
 
-bool SoftwareAtUnitScale() {
-    if (!Graphics::SoftwareRenderer()) return false;
+bool UnitScale() {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(gRenderer, &sx, &sy);
     return sx == 1 && sy == 1;
+}
+
+bool SoftwareAtUnitScale() { return Graphics::SoftwareRenderer() && UnitScale(); }
+
+bool Untinted(Color tint) { return Channel(tint.r) == 255 && Channel(tint.g) == 255 && Channel(tint.b) == 255 && Channel(tint.a) == 255; }
+
+// A big opaque picture drawn 1:1 with its top-left at pixel (x, y): its rows' colours filled,
+// then only the blocks that differ copied over them, so a sky costs fills, not a screen of copies.
+void DrawFlat(const Texture* tex, int x, int y) {
+    const FlatRows& plan = *tex->flatRows;
+    Vector2 size = Graphics::LogicalSize();
+    const int W = int(size.x), H = int(size.y);
+    const int x0 = std::max(0, x), x1 = std::min(W, x + tex->width());
+    if (x1 <= x0) return;
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+    for (const FlatRows::Fill& f : plan.fills()) {
+        const int y0 = std::max(0, y + f.y0), y1 = std::min(H, y + f.y1);
+        if (y1 <= y0) continue;
+        SDL_SetRenderDrawColor(gRenderer, Uint8(f.argb >> 16), Uint8(f.argb >> 8), Uint8(f.argb), Uint8(f.argb >> 24));
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderFillRect(gRenderer, &r);
+    }
+    SDL_Texture* t = Ready(tex, Color::white());
+    for (const FlatRows::Part& p : plan.parts()) {
+        SDL_Rect src{p.x, p.y, p.w, p.h}, dst{x + p.x, y + p.y, p.w, p.h};
+        if (dst.x >= W || dst.y >= H || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) continue;
+        Graphics::CountCopy(float(dst.x), float(dst.y), float(dst.w), float(dst.h));
+        SDL_RenderCopy(gRenderer, t, &src, &dst);
+    }
 }
 
 // The software renderer copies 1:1 several times faster than it stretches, so there the sprite
@@ -69,6 +98,11 @@ void CopyPart(const Sprite* s, Rect uv, Rect screen, SDL_Rect dst, Color tint, S
         src.y = std::clamp(src.y, 0, th - src.h);
         dst.w = src.w;
         dst.h = src.h;
+    }
+    if (exact && tex->flatRows && flip == SDL_FLIP_NONE && Untinted(tint) && src.x == 0 && src.y == 0 && src.w == tw &&
+        src.h == th) {
+        DrawFlat(tex, dst.x, dst.y);
+        return;
     }
     SDL_Texture* t = Ready(tex, tint);
     Graphics::CountCopy(float(dst.x), float(dst.y), float(dst.w), float(dst.h));
@@ -182,6 +216,13 @@ void Graphics::DrawSprite(const Sprite* s, Rect screen, Color tint, bool flipX, 
     if (!SoftwareAtUnitScale()) {
         const Texture* tex = s->TextureFor(ScaleFor(s, screen));
         if (!tex) return;
+        // At its own size it lands on whole pixels, where the software renderer puts it (under a
+        // pixel off), and then its flat rows can be fills.
+        if (tex->flatRows && !flipX && !flipY && Untinted(tint) && UnitScale() &&
+            std::fabs(screen.width - float(tex->width())) < 0.5f && std::fabs(screen.height - float(tex->height())) < 0.5f) {
+            DrawFlat(tex, int(screen.x), int(screen.y));
+            return;
+        }
         SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
         CountCopy(dst.x, dst.y, dst.w, dst.h);
         SDL_RenderCopyExF(gRenderer, Ready(tex, tint), nullptr, &dst, 0, nullptr, Flip(flipX, flipY));

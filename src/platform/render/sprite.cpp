@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
+#include "platform/render/flat_rows.h"
 #include "platform/render/graphics.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/texture.h"
@@ -184,6 +185,7 @@ std::unique_ptr<Texture> Wrap(SDL_Texture* t, int w, int h, const SDL_Surface* a
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto tex = std::make_unique<Texture>(t, w, h);
     if (argb) tex->opaque = Opaque(argb);
+    if (tex->opaque) tex->flatRows = FlatRows::Of(argb);
     return tex;
 }
 

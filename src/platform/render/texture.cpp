@@ -1,4 +1,5 @@
 #include "platform/render/texture.h"
+#include "platform/render/flat_rows.h"
 #include <SDL2/SDL.h>
 
 namespace eng {

@@ -7,6 +7,8 @@ struct SDL_Texture;
 
 namespace eng {
 
+class FlatRows;
+
 // A GPU texture owned here; freed with the renderer.
 class Texture {
 public:
@@ -22,6 +24,8 @@ public:
     const SDL_Surface* pixels() const { return pixels_; }
     // Every pixel fully covers what is under it, so untinted drawing can skip blending.
     bool opaque = false;
+    // How to draw it 1:1 with few copied pixels, for a big opaque picture that has flat rows.
+    std::unique_ptr<FlatRows> flatRows;
 
 private:
     SDL_Texture* tex_;
