@@ -15,19 +15,19 @@ void SequenceRunner::Resume() {
     running = false;
 }
 
-bool SequenceRunner::Ready(WaitKind phase) const {
+SequenceRunner::Clock SequenceRunner::Now() { return {Time::frameCount(), Time::time(), Time::realtimeSinceStartup()}; }
+
+bool SequenceRunner::Ready(WaitKind phase, const Clock& now) const {
     constexpr double EPS = 1e-9;
     switch (wait.kind) {
         case WaitKind::FixedStep: return phase == WaitKind::FixedStep;
         case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
-        case WaitKind::NextFrame: return phase == WaitKind::NextFrame && Time::frameCount() > suspendFrame;
-        case WaitKind::Seconds:
-            return phase == WaitKind::NextFrame && Time::frameCount() > suspendFrame && Time::time() + EPS >= until;
+        case WaitKind::NextFrame: return phase == WaitKind::NextFrame && now.frame > suspendFrame;
+        case WaitKind::Seconds: return phase == WaitKind::NextFrame && now.frame > suspendFrame && now.time + EPS >= until;
         case WaitKind::Realtime:
-            return phase == WaitKind::NextFrame && Time::frameCount() > suspendFrame &&
-                   Time::realtimeSinceStartup() + EPS >= until;
+            return phase == WaitKind::NextFrame && now.frame > suspendFrame && now.realtime + EPS >= until;
         case WaitKind::Until:
-            return phase == WaitKind::NextFrame && Time::frameCount() > suspendFrame && (!wait.pred || wait.pred());
+            return phase == WaitKind::NextFrame && now.frame > suspendFrame && (!wait.pred || wait.pred());
         case WaitKind::None: return false;
     }
     return false;

@@ -24,7 +24,13 @@ public:
 
     // Resumes the innermost frame; returns when it waits again or ends.
     void Resume();
-    bool Ready(WaitKind phase) const;
+    // The clock as a phase of the frame sees it; nothing a sequence does moves it.
+    struct Clock {
+        int64_t frame;
+        double time, realtime;
+    };
+    static Clock Now();
+    bool Ready(WaitKind phase, const Clock& now) const;
 };
 
 }  // namespace eng

@@ -54,10 +54,11 @@ void SequenceScheduler::StopAll(Behaviour* b) {
 
 void SequenceScheduler::Resume(WaitKind phase) {
     ++depth_;
+    const SequenceRunner::Clock now = SequenceRunner::Now();
     size_t n = runners_.size();
     for (size_t i = 0; i < n; ++i) {
         SequenceRunner* r = runners_[i].get();
-        if (!r || r->finished || !r->Ready(phase)) continue;
+        if (!r || r->finished || !r->Ready(phase, now)) continue;
         r->Resume();
         if (r->finished || r->stopped) Finish(*r);
     }
