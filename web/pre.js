@@ -125,8 +125,7 @@
     }).catch(function () {
       if (settled) return;
       settled = true;
-      tell('Tiptoe is open in another tab: progress made here will not be saved.');
-      done();
+      done();  // the game learns it is the second copy from record.held and says so itself
     });
   }
 

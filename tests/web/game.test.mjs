@@ -142,8 +142,12 @@ describe('one player on a phone', () => {
     const second = await openPage(context, `${url}?${RUN}&script=/scripts/dump.jsonl`);
     await firstFrame(second.page);
     assert.equal(await second.page.evaluate(() => Module.tiptoeRecord.held), false);
-    await second.page.waitForSelector('#notice', { state: 'visible' });
-    assert.match(await second.page.textContent('#notice'), /open in another tab/);
+    // The game itself knows, as a second desktop copy does: its line, and the home screen's plate.
+    await home(second.log);
+    assert.ok(second.log.all.some((l) => l.includes('already open on this player\'s data elsewhere')),
+      'the game says it is the second copy');
+    assert.equal(await second.page.isVisible('#notice'), false, 'one line, the game\'s, not the page\'s too');
+    await second.page.waitForTimeout(500);
     await second.page.screenshot({ path: join(SHOTS, 'second-tab.png') });
     // The second tab saves when it goes away: none of it may reach the first tab's record.
     await second.page.close();

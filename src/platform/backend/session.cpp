@@ -99,6 +99,7 @@ Session::Session(RunConfig cfg, GameHooks hooks, std::unique_ptr<KeyValueStore> 
             if (!cfg_.headless) lock_->RaiseHolder();
         }
         store = std::move(files);
+        if (ports_.wrapStore) store = ports_.wrapStore(std::move(store));
     }
     Prefs::Use(std::move(store));
 }

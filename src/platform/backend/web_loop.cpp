@@ -121,8 +121,13 @@ int WebLoop::Run(const RunConfig& given, const GameHooks& hooks) {
     PlatformWiring::InitAudio(false);
     // The page loaded the data folder from the browser's storage before the program started.
     if (cfg.dataDir.empty()) cfg.dataDir = DataFolder();
-    auto store = std::make_unique<WebStore>(std::make_unique<FileStore>(cfg.dataDir));
-    run->session = std::make_unique<Session>(cfg, hooks, std::move(store));
+    // The folder's own store, behind the page's lock like a desktop copy's (a second tab plays
+    // without writing), each save copied to the browser's storage.
+    BackendPorts ports = PlatformWiring::Ports();
+    ports.wrapStore = [](std::unique_ptr<KeyValueStore> files) -> std::unique_ptr<KeyValueStore> {
+        return std::make_unique<WebStore>(std::move(files));
+    };
+    run->session = std::make_unique<Session>(cfg, hooks, nullptr, std::move(ports));
     std::string error;
     if (!run->session->Start(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
