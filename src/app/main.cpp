@@ -26,5 +26,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     cmd.run.windowIconSvg = WINDOW_ICON_SVG;
+    // Phones up to 9:22 are filled; the interface and the camera take the extra height.
+    cmd.run.tallestWidth = 9;
+    cmd.run.tallestHeight = 22;
     return Runner::Run(cmd.run, GameSetup::Hooks(cmd));
 }

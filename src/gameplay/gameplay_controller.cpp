@@ -2,6 +2,8 @@
 #include "foundation/singleton_impl.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include "data/data_manager.h"
 #include "data/milestone.h"
@@ -45,6 +47,8 @@ constexpr float HIDDEN_SHOW_DISTANCE = 20;
 constexpr float CLOSE_UP_SECONDS = 0.5f;
 constexpr float CLOSE_UP_MARGIN = 0.5f;  // world units around the cat and the dog
 constexpr float TOP_BAR_SHARE = 0.1f;    // of the screen's height, under the gold and level bar
+// The top of each street picture's sky: a screen taller than the picture shows it above.
+constexpr uint32_t SKY_TOP[] = {0x7cc8ff, 0x8fd6ff, 0x1b1640};
 
 Rect Union(const Rect& a, const Rect& b) {
     float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -107,6 +111,8 @@ void GameplayController::Start() {
     DataManager* dm = DataManager::Instance();
     int b = BackgroundIndex();
     if (bg && b < static_cast<int>(dm->bgs.size())) bg->sprite = dm->bgs[b];
+    if (Camera* cam = Camera::main(); cam && b >= 0 && b < int(std::size(SKY_TOP)))
+        cam->backgroundColor = Color::Hex(SKY_TOP[b]);
     if (b < static_cast<int>(dm->streetBgs.size()))
         for (SpriteRenderer* road : roads) road->sprite = dm->streetBgs[b];
     if (obstacleTrf) startPosRoad = obstacleTrf->position();
@@ -228,10 +234,13 @@ void GameplayController::CameraFocusPlayer() {
     else if (!any) shown = Rect(cat.x - 1, cat.y, 2, 2);
     // Room around both (the cat's win hops), and the top bar's band kept clear above them.
     float w = shown.width + 2 * CLOSE_UP_MARGIN, h = shown.height + 2 * CLOSE_UP_MARGIN;
-    float size = std::max(h / (2 * (1 - TOP_BAR_SHARE)), w / (2 * cam->aspect()));
-    size = std::min(size, cam->orthographicSize);  // a close-up, never a step back
+    float half = std::max(h / (2 * (1 - TOP_BAR_SHARE)), w / (2 * cam->aspect()));
+    float now = cam->halfHeight();
+    half = std::min(half, now);  // a close-up, never a step back
     Vector2 c = shown.center();
-    Vector3 to{c.x, c.y + TOP_BAR_SHARE * size, cat.z - 10};
+    // A tall screen shows more than orthographicSize, its view's centre above the camera.
+    float size = now == cam->orthographicSize ? half : half * cam->orthographicSize / now;
+    Vector3 to{c.x, c.y + TOP_BAR_SHARE * half - cam->RiseAt(size), cat.z - 10};
     Tweens::CameraOrthoSize(cam, size, CLOSE_UP_SECONDS);
     Tweens::CameraMove(cam, to, CLOSE_UP_SECONDS)->OnComplete([] { RunInterface::ShowWinPanel(); });
 }

@@ -18,6 +18,7 @@
 #include "platform/render/skeleton_animation.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "scenes/dog_builder.h"
 #include "scenes/gameplay_ui.h"
 #include "services/ads_controller.h"
@@ -76,7 +77,11 @@ void GameplayScene::BuildWorld() {
 
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->transform()->localPosition = {CAMERA_X, CAMERA_Y, -10};
-    camObj->AddComponent<Camera>()->orthographicSize = CAMERA_SIZE;
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = CAMERA_SIZE;
+    // A phone taller than the game's shape sees more sky and pavement, never less of the street.
+    cam->widthKeptBelow = float(Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_HEIGHT);
+    cam->extraAbove = 1;  // the street and the pavement stay against the interface's bottom
 
     // Rides with the camera, so it still fills the view when the win slides the camera over.
     GameObject* bgObj = GameObject::Create("bg", camObj->transform());

@@ -356,8 +356,9 @@ TEST_F(RunHarness, WinCloseUpFramesTheCatAndTheDogWhole) {
         ASSERT_NE(Gc()->enermy->anim, nullptr);
         EXPECT_LT(cam->orthographicSize, runSize) << "a close-up";
         for (int frame = 0; frame < 60; frame += 5) {
-            Vector3 c = cam->transform()->position();
-            float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
+            // What the screen shows: a tall one more above than orthographicSize says.
+            Vector3 c = cam->viewCentre();
+            float halfH = cam->halfHeight(), halfW = halfH * cam->aspect();
             float top = c.y + halfH - 2 * halfH * 0.08f;  // under the top bar
             for (SkeletonAnimation* who : {Cat()->anim, Gc()->enermy->anim}) {
                 Rect r;

@@ -40,7 +40,7 @@ describe('one player on a phone', () => {
   });
   after(async () => context.close());
 
-  test('the page loads without a console error: the loading bar, then the home screen', async () => {
+  test('the page loads without a console error: the loading bar, then the home screen, filling the phone', async () => {
     ({ page, log } = await openPage(context, `${url}?${RUN}`));
     assert.ok(await page.isVisible('#loading'), 'the page shows its loading bar at once');
     await firstFrame(page);
@@ -52,6 +52,12 @@ describe('one player on a phone', () => {
     // Sharp at the pixel ratio: the canvas has a pixel for every device pixel.
     const [w, h] = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     assert.ok(Math.abs(w - 412 * 2.6) <= 1 && Math.abs(h - 915 * 2.6) <= 1, `canvas ${w}x${h}`);
+    // No bars on a 9:20 phone: the gold bar sits at the glass's top edge and PLAY near its bottom
+    // one (a 9:16 area would put 91 page pixels of bar above and below: 123 and 229 px).
+    const gold = await buttonAt(page, 'goldBtn');
+    const play = await buttonAt(page, 'startBtn');
+    assert.ok(gold.y > 0 && gold.y < 50, `the gold bar's centre ${gold.y} px from the top`);
+    assert.ok(play.y > 915 - 180 && play.y < 915, `PLAY's centre ${915 - play.y} px from the bottom`);
     noErrors(log);
   });
 

@@ -21,6 +21,7 @@ struct RunConfig {
     std::string screenshotPath;
     double screenshotAt = 0;
     int windowWidth = 540, windowHeight = 960;  // the game's aspect; a window fits it to the display
+    int tallestWidth = 0, tallestHeight = 0;    // a window's tallest game area (a phone); 0: the aspect
     std::string renderer = "auto";  // auto | software | accelerated (a window's)
     std::string windowIconSvg;      // the window's icon, SVG text
     bool verbose = false;           // info lines on the terminal too

@@ -74,6 +74,8 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
     options.iconSvg = cfg.windowIconSvg;
     options.aspectW = cfg.windowWidth;
     options.aspectH = cfg.windowHeight;
+    options.tallestW = cfg.tallestWidth;
+    options.tallestH = cfg.tallestHeight;
     auto ctx = RenderContext::CreateWindow(at.width, at.height, options);
     if (!ctx) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());

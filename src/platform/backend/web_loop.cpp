@@ -111,7 +111,10 @@ int WebLoop::Run(const RunConfig& given, const GameHooks& hooks) {
         return 1;
     }
     run = new WebRun;
-    run->ctx = RenderContext::CreateWindow(cfg.windowWidth, cfg.windowHeight);
+    WindowOptions options;
+    options.tallestW = cfg.tallestWidth;
+    options.tallestH = cfg.tallestHeight;
+    run->ctx = RenderContext::CreateWindow(cfg.windowWidth, cfg.windowHeight, options);
     if (!run->ctx) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         delete run;

@@ -96,7 +96,7 @@ void MeshRenderer::Draw(const Camera& camera) {
     if (!mesh || mesh->triangles.size() < 3 || material.color.a <= 0) return;
     const Texture* tex = nullptr;
     Transform* t = transform();
-    float ppu = Screen::height() / (2 * camera.orthographicSize);
+    float ppu = camera.pixelsPerUnit();
     if (material.texture) {
         Vector3 s = t->lossyScale();
         float scale = ppu * std::max(std::fabs(s.x), std::fabs(s.y)) / material.texture->pixelsPerUnit;

@@ -82,6 +82,8 @@ std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h, const W
         ctx->aspectW_ = options.aspectW;
         ctx->aspectH_ = options.aspectH;
     }
+    ctx->tallestW_ = options.tallestW;
+    ctx->tallestH_ = options.tallestH;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("cannot start video: ") + SDL_GetError());
@@ -148,7 +150,7 @@ void RenderContext::FitToWindow() {
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
     int w = 0, h = 0;
-    WindowSize::Fit(ow, oh, aspectW_, aspectH_, w, h);
+    WindowSize::Fit(ow, oh, aspectW_, aspectH_, tallestW_, tallestH_, w, h);
     if (w == w_ && h == h_) return;
     w_ = w;
     h_ = h;

@@ -20,10 +20,14 @@ struct WindowOptions {
     RendererChoice renderer = RendererChoice::Accelerated;
     std::string iconSvg;  // the window's icon, SVG text; empty: none
     int aspectW = 0, aspectH = 0;  // the game's shape; 0: the window's w : h
+    // The tallest shape the game area takes (a phone's screen); 0: only the game's shape.
+    int tallestW = 0, tallestH = 0;
 };
 
-// The drawing target: a resizable window whose renderer keeps the portrait game area
-// letterboxed at its aspect and drawn at the window's own pixels (sharp at any size and density), or a software renderer on a surface for headless runs.
+// The drawing target: a resizable window whose renderer draws the portrait game area at the
+// window's own pixels (sharp at any size and density), filling it when its shape lies between
+// the game's aspect and the tallest allowed, letterboxed otherwise; or a software renderer on a
+// surface for headless runs.
 // While it lives, Graphics draws into it and Screen reports its logical size.
 class RenderContext {
 public:
@@ -72,6 +76,7 @@ private:
     bool ownsVideo_ = false;
     int w_ = 0, h_ = 0;
     int aspectW_ = DEFAULT_WIDTH, aspectH_ = DEFAULT_HEIGHT;
+    int tallestW_ = 0, tallestH_ = 0;
 };
 
 }  // namespace eng

@@ -13,7 +13,7 @@ void SpriteRenderer::Draw(const Camera& camera) {
     Transform* t = transform();
     Vector3 scale = t->lossyScale();
     bool fx = flipX != (scale.x < 0), fy = flipY != (scale.y < 0);
-    float ppu = Screen::height() / (2 * camera.orthographicSize);
+    float ppu = camera.pixelsPerUnit();
     Vector2 size = sprite->worldSize();
     float w = size.x * std::fabs(scale.x) * ppu, h = size.y * std::fabs(scale.y) * ppu;
     if (w <= 0 || h <= 0) return;

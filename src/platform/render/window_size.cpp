@@ -1,6 +1,7 @@
 #include "platform/render/window_size.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace eng {
 
@@ -26,16 +27,27 @@ WindowSize::Placement WindowSize::Choose(Rect usable, int aspectW, int aspectH, 
     return p;
 }
 
-void WindowSize::Fit(int outW, int outH, int aspectW, int aspectH, int& w, int& h) {
+void WindowSize::Fit(int outW, int outH, int aspectW, int aspectH, int tallestW, int tallestH, int& w, int& h) {
     outW = std::max(1, outW);
     outH = std::max(1, outH);
-    h = outH;
-    w = int(std::lround(double(h) * aspectW / aspectH));
-    if (w > outW) {
+    if (tallestW <= 0 || tallestH <= 0 || int64_t(tallestW) * aspectH > int64_t(aspectW) * tallestH) {
+        tallestW = aspectW;
+        tallestH = aspectH;
+    }
+    if (int64_t(outW) * aspectH >= int64_t(aspectW) * outH) {
+        // Wider than the game: full height, bars at the sides.
+        h = outH;
+        w = std::min(outW, int(std::lround(double(h) * aspectW / aspectH)));
+    } else if (int64_t(outW) * tallestH >= int64_t(tallestW) * outH) {
+        w = outW;  // a shape the game takes as it is
+        h = outH;
+    } else {
+        // Taller than the tallest: full width, bars above and below.
         w = outW;
-        h = std::max(1, int(std::lround(double(w) * aspectH / aspectW)));
+        h = std::min(outH, int(std::lround(double(w) * tallestH / tallestW)));
     }
     w = std::max(1, w);
+    h = std::max(1, h);
 }
 
 }  // namespace eng

@@ -17,8 +17,10 @@ public:
     // panels), at most 90 % of its height and within its width. A kept size (the last start's) is
     // used when it is portrait and still fits the usable area; 0 x 0 means none.
     static Placement Choose(Rect usable, int aspectW, int aspectH, int keptW = 0, int keptH = 0);
-    // The largest area of the game's aspect inside `outW` x `outH` drawable pixels.
-    static void Fit(int outW, int outH, int aspectW, int aspectH, int& w, int& h);
+    // The game area inside `outW` x `outH` drawable pixels: all of them when their shape lies
+    // between the game's aspect (the widest) and `tallestW` : `tallestH` (the tallest; 0 : 0 means
+    // the aspect alone), else the largest area of the nearer of the two shapes, bars around it.
+    static void Fit(int outW, int outH, int aspectW, int aspectH, int tallestW, int tallestH, int& w, int& h);
 };
 
 }  // namespace eng

@@ -73,13 +73,15 @@ TEST_F(SceneryTest, PatternMovesByThePhysicsStepEveryFrameWhateverTheFrameLength
     EXPECT_NEAR(image->textureOffset.y, -10 * 0.02f, 1e-5);
 }
 
-TEST_F(SceneryTest, ParticlesAreSizedToTheScreenHeightOnceOnCreation) {
+// In step with the interface: by the height up to 9:16, by the width on a taller phone.
+TEST_F(SceneryTest, ParticlesAreSizedWithTheInterfaceOnceOnCreation) {
     struct Case {
-        int height;
+        int width, height;
         float scale;
     };
-    for (Case c : {Case{1920, 240}, Case{1925, 240}, Case{7, 0}}) {
-        Screen::SetSize(1080, c.height);
+    for (Case c : {Case{1080, 1920, 240}, Case{540, 960, 120}, Case{1080, 2400, 240}, Case{1920, 1080, 135},
+                   Case{1080, 7, 1}}) {
+        Screen::SetSize(c.width, c.height);
         GameObject* go = GameObject::Create("fx", nullptr, true);
         go->SetActive(false);
         auto* burst = go->AddComponent<ParticleBurst>();

@@ -37,16 +37,28 @@ TEST(WindowSize, FitsTheDisplaysUsableArea) {
     }
 }
 
-// The game draws at the drawable's pixels, at its own aspect, the rest bars.
-TEST(WindowSize, GameAreaIsTheLargestOfItsAspectInTheDrawable) {
+// The game draws at the drawable's pixels: all of them for a shape between its own (9:16) and the
+// tallest it takes, else the nearer of the two shapes, bars around it.
+TEST(WindowSize, GameAreaFillsTheDrawableBetweenItsShapeAndTheTallest) {
     struct Case {
-        int outW, outH, w, h;
+        int outW, outH, tallW, tallH, w, h;
     };
-    for (Case c : {Case{540, 960, 540, 960}, Case{1094, 1944, 1094, 1944}, Case{1920, 1080, 608, 1080},
-                   Case{500, 1600, 500, 889}, Case{778, 1382, 777, 1382}}) {
-        SCOPED_TRACE(std::to_string(c.outW) + "x" + std::to_string(c.outH));
+    for (Case c : {
+             // the game's shape alone (headless, or no tallest given): letterboxed at 9:16
+             Case{540, 960, 0, 0, 540, 960}, Case{1094, 1944, 0, 0, 1094, 1944}, Case{1920, 1080, 0, 0, 608, 1080},
+             Case{500, 1600, 0, 0, 500, 889}, Case{778, 1382, 0, 0, 777, 1382},
+             // up to 9:22: a 412x915 phone at 2.6, a 9:19.5 and a 9:22 one filled; a desktop, a
+             // tablet and a 9:16 window as before; taller than 9:22 gets bars above and below
+             Case{1071, 2379, 9, 22, 1071, 2379}, Case{1080, 2340, 9, 22, 1080, 2340}, Case{900, 2200, 9, 22, 900, 2200},
+             Case{1080, 1920, 9, 22, 1080, 1920}, Case{1920, 1080, 9, 22, 608, 1080}, Case{1536, 2048, 9, 22, 1152, 2048},
+             Case{778, 1382, 9, 22, 777, 1382}, Case{900, 2500, 9, 22, 900, 2200}, Case{500, 1600, 9, 22, 500, 1222},
+             // a "tallest" wider than the game's shape means the game's shape alone
+             Case{1071, 2379, 9, 12, 1071, 1904},
+         }) {
+        SCOPED_TRACE(std::to_string(c.outW) + "x" + std::to_string(c.outH) + " up to " + std::to_string(c.tallW) + ":" +
+                     std::to_string(c.tallH));
         int w = 0, h = 0;
-        WindowSize::Fit(c.outW, c.outH, 540, 960, w, h);
+        WindowSize::Fit(c.outW, c.outH, 540, 960, c.tallW, c.tallH, w, h);
         EXPECT_EQ(w, c.w);
         EXPECT_EQ(h, c.h);
     }

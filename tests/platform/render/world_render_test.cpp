@@ -79,6 +79,45 @@ TEST_F(WorldRender, SpriteLandsWhereTheCameraPutsIt) {
     }
 }
 
+// A phone taller than the game's shape: the view keeps its width (96 px a unit on 540 pixels, as
+// at 540x960) and the extra height goes where the camera says; without a kept shape, the height
+// is matched and the sides are lost.
+TEST_F(WorldRender, ATallScreenKeepsTheViewsWidthAndShowsTheExtraWhereAsked) {
+    struct Case {
+        const char* what;
+        int h;
+        float keptBelow, extraAbove;
+        Rect expect;
+    };
+    const Case cases[] = {
+        {"the game's own shape: as ever", 960, 0.5625f, 1, {318, 240, 96, 96}},
+        {"9:22, all the extra above: the bottom edge stays", 1320, 0.5625f, 1, {318, 600, 96, 96}},
+        {"9:22, half above and half below", 1320, 0.5625f, 0.5f, {318, 420, 96, 96}},
+        {"9:22, height matched", 1320, 0, 1, {336, 330, 132, 132}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(540, c.h);
+        camera->widthKeptBelow = c.keptBelow;
+        camera->extraAbove = c.extraAbove;
+        AddSprite("s", "red", {1, 2, 0});
+        Frame();
+        const Rect& e = c.expect;
+        EXPECT_EQ(Pixel(int(e.x) + 2, int(e.y) + 2), RED);
+        EXPECT_EQ(Pixel(int(e.xMax()) - 3, int(e.yMax()) - 3), RED);
+        EXPECT_EQ(Pixel(int(e.x) - 3, int(e.y) + 2), GREEN);
+        EXPECT_EQ(Pixel(int(e.x) + 2, int(e.y) - 3), GREEN);
+        EXPECT_EQ(Pixel(int(e.xMax()) + 2, int(e.yMax()) + 2), GREEN);
+        // A touch maps back to the world point drawn under it.
+        Vector3 w = camera->ScreenToWorldPoint(camera->WorldToScreenPoint({1.5f, -3, 0}));
+        EXPECT_NEAR(w.x, 1.5f, 1e-4f);
+        EXPECT_NEAR(w.y, -3, 1e-4f);
+        Engine::Shutdown();
+        ctx.reset();
+        Engine::Boot();
+    }
+}
+
 TEST_F(WorldRender, SortingOrderThenHierarchyDecidesWhatIsOnTop) {
     struct Case {
         const char* what;
