@@ -2,7 +2,9 @@
 // - download: everything the page fetches, compressed (gzip -9, as a static server would send it)
 //   against 3 MB; the floor is the bare SDL2 page's download;
 // - start: navigation to the first frame in headless Chromium, median of several cold loads,
-//   against 1.5 x the bare SDL2 page of the same toolchain presenting one frame;
+//   against 1.5 x the bare SDL2 page of the same toolchain presenting one frame, with where the
+//   game's time went (the medians of the page's own marks: files fetched, the record read, main,
+//   the window, the session, the first frame);
 // - a running frame: the page's main-thread milliseconds per frame in a level (the same moment
 //   as the draw benchmark's: 240 frames of home screen, PLAY, 330 frames into the run) against
 //   1.5 x the native software frame (bench_game_draw's running frame on the software renderer).
@@ -35,16 +37,35 @@ const median = (xs) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-async function firstFrameMs(browser, address) {
+// The first frame's moment, and when each step before it ended (ms since navigation).
+async function firstFrame(browser, address) {
   const context = await browser.newContext(PHONE);  // cold: no cache, no offline copy
   try {
     const page = await context.newPage();
     await page.goto(address);
     await page.waitForFunction(() => window.tiptoeFirstFrameAt !== undefined, null, { timeout: 60000 });
-    return await page.evaluate(() => window.tiptoeFirstFrameAt);
+    return await page.evaluate(() => {
+      const steps = {};
+      for (const e of performance.getEntriesByType('resource')) {
+        const name = new URL(e.name).pathname.split('/').pop();
+        if (/\.(js|wasm|data)$/.test(name)) steps[name + ' fetched'] = e.responseEnd;
+      }
+      for (const m of performance.getEntriesByType('mark')) {
+        if (m.name.startsWith('tiptoe:')) steps[m.name.slice(7)] = m.startTime;
+      }
+      return { at: window.tiptoeFirstFrameAt, steps };
+    });
   } finally {
     await context.close();
   }
+}
+
+// Each step's median, in the order they end.
+function breakdown(loads) {
+  const names = [...new Set(loads.flatMap((l) => Object.keys(l.steps)))];
+  const rows = names.map((n) => [n, median(loads.map((l) => l.steps[n]).filter((v) => v !== undefined))]);
+  rows.push(['first frame', median(loads.map((l) => l.at))]);
+  return rows.sort((a, b) => a[1] - b[1]).map(([n, ms]) => `${n} ${ms.toFixed(0)}`).join(', ');
 }
 
 async function runningFrameMs(browser, base, renderer) {
@@ -89,11 +110,13 @@ try {
 
   const game = [], bare = [];
   for (let i = 0; i < LOADS; i++) {
-    bare.push(await firstFrameMs(browser, `${url}bare/bare.html`));
-    game.push(await firstFrameMs(browser, url));
+    bare.push(await firstFrame(browser, `${url}bare/bare.html`));
+    game.push(await firstFrame(browser, url));
   }
-  const g = median(game), b = median(bare);
+  const g = median(game.map((l) => l.at)), b = median(bare.map((l) => l.at));
   console.log(`navigation to first frame: ${g.toFixed(0)} ms, median of ${LOADS} (budget 1.5 x the bare SDL2 page's ${b.toFixed(0)} ms = ${(1.5 * b).toFixed(0)} ms; ${(g / b).toFixed(2)} x)${judge(g <= 1.5 * b)}`);
+  console.log(`  the game's steps, ms since navigation: ${breakdown(game)}`);
+  console.log(`  the bare page's: ${breakdown(bare)}`);
 
   const native = process.argv[2] ? nativeSoftwareFrameMs(process.argv[2]) : NaN;
   const webgl = await runningFrameMs(browser, url, '');

@@ -18,6 +18,21 @@
   if (script !== null) args.push('--script', '/run/script.txt');
   Module.arguments = args;
 
+  // A script comes from this page's own site only; fetched while the program downloads.
+  var scriptText = null;
+  if (script !== null) {
+    var scriptUrl = new URL(script, location.href);
+    var unread = function (why) {
+      console.error('tiptoe: cannot read the script ' + script + ': ' + why);
+      return null;
+    };
+    scriptText = scriptUrl.origin !== location.origin ? Promise.resolve(unread('not on this site'))
+      : fetch(scriptUrl).then(function (r) {
+        if (!r.ok) throw new Error('HTTP ' + r.status);
+        return r.text();
+      }).catch(function (e) { return unread(e.message); });
+  }
+
   var record = { held: false, stored: false, told: false };
   Module.tiptoeRecord = record;
 
@@ -46,21 +61,21 @@
     req.onblocked = function () { done(new Error('blocked')); };
   }
 
+  // The record's files, read into memory: written into the data folder once it exists.
   function load(done) {
     var tx = db.transaction(STORE, 'readonly');
     var req = tx.objectStore(STORE).openCursor();
+    var read = [];
     req.onsuccess = function () {
       var cursor = req.result;
       if (!cursor) return;
       var path = cursor.key, entry = cursor.value;
       if (typeof path === 'string' && path.indexOf(DATA + '/') === 0 && entry && entry.contents) {
-        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-        FS.writeFile(path, entry.contents);
-        flushed[path] = entry.contents;
+        read.push([path, entry.contents]);
       }
       cursor.continue();
     };
-    tx.oncomplete = function () { done(null); };
+    tx.oncomplete = function () { done(null, read); };
     tx.onerror = tx.onabort = function () { done(tx.error || new Error('cannot read')); };
   }
 
@@ -129,45 +144,59 @@
     });
   }
 
+  // The record is read while the program still downloads: the lock asked for and the database
+  // opened at once, the read made only once the lock is settled (a page this one replaces has
+  // then made its last save), the files put in the data folder before main.
+  var reading = { lock: false, db: false, started: false, error: null, files: null, done: null };
+  function settle() {
+    if (!reading.lock || !reading.db || reading.started) return;
+    reading.started = true;
+    var finish = function (err, read) {
+      reading.error = err;
+      reading.files = read || [];
+      performance.mark('tiptoe:record read');
+      if (reading.done) reading.done();
+    };
+    if (reading.error) finish(reading.error);
+    else load(finish);
+  }
+  takeLock(function () { performance.mark('tiptoe:lock settled'); reading.lock = true; settle(); });
+  openDb(function (err) { performance.mark('tiptoe:storage open'); reading.db = true; reading.error = err; settle(); });
+
+  function fill() {
+    var err = reading.error;
+    if (err) {
+      console.warn('tiptoe: no storage: ' + (err && err.message || err));
+      tell('This browser does not let the game store progress here: playing from the start, nothing will be saved.');
+      return;
+    }
+    reading.files.forEach(function (f) {
+      FS.mkdirTree(f[0].slice(0, f[0].lastIndexOf('/')));
+      FS.writeFile(f[0], f[1]);
+      flushed[f[0]] = f[1];
+    });
+    record.stored = true;
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     // renderer=software: SDL's software renderer instead of WebGL (benchmarks, old phones).
     if (params.get('renderer') === 'software') ENV.SDL_RENDER_DRIVER = 'software';
+    performance.mark('tiptoe:program loaded');
     FS.mkdirTree(DATA);
-    addRunDependency('tiptoe-record');
-    var refused = function (e) {
-      console.warn('tiptoe: no storage: ' + (e && e.message || e));
-      tell('This browser does not let the game store progress here: playing from the start, nothing will be saved.');
-      removeRunDependency('tiptoe-record');
-    };
-    takeLock(function () {
-      openDb(function (err) {
-        if (err) { refused(err); return; }
-        load(function (err2) {
-          if (err2) { refused(err2); return; }
-          record.stored = true;
-          removeRunDependency('tiptoe-record');
-        });
-      });
-    });
-    if (script !== null) {
-      // Scripts come from this page's own site only.
+    if (reading.files) {
+      fill();
+    } else {
+      addRunDependency('tiptoe-record');
+      reading.done = function () { fill(); removeRunDependency('tiptoe-record'); };
+    }
+    if (scriptText) {
       addRunDependency('tiptoe-script');
-      var url = new URL(script, location.href);
-      var fail = function (why) {
-        console.error('tiptoe: cannot read the script ' + script + ': ' + why);
+      scriptText.then(function (text) {
         FS.mkdirTree('/run');
+        if (text !== null) FS.writeFile('/run/script.txt', text);
         removeRunDependency('tiptoe-script');
-      };
-      if (url.origin !== location.origin) { fail('not on this site'); return; }
-      fetch(url).then(function (r) {
-        if (!r.ok) throw new Error('HTTP ' + r.status);
-        return r.text();
-      }).then(function (text) {
-        FS.mkdirTree('/run');
-        FS.writeFile('/run/script.txt', text);
-        removeRunDependency('tiptoe-script');
-      }).catch(function (e) { fail(e.message); });
+      });
     }
   });
 

@@ -4,9 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace eng {
 
@@ -23,14 +21,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) 
     std::string full = fs::path(path).is_absolute() ? path : Resources::PathOf(path);
     auto& cache = Cache();
     if (auto it = cache.find(full); it != cache.end()) return it->second;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
+    auto text = Resources::ReadBytes(full);
+    if (!text) {
         Log::Error("cannot read skeleton file " + path);
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto data = Parse(ss.str(), path);
+    auto data = Parse(*text, path);
     if (data) cache[full] = data;  // failures are retried, so a fixed file loads next time
     return data;
 }

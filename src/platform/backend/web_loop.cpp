@@ -5,6 +5,7 @@
 #include "platform/backend/web_store.h"
 #include "platform/backend/window_loop.h"
 #include "platform/core/app_pause.h"
+#include "platform/core/application.h"
 #include "platform/core/file_store.h"
 #include "platform/core/time.h"
 #include "platform/render/render_context.h"
@@ -104,6 +105,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tiptoe_find_button(const char* target) {
 }
 
 int WebLoop::Run(const RunConfig& given, const GameHooks& hooks) {
+    // Marks on the page's timeline: where the start's time goes (bench/web.mjs prints them).
+    EM_ASM({ performance.mark('tiptoe:main'); });
     RunConfig cfg = given;
     Runner::SetPlatformHints(cfg);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -121,6 +124,7 @@ int WebLoop::Run(const RunConfig& given, const GameHooks& hooks) {
         run = nullptr;
         return 1;
     }
+    EM_ASM({ performance.mark('tiptoe:window'); });
     PlatformWiring::InitAudio(false);
     // The page loaded the data folder from the browser's storage before the program started.
     if (cfg.dataDir.empty()) cfg.dataDir = DataFolder();
@@ -131,6 +135,9 @@ int WebLoop::Run(const RunConfig& given, const GameHooks& hooks) {
         return std::make_unique<WebStore>(std::move(files));
     };
     run->session = std::make_unique<Session>(cfg, hooks, nullptr, std::move(ports));
+    // The page's files live in memory and go at its close: a raster kept there is never read
+    // back, and copying it holds up the first frame. Nothing is kept.
+    Application::SetCacheFolder("");
     std::string error;
     if (!run->session->Start(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -139,6 +146,7 @@ int WebLoop::Run(const RunConfig& given, const GameHooks& hooks) {
         run = nullptr;
         return code;
     }
+    EM_ASM({ performance.mark('tiptoe:scene built'); });
     run->loop = std::make_unique<WindowLoop>(*run->session, *run->ctx);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     run->lastMs = emscripten_get_now();

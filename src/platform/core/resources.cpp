@@ -3,11 +3,10 @@
 #include "platform/core/log.h"
 #include "platform/core/template.h"
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 namespace eng {
 
@@ -37,16 +36,25 @@ void Resources::SetRoot(const std::string& dir) { RootDir() = dir; }
 const std::string& Resources::Root() { return RootDir(); }
 std::string Resources::PathOf(const std::string& rel) { return (fs::path(RootDir()) / rel).string(); }
 
+// Read in large blocks: a stream copied through a string stream goes a character at a time,
+// which made the browser's start several times slower at reading its assets.
+std::optional<std::string> Resources::ReadBytes(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string bytes;
+    char buf[1 << 15];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
 std::optional<std::string> Resources::LoadText(const std::string& name) {
-    std::string path = PathOf(name + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("missing text asset \"" + name + "\" (" + name + ".json)");
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    auto text = ReadBytes(PathOf(name + ".json"));
+    if (!text) Log::Error("missing text asset \"" + name + "\" (" + name + ".json)");
+    return text;
 }
 
 std::vector<Resources::File> Resources::ListFolder(const std::string& folder, const std::vector<std::string>& exts) {

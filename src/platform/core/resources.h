@@ -17,6 +17,8 @@ public:
     static void SetRoot(const std::string& dir);
     static const std::string& Root();
 
+    // A file's whole contents, or nothing when it cannot be opened or read (no error line).
+    static std::optional<std::string> ReadBytes(const std::string& path);
     // The text of a JSON text asset, or nothing with one error line naming it.
     static std::optional<std::string> LoadText(const std::string& name);
     struct File {

@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -40,14 +39,6 @@ struct Registry {
 };
 const EngineContext::Slot<Registry> registry;
 Registry& R() { return registry.Get(); }
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Plain numbers or px only; anything else is left to the rasteriser to size.
 bool ParseLength(const std::string& v, float& out) {
@@ -240,7 +231,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& given) {
         return nullptr;
     }
     // Read once: the pictures are drawn from these bytes, at every size they are wanted.
-    auto text = ReadFile(path);
+    auto text = Resources::ReadBytes(path);
     if (sprite->svg_) {
         Vector2 size;
         if (text && !SvgSize(*text, size)) {
