@@ -1567,15 +1567,16 @@ def paw(cx, cy, r, col, rot=0):
 
 def draw_frame_art():
     U = "UI/"
-    # A seamless tile at the screen's 9:16: paw prints on offset rows, drawn again across each edge
-    # they overlap (only there: every copy costs the start-up a raster of its own).
-    W, H = 540, 960
+    # A seamless tile, laid 2 across and 3 up the screen's 9:16: paw prints on offset rows, drawn
+    # again across each edge they overlap (only there: every copy costs the start-up a raster of its
+    # own). Small, so the full-window pattern needs no full-window texture.
+    W, H = 270, 320
     REACH = 32  # a turned paw of 26 stays within this of its centre
 
     def paws(col):
         b = ""
-        for row in range(6):
-            for c in range(4):
+        for row in range(2):
+            for c in range(2):
                 x = c * 135 + (67.5 if row % 2 else 0) + 30
                 y = row * 160 + 60
                 for ox in (-W, 0, W):
@@ -1585,7 +1586,8 @@ def draw_frame_art():
                             b += paw(px, py, 26, col, -20 if (row + c) % 2 else 15)
         return b
 
-    put(U + "pattern_paws.svg", svg(W, H, rect(0, 0, W, H, "#ffe3b8") + paws("#f7cf9a")))
+    # The sand runs past the edges: a raster of a fractional height keeps its last row solid.
+    put(U + "pattern_paws.svg", svg(W, H, rect(-2, -2, W + 4, H + 4, "#ffe3b8") + paws("#f7cf9a")))
     # The same paws alone, in white, for drifting faintly over the popups' dimmed backdrops.
     put(U + "pattern_paws_light.svg", svg(W, H, paws("#ffffff")))
 

@@ -42,6 +42,8 @@ void BuildScreen() {
     // The paws' own sand until the second frame: the first shows the bar without waiting for a
     // full-window picture.
     Image* bg = Picture(bgRt, "", Palette::SAND);
+    bg->tilesX = 2;  // the pattern's tile, 2 x 3 to the window
+    bg->tilesY = 3;
     auto* pattern = bgRt->gameObject()->AddComponent<PatternMoving>();
     pattern->bg = bg;
     pattern->later = Sprite::Find("UI", "pattern_paws");

@@ -28,6 +28,8 @@ GameObject* PanelParts::Backdrop(const std::string& name, Transform* parent) {
     paws->sprite = Sprite::Find("UI", "pattern_paws_light");
     paws->color = paws->sprite ? Palette::PAWS : Palette::CLEAR;
     paws->hitTarget = false;
+    paws->tilesX = 2;  // the pattern's tile, 2 x 3 to the window
+    paws->tilesY = 3;
     auto* drift = pattern->AddComponent<PatternMoving>();
     drift->bg = paws;
     drift->axis = {0.03f, 0.015f};

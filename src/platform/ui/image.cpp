@@ -17,16 +17,23 @@ struct Span {
     float uvFrom, uvTo;
 };
 
-// A repeating sprite offset by `o` splits into at most two spans along an axis.
-int Spans(float o, Span out[2]) {
+constexpr int MAX_TILES = 16;
+
+// `n` sprites across a rectangle offset by `o` (in rectangles) split into at most n + 1 spans
+// along an axis.
+int Spans(float o, int n, Span out[MAX_TILES + 1]) {
     float f = o - std::floor(o);
+    f = f * float(n) - std::floor(f * float(n));  // the offset within one sprite
+    float w = 1 / float(n);
+    int count = 0;
     if (f <= 1e-6f || f >= 1 - 1e-6f) {
-        out[0] = {0, 1, 0, 1};
-        return 1;
+        for (int k = 0; k < n; ++k) out[count++] = {float(k) * w, k + 1 == n ? 1 : float(k + 1) * w, 0, 1};
+        return count;
     }
-    out[0] = {0, 1 - f, f, 1};
-    out[1] = {1 - f, 1, 0, f};
-    return 2;
+    out[count++] = {0, (1 - f) * w, f, 1};
+    for (int k = 1; k < n; ++k) out[count++] = {(float(k) - f) * w, (float(k + 1) - f) * w, 0, 1};
+    out[count++] = {(float(n) - f) * w, 1, 0, f};
+    return count;
 }
 
 // Point on the border of the unit square centred at the origin, in direction `deg`.
@@ -76,8 +83,9 @@ UiMesh Image::BuildMesh() const {
     };
 
     if (type == Type::Simple) {
-        Span sx[2], sy[2];
-        int nx = Spans(textureOffset.x, sx), ny = Spans(textureOffset.y, sy);
+        Span sx[MAX_TILES + 1], sy[MAX_TILES + 1];
+        int nx = Spans(textureOffset.x, std::clamp(tilesX, 1, MAX_TILES), sx);
+        int ny = Spans(textureOffset.y, std::clamp(tilesY, 1, MAX_TILES), sy);
         for (int i = 0; i < nx; ++i)
             for (int j = 0; j < ny; ++j)
                 quad(sx[i].from, sy[j].from, sx[i].to, sy[j].to, sx[i].uvFrom, sy[j].uvFrom, sx[i].uvTo, sy[j].uvTo);
@@ -153,7 +161,9 @@ void Image::Draw(const UiDrawState& state) {
     if (mesh.indices.empty()) return;
     const Sprite* s = sprite ? sprite.get() : Sprite::White().get();
     Rect r = DrawnRect();
-    UiMeshDrawer::Draw(mesh, s, state, this, {r.width, r.height});
+    Vector2 one{r.width, r.height};  // what one sprite covers, for the raster's size
+    if (type == Type::Simple) one = {one.x / float(std::clamp(tilesX, 1, MAX_TILES)), one.y / float(std::clamp(tilesY, 1, MAX_TILES))};
+    UiMeshDrawer::Draw(mesh, s, state, this, one);
 }
 
 }  // namespace eng

@@ -22,7 +22,10 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
-    // Scrolls a simple image's sprite inside its rectangle, repeating (1 = one whole sprite).
+    // A simple image's sprite laid this many times across and up its rectangle, as one picture:
+    // a small seamless tile makes a full-window pattern without a full-window texture.
+    int tilesX = 1, tilesY = 1;
+    // Scrolls a simple image's sprites inside its rectangle, repeating (1 = the whole rectangle).
     Vector2 textureOffset;
 
     float fillAmount() const { return fillAmount_; }

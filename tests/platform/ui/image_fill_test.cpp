@@ -129,4 +129,34 @@ TEST_F(ImageFill, ScrolledSimpleImageWrapsItsSprite) {
         }
     }
 }
+TEST_F(ImageFill, TiledImageRepeatsItsSpriteUnstretched) {
+    Image* img = MakeImage();  // 200 x 100 from (100, 100)
+    img->type = Image::Type::Simple;
+    struct Case {
+        int tx, ty;
+        Vector2 offset;  // in rectangles
+        size_t quads;
+    };
+    for (Case c : {Case{2, 3, {0, 0}, 6}, Case{2, 3, {0.3f, 0.1f}, 12}, Case{2, 3, {1.5f, -2.f / 3}, 6},
+                   Case{4, 1, {-0.05f, 0.4f}, 10}, Case{1, 1, {0.25f, 0}, 2}}) {
+        img->tilesX = c.tx;
+        img->tilesY = c.ty;
+        img->textureOffset = c.offset;
+        UiMesh m = img->BuildMesh();
+        ASSERT_EQ(m.indices.size(), c.quads * 6) << c.tx << "x" << c.ty << " " << c.offset.x;
+        EXPECT_NEAR(m.Area(), 200 * 100, 0.5f);
+        auto frac = [](float f) { return f - std::floor(f); };
+        for (size_t q = 0; q < m.vertices.size() / 4; ++q) {
+            const Vertex2D* v = &m.vertices[q * 4];
+            Vector2 p0 = v[0].position, p2 = v[2].position, u0 = v[0].uv, u2 = v[2].uv;
+            // One sprite per 1/n of the rectangle: never stretched or squashed.
+            EXPECT_NEAR(std::fabs(u2.x - u0.x) * 200 / float(c.tx), std::fabs(p2.x - p0.x), 1e-2f);
+            EXPECT_NEAR(std::fabs(u2.y - u0.y) * 100 / float(c.ty), std::fabs(p2.y - p0.y), 1e-2f);
+            // Each quad's middle shows the sprite where the scrolled pattern puts it.
+            float tx = ((p0.x + p2.x) / 2 - 100) / 200, ty = ((p0.y + p2.y) / 2 - 100) / 100;
+            EXPECT_NEAR((u0.x + u2.x) / 2, frac(float(c.tx) * (tx + c.offset.x)), 1e-3f);
+            EXPECT_NEAR(1 - (u0.y + u2.y) / 2, frac(float(c.ty) * (ty + c.offset.y)), 1e-3f);
+        }
+    }
+}
 }  // namespace
