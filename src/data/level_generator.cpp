@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "data/milestone_ids.h"
 
@@ -121,6 +122,18 @@ Level LevelGenerator::Make(int number) {
     auto place = [&](float d, Kind k) { l.object.push_back(Text(d) + "_" + std::to_string(IdOf(k))); };
 
     const int scans = FIRST_SCANS + static_cast<int>(MORE_SCANS * hard) + dice.Range(0, 1);
+    // Every level of a hardness gets the same mix of hard and easy scans, dealt in a random
+    // order: drawn one by one, some levels got all the far signs and narrow walls and others
+    // none, and a level could be much harder than both its neighbours.
+    auto deal = [&](int n) {
+        std::vector<int> order(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) order[static_cast<size_t>(i)] = i;
+        for (int i = n - 1; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(dice.Range(0, i))]);
+        return order;
+    };
+    auto share = [&](float p, int n) { return static_cast<int>(std::floor(p * static_cast<float>(n) + dice.Uniform(0, 1))); };
+    const std::vector<int> leadRank = deal(scans), tightRank = deal(scans), fakeRank = deal(scans - 1);
+    const int tights = share(0.35f * hard, scans), fakes = share(0.1f + 0.25f * hard, scans - 1);
     std::vector<int> coverKinds;
     for (int i = 0; i < COVER_KINDS; ++i)
         if (knows(PIECES[i].kind)) coverKinds.push_back(i);
@@ -137,7 +150,8 @@ Level LevelGenerator::Make(int number) {
     for (int s = 0; s < scans; ++s) {
         // The sign: the cat this many seconds short of the wall; further off as levels harden,
         // so the stop is judged from further.
-        float lead = dice.Uniform(0.05f, 0.35f + 1.4f * hard);
+        const float rank = (static_cast<float>(leadRank[static_cast<size_t>(s)]) + dice.Uniform(0, 1)) / static_cast<float>(scans);
+        float lead = 0.05f + rank * (0.3f + 1.4f * hard);
         if (s == 0) lead = std::min(lead, 0.4f);
         // The level that brings a kind which can hide the cat leaves room for it out of the last
         // scan's reach (hard levels pack their walls too close for it otherwise).
@@ -176,7 +190,7 @@ Level LevelGenerator::Make(int number) {
         int most = hard < 0.25f ? 4 : hard < 0.6f ? 3 : 2;
         int pieces = dice.Range(2, most);
         // Now and then, more often as levels harden, the narrowest wall: two of the slimmest.
-        const bool tight = dice.Chance(0.35f * hard);
+        const bool tight = tightRank[static_cast<size_t>(s)] < tights;
         if (tight) pieces = 2;
         float x = wallStart;
         for (int p = 0; p < pieces; ++p) {
@@ -195,7 +209,7 @@ Level LevelGenerator::Make(int number) {
         // The cone comes on after the cat has reached the wall; the warning shortens with hardness.
         float spare = dice.Uniform(0.3f, 1.4f) * (1.f - 0.8f * hard);
         float warning = std::clamp(lead * (1.f - 0.3f * hard) + spare + 0.7f, 1.3f, 3.6f);
-        bool fake = s > 0 && dice.Chance(0.1f + 0.25f * hard);
+        bool fake = s > 0 && fakeRank[static_cast<size_t>(s - 1)] < fakes;
         float scan = fake ? 0 : dice.Uniform(1.5f, 2.5f) + hard;
         l.enermyDataString.push_back(Text(trigger) + "_" + Text(warning) + "_" + Text(scan));
 
