@@ -9,6 +9,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,12 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace eng {
 
@@ -35,7 +42,13 @@ struct State {
     bool searched = false;
     bool reportedMissing = false;
     std::string fontPath;
-    std::string fontBytes;  // read once, every size opened from it
+    // The font file, every size opened from it: mapped where the system can, so only the tables
+    // and glyphs drawn take memory, else read whole.
+    std::string fontBytes;
+    void* fontMap = nullptr;
+    size_t fontMapSize = 0;
+    const char* FontData() const { return fontMap ? static_cast<const char*>(fontMap) : fontBytes.data(); }
+    size_t FontSize() const { return fontMap ? fontMapSize : fontBytes.size(); }
     std::map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, Line> lines;
     ~State() { Close(); }
@@ -46,6 +59,11 @@ struct State {
             if (f) TTF_CloseFont(f);
         fonts.clear();
         fontBytes.clear();
+#ifndef __EMSCRIPTEN__
+        if (fontMap) munmap(fontMap, fontMapSize);
+#endif
+        fontMap = nullptr;
+        fontMapSize = 0;
         reportedMissing = false;
         if (ttfInited) {
             TTF_Quit();
@@ -74,6 +92,26 @@ std::string FindFont() {
 
 int PointSize(float sizePx) { return std::max(1, int(std::lround(sizePx))); }
 
+void ReadFont(State& s) {
+#ifndef __EMSCRIPTEN__
+    int fd = open(s.fontPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size < INT32_MAX) {
+            void* m = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (m != MAP_FAILED) {
+                s.fontMap = m;
+                s.fontMapSize = size_t(st.st_size);
+            }
+        }
+        close(fd);
+        if (s.fontMap) return;
+    }
+#endif
+    std::ifstream in(s.fontPath, std::ios::binary);
+    s.fontBytes.assign(std::istreambuf_iterator<char>(in), {});
+}
+
 TTF_Font* FontFor(int pt) {
     auto& s = S();
     auto it = s.fonts.find(pt);
@@ -87,11 +125,8 @@ TTF_Font* FontFor(int pt) {
         if (!s.ttfInited && TTF_WasInit() == 0) {
             if (TTF_Init() == 0) s.ttfInited = true;
         }
-        if (s.fontBytes.empty()) {
-            std::ifstream in(s.fontPath, std::ios::binary);
-            s.fontBytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        SDL_RWops* rw = s.fontBytes.empty() ? nullptr : SDL_RWFromConstMem(s.fontBytes.data(), int(s.fontBytes.size()));
+        if (s.FontSize() == 0) ReadFont(s);
+        SDL_RWops* rw = s.FontSize() == 0 ? nullptr : SDL_RWFromConstMem(s.FontData(), int(s.FontSize()));
         if (!rw) SDL_SetError("cannot read the file");
         f = rw ? TTF_OpenFontRW(rw, 1, pt) : nullptr;
     }
