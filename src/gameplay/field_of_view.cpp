@@ -67,8 +67,17 @@ RayHit FieldOfView::Cast(Vector3 from, Vector3 dir, float length) const {
 
 bool FieldOfView::Reaches(const Pose& pose, const Collider2D& target) const {
     if (!target.isActiveAndEnabled()) return false;
-    // Only the rays between the target's corners can meet it (a hair to spare for rounding).
     const std::array<Vector2, 4> corners = WorldCorners(target);
+    // Out of the rays' reach: the nearest point of the corners' box is further than they go.
+    Vector2 low = corners[0], high = corners[0];
+    for (Vector2 c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    const float gapX = std::max({low.x - pose.origin.x, pose.origin.x - high.x, 0.f});
+    const float gapY = std::max({low.y - pose.origin.y, pose.origin.y - high.y, 0.f});
+    if (gapX * gapX + gapY * gapY > pose.viewDistance * pose.viewDistance) return false;
+    // Only the rays between the target's corners can meet it (a hair to spare for rounding).
     Vector2 mid = (corners[0] + corners[3]) * 0.5f;
     const float centre = GetAngleFromVectorFloat({mid.x - pose.origin.x, mid.y - pose.origin.y, 0});
     float lo = 0, hi = 0;
@@ -78,11 +87,20 @@ bool FieldOfView::Reaches(const Pose& pose, const Collider2D& target) const {
         hi = std::max(hi, d);
     }
     const float angleIncrease = fov / RAY_STEPS;
-    constexpr float spare = 0.05f;
+    if (!(angleIncrease > 0)) return false;
+    // The rays whose angle from the centre falls in lo..hi, by index (a ray to spare on each side
+    // for rounding: a ray that misses the target's corners cannot strike it anyway).
+    const float first = Folded(pose.startingAngle - centre);
+    int lowest[2] = {1, 1}, highest[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const float rel = first + 360.f * static_cast<float>(k);  // ray i sits at rel - i * angleIncrease
+        lowest[k] = std::max(0, static_cast<int>(std::floor((rel - hi) / angleIncrease)) - 1);
+        highest[k] = std::min(RAY_STEPS, static_cast<int>(std::ceil((rel - lo) / angleIncrease)) + 1);
+    }
+    // The angles are stepped as the rebuild steps them, so each ray is the one the cone casts.
     float angle = pose.startingAngle;
     for (int i = 0; i <= RAY_STEPS; ++i, angle -= angleIncrease) {
-        float d = Folded(angle - centre);
-        if (d < lo - spare || d > hi + spare) continue;
+        if ((i < lowest[0] || i > highest[0]) && (i < lowest[1] || i > highest[1])) continue;
         Vector3 dir = GetVectorFromAngle(angle);
         Vector3 from = pose.origin;
         float left = pose.viewDistance;

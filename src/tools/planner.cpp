@@ -39,6 +39,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/memory_store.h"
+#include "platform/core/object_handle.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/template.h"
 #include "platform/core/time.h"
@@ -46,6 +47,7 @@
 #include <nlohmann/json.hpp>
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/physics/physics.h"
 #include "scenes/game_setup.h"
 #include "scenes/gameplay_scene.h"
 #include "tools/tool_run.h"
@@ -62,6 +64,10 @@ constexpr const char* START_BUTTON = "startBtn";
 constexpr float GRID = 0.02f;         // resolution of the hiding-spot map along the street
 constexpr float SHRINK = 0.03f;       // what hides is taken a little smaller than it is
 constexpr float FAR = 100;            // a ray that never ends
+// The planner's copy of the course stands this far above the street, out of reach of the game's
+// rays (and the game's objects out of reach of its own).
+constexpr float LIFT = 500;
+constexpr float WINDOW = 12;  // the distances run one setting out of the street serves
 const int SWEEP_OPEN_STEPS = static_cast<int>(std::lround(DogSweep::OPEN_TIME / STEP));
 constexpr float SEARCH_AHEAD = 25;    // how far ahead a hiding spot is looked for
 constexpr int SPEED_BONUS_STEPS = 3;  // a scan is taken to last this much longer than it does
@@ -72,23 +78,6 @@ struct Rect {
     bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     Rect Shifted(float dx) const { return {x0 + dx, x1 + dx, y0, y1}; }
 };
-
-// Where a ray from `o` along `d` enters `r`; a ray starting inside does not strike it.
-bool Enter(const Rect& r, float ox, float oy, float dx, float dy, float& t) {
-    float tmin = -1e30f, tmax = 1e30f;
-    auto slab = [&](float o, float d, float lo, float hi) {
-        if (std::abs(d) < 1e-9f) return o >= lo && o <= hi;
-        float a = (lo - o) / d, b = (hi - o) / d;
-        if (a > b) std::swap(a, b);
-        tmin = std::max(tmin, a);
-        tmax = std::min(tmax, b);
-        return tmin <= tmax;
-    };
-    if (!slab(ox, dx, r.x0, r.x1) || !slab(oy, dy, r.y0, r.y1)) return false;
-    if (tmin < 0) return false;
-    t = tmin;
-    return true;
-}
 
 struct Cone {
     bool on = false;
@@ -318,12 +307,13 @@ public:
         if (RunInterface::TutorialShowing()) return true;  // a touch puts the hint away
         if (!tracker_.Threat()) return false;
         bool sweep = tracker_.phase == Tracker::Phase::Sweep;
-        if (RunSafe(std::nullopt, sweep, downNow)) return false;
+        const RunAhead ahead = RunOn(sweep, downNow);
+        if (ahead.clear) return false;
         // The next spot is past the one the cat is in.
         float from = d_ + GRID;
         while (from < level_.totalDistance && HoldSafe(from, sweep)) from += GRID;
         if (auto target = FirstHold(from, sweep)) {
-            if (RunSafe(*target, sweep, downNow)) return false;
+            if (ahead.unseenTo >= *target) return false;
         }
         float lag = RunSpeed(d_) * STEP + GRID;
         if (HoldSafe(d_, sweep) && HoldSafe(d_ + lag * 0.5f, sweep) && HoldSafe(d_ + lag, sweep)) return true;
@@ -377,53 +367,91 @@ private:
         return v;
     }
 
-    // Whether any of the cone's rays would reach the cat with the distance run at `d`. Switch
-    // crates not worked yet count only for a cat that stands on the button (`holding`).
-    bool Visible(float d, const Cone& c, bool holding) const {
+    // Whether any of the cone's rays would reach the cat with the distance run at `d`, asked of
+    // the game's own cone over the course set out above the street. Switch crates not worked yet
+    // count only for a cat that stands on the button (`holding`).
+    bool Visible(float d, const Cone& c, bool holding) {
         if (!c.on) return false;
-        float y0 = courseY();
-        Rect cat{catBox_.x0 - knobs_.fatX, catBox_.x1 + knobs_.fatX, catBox_.y0 - knobs_.fatY,
-                 catBox_.y1 + knobs_.fatY};
-        Rect catCourse = catBox_.Shifted(d);
-        float ox = c.origin.x, oy = c.origin.y;
-        // Only the rays between the cat's corners can reach it.
-        float lo = 1e9f, hi = -1e9f;
-        for (float x : {cat.x0, cat.x1})
-            for (float y : {cat.y0, cat.y1}) {
-                float a = std::atan2(y - oy, x - ox) * 180.f / 3.14159265f;
-                lo = std::min(lo, a);
-                hi = std::max(hi, a);
-            }
-        blockers_.clear();
+        BoxCollider2D* probe = SetOut(d, holding);
+        if (!probe) return true;
+        FieldOfView::Pose pose{{c.origin.x + d, c.origin.y + LIFT, c.origin.z}, c.start, c.length};
+        // Nothing past the cat's far corner matters: the rays are cut there, which keeps each cast short.
+        Vector3 at = probe->transform()->position();
+        float dx = std::abs(at.x - pose.origin.x) + probe->size.x * 0.5f;
+        float dy = std::abs(at.y - pose.origin.y) + probe->size.y * 0.5f;
+        pose.viewDistance = std::min(pose.viewDistance, std::sqrt(dx * dx + dy * dy) + 0.01f);
+        return cone_->Reaches(pose, *probe);
+    }
+
+    // The course's pieces as colliders of their own in the physics world, LIFT above the street
+    // and not scrolled: the cat (a copy, as big as the knobs take it) moves along it instead, as
+    // do the cone's places. Made once, when the cat is known.
+    void BuildStreet() {
+        GameObject* root = GameObject::Create("PlannerStreet");
+        root->transform()->localPosition = {0, courseY() + LIFT, 0};
+        street_ = root->handle();
+        blocks_.clear();
         for (const Piece& p : pieces_) {
-            bool blocks = p.kind == Piece::Kind::Cover || (p.kind == Piece::Kind::DropCrate && d >= p.distance) ||
-                          (p.kind == Piece::Kind::SwitchCrate && (p.live || (holding && p.pad.Overlaps(catCourse))));
-            if (!blocks) continue;
-            Rect r = p.box.Shifted(-d);
-            r = {r.x0 + SHRINK, r.x1 - SHRINK, r.y0 + y0 + SHRINK, r.y1 + y0 - SHRINK};
-            if (r.x1 < -12 || r.x0 > 12) continue;
-            blockers_.push_back(r);
-        }
-        const float step = c.fov / FieldOfView::RAY_STEPS, n0 = std::remainder(c.start, 360.f);
-        for (float turn : {-360.f, 0.f, 360.f}) {
-            int first = std::max(0, static_cast<int>(std::floor((n0 + turn - hi - 0.5f) / step)));
-            int last = std::min(FieldOfView::RAY_STEPS, static_cast<int>(std::ceil((n0 + turn - lo + 0.5f) / step)));
-            for (int i = first; i <= last; ++i) {
-                float a = c.start - step * static_cast<float>(i);
-                float rad = a * 3.14159265f / 180.f, dx = std::cos(rad), dy = std::sin(rad), tc;
-                if (!Enter(cat, ox, oy, dx, dy, tc) || tc > c.length) continue;
-                bool blocked = false;
-                for (const Rect& r : blockers_) {
-                    float t;
-                    if (Enter(r, ox, oy, dx, dy, t) && t < tc) {
-                        blocked = true;
-                        break;
-                    }
-                }
-                if (!blocked) return true;
+            bool can = p.kind == Piece::Kind::Cover || p.kind == Piece::Kind::DropCrate || p.kind == Piece::Kind::SwitchCrate;
+            if (!can) {
+                blocks_.push_back({});
+                continue;
             }
+            GameObject* go = GameObject::Create("piece", root->transform());
+            go->layer = Layers::OBSTACLE;
+            Rect r{p.box.x0 + SHRINK, p.box.x1 - SHRINK, p.box.y0 + SHRINK, p.box.y1 - SHRINK};
+            go->transform()->localPosition = {(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f, 0};
+            auto* box = go->AddComponent<BoxCollider2D>();
+            box->size = {std::max(r.x1 - r.x0, 0.01f), std::max(r.y1 - r.y0, 0.01f)};
+            blocks_.push_back({box, true});
         }
-        return false;
+        GameObject* cat = GameObject::Create("PlannerCat");
+        cat->layer = cat_->gameObject()->layer;
+        probe_ = cat->AddComponent<BoxCollider2D>();
+        probe_->size = {catBox_.x1 - catBox_.x0 + 2 * knobs_.fatX, catBox_.y1 - catBox_.y0 + 2 * knobs_.fatY};
+        probeHandle_ = cat->handle();
+        probeAt_ = -1e9f;
+        // How far from the world's middle a ray between any place of the cone and the cat goes.
+        const DogSweep& sweep = dog_->sweep();
+        float eye = dog_->leftEye ? dog_->leftEye->position().x : cone_->origin.x;
+        reach_ = std::max({std::abs(catBox_.x0), std::abs(catBox_.x1), std::abs(sweep.minOriginPos.x),
+                           std::abs(sweep.maxOriginPos.x), std::abs(eye)}) +
+                 knobs_.fatX + 1;
+    }
+
+    // The pieces that block with the distance run at `d` switched on, and the cat put there.
+    BoxCollider2D* SetOut(float d, bool holding) {
+        if (!street_ || !probeHandle_) {
+            if (!catBoxRead_) return nullptr;
+            BuildStreet();
+        }
+        Rect catCourse = catBox_.Shifted(d);
+        bool moved = false;
+        // Only what stands between the dog and the cat can hide it: the rest is taken off the
+        // street, a stretch ahead at a time, so each cast looks at few colliders.
+        if (d < windowFrom_ || d > windowTo_) {
+            windowFrom_ = d - GRID;
+            windowTo_ = d + WINDOW;
+        }
+        for (size_t i = 0; i < pieces_.size(); ++i) {
+            Block& b = blocks_[i];
+            const Piece& p = pieces_[i];
+            if (!b.box) continue;
+            bool on = p.box.x1 >= windowFrom_ - reach_ && p.box.x0 <= windowTo_ + reach_ &&
+                      (p.kind == Piece::Kind::Cover || (p.kind == Piece::Kind::DropCrate && d >= p.distance) ||
+                       (p.kind == Piece::Kind::SwitchCrate && (p.live || (holding && p.pad.Overlaps(catCourse)))));
+            if (on == b.on) continue;
+            b.box->SetEnabled(on);
+            b.on = on;
+        }
+        if (probeAt_ != d) {
+            probe_->transform()->localPosition = {(catBox_.x0 + catBox_.x1) * 0.5f + d,
+                                                  (catBox_.y0 + catBox_.y1) * 0.5f + LIFT, 0};
+            probeAt_ = d;
+            moved = true;
+        }
+        if (moved) Physics::SyncTransforms();
+        return probe_;
     }
 
     Cone TimedCone() const {
@@ -441,7 +469,12 @@ private:
             sweepCycle_.push_back(open);
             Forecast::Sweep s = FirstSweep(dog_, FAR, sweepCyclePace_);
             int steps = 2 * (static_cast<int>(s.model.fixedScanTime / STEP) + static_cast<int>(s.model.cooldown / STEP) + 4);
-            for (int i = 0; i < steps; ++i) sweepCycle_.push_back(s.Step(cone_->fov));
+            // The pauses hold the cone still: each place once is enough.
+            for (int i = 0; i < steps; ++i) {
+                Cone c = s.Step(cone_->fov);
+                const Cone& last = sweepCycle_.back();
+                if (!(c.origin == last.origin && c.start == last.start && c.length == last.length)) sweepCycle_.push_back(c);
+            }
         }
         return sweepCycle_;
     }
@@ -527,22 +560,35 @@ private:
         return f;
     }
 
-    // Whether running from here reaches `target` (or the finish, or the end of a timed scan)
-    // without a ray reaching the cat on the way.
-    bool RunSafe(std::optional<float> target, bool sweep, bool downNow) {
+    struct RunAhead {
+        bool clear = false;  // running on reaches the finish, or the end of a timed scan, unseen
+        float unseenTo = 0;  // otherwise: how far the cat gets running on before a ray reaches it
+    };
+    // The cat running on from here through the forecast cone, step by step.
+    RunAhead RunOn(bool sweep, bool downNow) {
         Forecast f = MakeForecast(sweep);
+        RunAhead r;
         float pos = d_;
+        r.unseenTo = pos;
         int maxSteps = static_cast<int>((level_.totalDistance - d_ + 1) / (STEP * 0.5f)) + 10;
         for (int k = 0; k < maxSteps; ++k) {
-            if (!sweep && !target && f.Done()) return true;
+            // Once a timed scan is over nothing can see the cat.
+            if (!sweep && f.Done()) {
+                r.clear = true;
+                return r;
+            }
             Cone c = f.Next();
             // A released finger moves the cat from the next frame's step on.
             if (!(downNow && k == 0)) pos += RunSpeed(pos) * STEP;
-            if (pos >= level_.totalDistance) return true;
-            if (Visible(pos, c, false)) return false;
-            if (target && pos >= *target) return true;
+            if (pos >= level_.totalDistance) {
+                r.clear = true;
+                r.unseenTo = pos;
+                return r;
+            }
+            if (Visible(pos, c, false)) return r;
+            r.unseenTo = pos;
         }
-        return false;
+        return r;
     }
 
     Level level_;
@@ -558,7 +604,17 @@ private:
     std::vector<int8_t> timedHold_, sweepHold_;
     std::vector<Cone> sweepCycle_;
     float sweepCyclePace_ = 0;
-    mutable std::vector<Rect> blockers_;
+    struct Block {
+        BoxCollider2D* box = nullptr;  // none for pieces that never hide the cat
+        bool on = false;
+    };
+    ObjectHandle street_;
+    std::vector<Block> blocks_;
+    ObjectHandle probeHandle_;
+    BoxCollider2D* probe_ = nullptr;
+    float probeAt_ = -1e9f;
+    float windowFrom_ = 1, windowTo_ = 0;  // the distances run the street is set out for
+    float reach_ = 0;
 };
 
 using ScratchDir = ToolRun::ScratchDir;
