@@ -51,13 +51,20 @@ private:
 }  // namespace
 
 // Every level that ships is won by the script the planner prints, replayed from a fresh record,
-// and on another day than the one it was planned on.
-TEST(PlannerTest, EveryShippedLevelIsWonByItsScript) {
+// and on another day than the one it was planned on. In chunks of ten, so they run side by side.
+constexpr int SHIPPED_CHUNK = 10, SHIPPED_CHUNKS = 6;
+class ShippedLevelsWon : public testing::TestWithParam<int> {};
+
+TEST(PlannerTest, ShipsAtLeastSixtyLevels) { EXPECT_GE(ShippedLevels().size(), 60u); }
+
+TEST_P(ShippedLevelsWon, EveryShippedLevelIsWonByItsScript) {
     std::vector<Level> levels = ShippedLevels();
-    ASSERT_GE(levels.size(), 60u);
     CommandLine planned = PlannedAt("2026-03-10T12:00:00");
     CommandLine otherDay = PlannedAt("2027-11-28T23:59:00");
-    for (int n = 0; n < static_cast<int>(levels.size()); ++n) {
+    // The last chunk takes every level past the others, however many ship.
+    int from = GetParam() * SHIPPED_CHUNK;
+    int to = GetParam() == SHIPPED_CHUNKS - 1 ? static_cast<int>(levels.size()) : from + SHIPPED_CHUNK;
+    for (int n = from; n < to && n < static_cast<int>(levels.size()); ++n) {
         SCOPED_TRACE("level index " + std::to_string(n) + " (number " + std::to_string(levels[n].level) + ")");
         Planner::Result r = Planner::Solve(planned, n);
         ASSERT_TRUE(r.won) << r.why;
@@ -83,6 +90,7 @@ TEST(PlannerTest, EveryShippedLevelIsWonByItsScript) {
         EXPECT_EQ(states.back()["record"]["level"], n + 1);
     }
 }
+INSTANTIATE_TEST_SUITE_P(Chunks, ShippedLevelsWon, testing::Range(0, SHIPPED_CHUNKS));
 
 TEST(PlannerTest, SaysWhyWhenThereIsNoSuchLevel) {
     int count = LevelGenerator::MAX_NUMBER;
