@@ -101,7 +101,11 @@ double LevelGenerator::Hardness(int number) {
     // on, so an expert meets levels that beat them now and then before level 150), then ever more
     // slowly; it never stops rising, and never reaches the cap, where even an expert loses a third.
     double past = static_cast<double>(std::max(0, number - FIRST_NUMBER));
-    return HARDEST * (1.0 - 1.0 / (1.0 + past / HALF_WAY));
+    double h = HARDEST * (1.0 - 1.0 / (1.0 + past / HALF_WAY));
+    // Far levels rise more slowly still, towards FAR_HARDEST: an expert there won barely half.
+    if (number <= FAR) return h;
+    const double at = Hardness(FAR), beyond = static_cast<double>(number - FAR);
+    return at + (FAR_HARDEST - at) * (1.0 - 1.0 / (1.0 + beyond / FAR_HALF_WAY));
 }
 
 Level LevelGenerator::Make(int number) {

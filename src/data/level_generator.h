@@ -18,6 +18,9 @@ public:
     static constexpr int INTRODUCE_EVERY = 2;
     static constexpr double HARDEST = 0.95;  // the hardness it nears without end
     static constexpr double HALF_WAY = 25;   // levels past FIRST_NUMBER to half of it
+    static constexpr int FAR = 300;          // from here on it nears FAR_HARDEST instead
+    static constexpr double FAR_HARDEST = 0.9;
+    static constexpr double FAR_HALF_WAY = 300;
 
     enum class Kind {
         Box, Crate, TallBox, Bin, Bush, Coin, CoinRow, Gift, SpeedPad, Honey, Slide, Slippery, Bird, Car,
@@ -40,7 +43,7 @@ public:
 
     // Level `number` (1-based; any number works).
     static Level Make(int number);
-    // 0 at FIRST_NUMBER, rising towards HARDEST without reaching it.
+    // 0 at FIRST_NUMBER, rising without end towards HARDEST, and past FAR towards FAR_HARDEST.
     static double Hardness(int number);
     // How many of INTRODUCED a level of that number lays out.
     static int KindsKnown(int number);
