@@ -25,7 +25,7 @@ target_link_options(tiptoe PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
-  -sDISABLE_EXCEPTION_CATCHING=0
+  -fwasm-exceptions
   -sFORCE_FILESYSTEM=1
   -sEXPORTED_FUNCTIONS=[_main,_tiptoe_back,_tiptoe_find_button]
   -sEXPORTED_RUNTIME_METHODS=[FS,ENV,ccall,addRunDependency,removeRunDependency]

@@ -28,8 +28,9 @@ tiptoe_web_import(nlohmann_json::nlohmann_json "")
 
 # The whole program is optimised for speed; the libraries came optimised for size or speed as
 # scripts/web-libs says. Exceptions are caught as on the desktop (malformed assets and records are
-# reported, not fatal).
+# reported, not fatal), by WebAssembly's own exception handling: a call that may throw costs no trip
+# through JavaScript, and the program is smaller.
 # emcc defines `unix` as a macro, which no C++20 compiler elsewhere does (a parameter has that name).
 # No WebAssembly tail calls (older phones' browsers lack them, and this compiler's pass structures
 # by value from a stack frame already given up): sequences pass control by plain calls.
-add_compile_options(-O2 -Uunix -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+add_compile_options(-O2 -Uunix -fwasm-exceptions)
