@@ -27,6 +27,7 @@ target_link_options(tiptoe PRIVATE
   -sINITIAL_MEMORY=67108864
   -fwasm-exceptions
   -sFORCE_FILESYSTEM=1
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sEXPORTED_FUNCTIONS=[_main,_tiptoe_back,_tiptoe_find_button]
   -sEXPORTED_RUNTIME_METHODS=[FS,ENV,ccall,addRunDependency,removeRunDependency]
   "--pre-js=${web_dir}/pre.js"

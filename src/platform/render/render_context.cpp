@@ -95,6 +95,11 @@ std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h, const W
     int y = options.y == INT_MIN ? int(SDL_WINDOWPOS_CENTERED) : options.y;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifdef __EMSCRIPTEN__
+    // The page's GL renderer needs a GL window: asked for at once, SDL does not make the canvas's
+    // window a second time (two more canvas resizes and layouts before the first frame).
+    if (options.renderer != RendererChoice::Software && !SoftwareAsked()) flags |= SDL_WINDOW_OPENGL;
+#endif
     ctx->window_ = SDL_CreateWindow("Tiptoe", x, y, w, h, flags);
     if (!ctx->window_) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
