@@ -57,7 +57,19 @@ void DataManager::RegisterTemplate() {
 bool DataManager::HasInstance() { return Live().Get() != nullptr; }
 
 DataManager* DataManager::Instance() {
+    if (DataManager* live = Live().Get()) {
+        if (!live->complete()) live->LoadStages(STAGES);
+        return live;
+    }
+    return Make(true);
+}
+
+DataManager* DataManager::Early() {
     if (DataManager* live = Live().Get()) return live;
+    return Make(false);
+}
+
+DataManager* DataManager::Make(bool whole) {
     Template* t = Resources::FindTemplate(TEMPLATE_NAME);
     if (!t) {
         RegisterTemplate();
@@ -73,6 +85,10 @@ DataManager* DataManager::Instance() {
     }
     // Built inside a larger construction, OnCreate is still to come: load now so the caller sees data.
     if (!made->loaded_) made->LoadData();
+    if (whole)
+        made->LoadStages(STAGES);
+    else if (!made->complete())
+        made->StartSequence(made->LoadInFrames());
     Live() = Weak<DataManager>(made);
     Object::KeepAcrossScenes(go);
     return made;
@@ -124,19 +140,49 @@ Sequence DataManager::SaveAtEndOfFrame() {
     Save();
 }
 
+// What the record and the music need first; the other lists never touch the record, so they
+// may come in later frames.
 void DataManager::LoadData() {
     loaded_ = true;
     LoadPlayerData();
-    LoadList("LevelData", levels);
     LoadList("ItemData", itemDatas);
     ClaimBonusItems();
-    LoadList("ShopData", shopDatas);
-    LoadList("WinRewardData", windRewardDatas);
-    LoadAssets();
+    audioClips.clear();
+    for (AudioClip* clip : AudioClip::LoadAll("AudioClip")) audioClips[clip->name()] = clip;
     CountLoginDay();
     // A new record is stored as the player first has it: with the starting items and day one.
     if (firstStart_) Save();
     firstStart_ = false;
+}
+
+void DataManager::LoadStages(int until) {
+    for (; stage_ < until && stage_ < STAGES; ++stage_) {
+        switch (stage_) {
+            case 0: LoadList("LevelData", levels); break;
+            case 1:
+                LoadList("ShopData", shopDatas);
+                LoadList("WinRewardData", windRewardDatas);
+                break;
+            case 2: itemsImg = Sprite::LoadAll("IconShop"); break;
+            case 3:
+                streetBgs = Sprite::LoadAll("Roads");
+                bgs = Sprite::LoadAll("Bgs");
+                break;
+            case 4:
+                decos.clear();
+                decos.reserve(bgs.size());
+                for (size_t i = 0; i < bgs.size(); ++i) decos.push_back(Sprite::LoadAll("Decos/" + std::to_string(i)));
+                break;
+            case 5: objects = Resources::LoadAllTemplates("Objects"); break;
+        }
+    }
+}
+
+Sequence DataManager::LoadInFrames() {
+    while (!complete()) {
+        co_await NextFrame();
+        LoadStages(stage_ + 1);
+    }
 }
 
 void DataManager::LoadPlayerData() {
@@ -182,18 +228,6 @@ void DataManager::ClaimBonusItems() {
             entry->status = SaveDataItem::ItemStatus::HasClaim;
         }
     }
-}
-
-void DataManager::LoadAssets() {
-    itemsImg = Sprite::LoadAll("IconShop");
-    streetBgs = Sprite::LoadAll("Roads");
-    bgs = Sprite::LoadAll("Bgs");
-    decos.clear();
-    decos.reserve(bgs.size());
-    for (size_t i = 0; i < bgs.size(); ++i) decos.push_back(Sprite::LoadAll("Decos/" + std::to_string(i)));
-    objects = Resources::LoadAllTemplates("Objects");
-    audioClips.clear();
-    for (AudioClip* clip : AudioClip::LoadAll("AudioClip")) audioClips[clip->name()] = clip;
 }
 
 bool DataManager::CountLoginDay() {

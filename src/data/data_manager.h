@@ -38,8 +38,15 @@ public:
 
     // Registers the template "DataManager" (an object holding this component).
     static void RegisterTemplate();
+    // The manager with everything loaded: one made by Early() finishes its loading here at once.
     static DataManager* Instance();
+    // The manager as the loading screen's first frame needs it: the record (the first start's
+    // saved), the item catalogue and the clips. The levels, store, rewards, pictures and course
+    // objects load over the next frames, one list a frame, unless Instance() is asked first.
+    static DataManager* Early();
     static bool HasInstance();
+    // True once every list and folder is loaded.
+    bool complete() const { return stage_ >= STAGES; }
 
     PlayerData playerData;
     GoldChangeEvent onGoldChange;
@@ -94,16 +101,21 @@ public:
 
 private:
     std::map<int, Level> generated_;
+    static DataManager* Make(bool whole);
     void LoadData();
+    // Loads the lists that the first frame does not need, from stage_ up to `until`.
+    void LoadStages(int until);
+    eng::Sequence LoadInFrames();
     void LoadPlayerData();
     void KeepUnreadableRecord(const std::string& text, const std::string& why);
     void ClaimBonusItems();
-    void LoadAssets();
     SaveDataItem& AddCollectionItem(const ItemData& item, SaveDataItem::ItemStatus status);
 
     eng::Sequence SaveAtEndOfFrame();
 
+    static constexpr int STAGES = 6;
     bool loaded_ = false;
+    int stage_ = 0;  // how many of the later lists are loaded
     bool firstStart_ = false;     // no record was stored: the start saves once it is complete
     bool progressPending_ = false;
 };

@@ -61,11 +61,13 @@ SoundController* SoundController::Instance() {
     return made;
 }
 
-bool SoundController::SoundOn() { return DataManager::Instance()->playerData.sound; }
-bool SoundController::MusicOn() { return DataManager::Instance()->playerData.music; }
+// The record and the clips are all sound needs: the loading screen plays its music before the
+// rest of the data is in.
+bool SoundController::SoundOn() { return DataManager::Early()->playerData.sound; }
+bool SoundController::MusicOn() { return DataManager::Early()->playerData.music; }
 
 AudioClip* SoundController::GetAudioClipByName(const std::string& name) const {
-    const auto& clips = DataManager::Instance()->audioClips;
+    const auto& clips = DataManager::Early()->audioClips;
     auto it = clips.find(name);
     if (it == clips.end() || !it->second) {
         Log::Error("dont exist audio clip " + name);
@@ -128,7 +130,7 @@ void SoundController::ResumeBGM() {
 }
 
 void SoundController::SwitchMusicOn() {
-    const auto& clips = DataManager::Instance()->audioClips;
+    const auto& clips = DataManager::Early()->audioClips;
     auto it = wantedMusic_.empty() ? clips.end() : clips.find(wantedMusic_);
     AudioClip* wanted = it == clips.end() ? nullptr : it->second;
     if (!wantedMusic_.empty() && (!sourceBGM->clip || sourceBGM->clip != wanted))

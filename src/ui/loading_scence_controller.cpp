@@ -15,7 +15,8 @@ using namespace eng;
 void LoadingScenceController::Start() { StartSequence(LoadScene()); }
 
 Sequence LoadingScenceController::LoadScene() {
-    // The first use makes the sound controller and, through it, loads every piece of game data.
+    // The first use makes the sound controller and, through it, the data manager: the record and
+    // the clips now, the other lists in the frames under the bar.
     SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
     std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(NEXT_SCENE);
     op->allowSceneActivation = false;

@@ -366,6 +366,49 @@ TEST_F(DataManagerTest, OneInstanceFromTheTemplateSurvivesSceneLoads) {
     EXPECT_EQ(Trace::Events("save").size(), 1u);
 }
 
+// The loading screen's first frame has the record, the catalogue and the clips; the other lists
+// follow one a frame, and anyone asking for the whole manager before then gets it at once.
+TEST_F(DataManagerTest, AnEarlyManagerLoadsTheRestInTheFramesAfterOrWhenAskedForWhole) {
+    Resources::RegisterTemplate("Objects/Coin", [](Transform* p) { return GameObject::Create("Coin", p); });
+    DataManager* early = DataManager::Early();
+    EXPECT_EQ(Stored(), early->playerData.Dump());  // the first start's record, as a whole load saves it
+    EXPECT_EQ(Trace::Events("save").size(), 1u);
+    EXPECT_FALSE(early->itemDatas.empty());
+    EXPECT_EQ(early->audioClips.count("happyhappy"), 1u);
+    EXPECT_FALSE(early->complete());
+    EXPECT_TRUE(early->levels.empty());
+    EXPECT_TRUE(early->objects.empty());
+
+    int frames = 0;
+    while (!early->complete() && frames < 20) {
+        Engine::Frame(1.0 / 60, 1.0 / 60);
+        ++frames;
+    }
+    EXPECT_TRUE(early->complete());
+    EXPECT_GT(frames, 1);  // spread out, not all in the next frame
+    EXPECT_FALSE(early->levels.empty());
+    EXPECT_FALSE(early->shopDatas.empty());
+    EXPECT_FALSE(early->bgs.empty());
+    EXPECT_EQ(early->decos.size(), early->bgs.size());
+    EXPECT_FALSE(early->objects.empty());
+    EXPECT_EQ(Trace::Events("save").size(), 1u);
+    EXPECT_EQ(DataManager::Instance(), early);
+}
+
+TEST_F(DataManagerTest, AskingForTheWholeManagerFinishesAnEarlyOnesLoadingAtOnce) {
+    DataManager* early = DataManager::Early();
+    ASSERT_FALSE(early->complete());
+    DataManager* whole = DataManager::Instance();
+    EXPECT_EQ(whole, early);
+    EXPECT_TRUE(whole->complete());
+    EXPECT_FALSE(whole->levels.empty());
+    EXPECT_FALSE(whole->windRewardDatas.empty());
+    EXPECT_FALSE(whole->itemsImg.empty());
+    EXPECT_FALSE(whole->streetBgs.empty());
+    Engine::Frame(1.0 / 60, 1.0 / 60);  // the frames' loading finds nothing left to do
+    EXPECT_EQ(whole->levels.size(), DataManager::Instance()->levels.size());
+}
+
 TEST_F(DataManagerTest, TryingALevelSetsTheRecordsLevel) {
     DataManager* dm = DataManager::Instance();
     dm->SetLevelForTrying(4);

@@ -34,6 +34,8 @@ constexpr int MAX_RASTER = 4096;
 struct Registry {
     std::vector<std::weak_ptr<Sprite>> all;
     std::map<std::string, std::vector<std::shared_ptr<Sprite>>> folders;
+    // Pictures found by name before their folder was listed (a failed one as null), by path.
+    std::map<std::string, std::shared_ptr<Sprite>> single;
     std::set<std::string> reportedMisses;
     std::shared_ptr<Sprite> white;
 };
@@ -267,18 +269,42 @@ const std::vector<std::shared_ptr<Sprite>>& Sprite::LoadAll(const std::string& f
     auto it = reg.folders.find(key);
     if (it != reg.folders.end()) return it->second;
     std::vector<std::shared_ptr<Sprite>> list;
-    for (auto& f : Resources::ListFolder(folder, {".svg", ".png"}))
-        if (auto s = Load(f.path)) {
+    for (auto& f : Resources::ListFolder(folder, {".svg", ".png"})) {
+        // One found by name already is the same picture, not a second copy.
+        auto known = reg.single.find(f.path);
+        std::shared_ptr<Sprite> s = known != reg.single.end() ? known->second : Load(f.path);
+        if (s) {
             s->name = f.name;
             list.push_back(std::move(s));
         }
+    }
     return reg.folders.emplace(key, std::move(list)).first->second;
 }
 
 std::shared_ptr<Sprite> Sprite::Find(const std::string& folder, const std::string& name) {
+    auto& reg = R();
+    // A folder not listed yet is not read whole for one picture (the loading screen wants five
+    // of fifty): its file is looked up by name.
+    if (!reg.folders.count(Resources::PathOf(folder)) && !name.empty() && name.find('/') == std::string::npos) {
+        std::error_code ec;
+        for (const char* ext : {".svg", ".png"}) {
+            std::string path = (fs::path(Resources::PathOf(folder)) / (name + ext)).string();
+            auto known = reg.single.find(path);
+            if (known != reg.single.end()) {
+                if (known->second) return known->second;
+                continue;
+            }
+            if (!fs::is_regular_file(path, ec)) continue;
+            std::shared_ptr<Sprite> s = Load(path);
+            reg.single.emplace(path, s);
+            if (s) {
+                s->name = name;
+                return s;
+            }
+        }
+    }
     for (auto& s : LoadAll(folder))
         if (s->name == name) return s;
-    auto& reg = R();
     std::string key = Resources::PathOf(folder) + '\n' + name;
     if (reg.reportedMisses.insert(key).second) Log::Error("no sprite \"" + name + "\" in folder \"" + folder + "\"");
     return nullptr;

@@ -107,6 +107,24 @@ TEST_F(Sprites, MissingOrBrokenFilesAreOneErrorLineEach) {
     EXPECT_EQ(Log::ErrorCount(), before + 1);
 }
 
+TEST_F(Sprites, OneFoundByNameIsReadAloneAndIsTheOneItsFolderListsLater) {
+    Write("Sprites/broken.svg", "this is not an image");
+    Open(540, 960);
+    int before = Log::ErrorCount();
+    auto blue = Sprite::Find("Sprites", "blue");
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(Log::ErrorCount(), before);  // the folder's broken file is not read for it
+    EXPECT_EQ(Sprite::Find("Sprites", "blue"), blue);
+
+    const auto& all = Sprite::LoadAll("Sprites");
+    EXPECT_EQ(Log::ErrorCount(), before + 1);
+    std::vector<std::string> names;
+    for (auto& s : all) names.push_back(s->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"blue", "red", "wide"}));
+    EXPECT_EQ(all[0], blue);
+    EXPECT_EQ(Sprite::Find("Sprites", "red"), all[1]);
+}
+
 TEST_F(Sprites, SvgSizeAndRasterFollowTheScreen) {
     Write("Sprites/box.svg",
           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\" height=\"100%\" viewBox=\"0 0 250 50\">"
