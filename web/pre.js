@@ -4,7 +4,6 @@
 (function () {
   'use strict';
   var DATA = '/libsdl/tiptoe/tiptoe';  // SDL's preference folder in the browser
-  var LOCK = 'tiptoe-record';
   var page = Module.page || {};
 
   // Options for tests and links: the same names as the command line's, the trace to the console.
@@ -46,20 +45,12 @@
   // The data folder lives in memory and in IndexedDB: loaded before the program starts, copied
   // back after each save. A copy is one transaction, made and committed within the call, so it
   // also lands when the call comes from a page being hidden or closed: a save is whole or absent.
-  var DB = 'tiptoe', STORE = 'files';
+  // The page (index.html) asked for the database and the lock as it opened; a page without them
+  // plays from the defaults.
+  var STORE = 'files';
+  var storage = Module.storage || { held: true, db: null };
   var db = null;
   var flushed = {};  // path -> the bytes IndexedDB holds
-
-  function openDb(done) {
-    var req;
-    try {
-      req = indexedDB.open(DB, 1);
-    } catch (e) { done(e); return; }
-    req.onupgradeneeded = function () { req.result.createObjectStore(STORE); };
-    req.onsuccess = function () { db = req.result; done(null); };
-    req.onerror = function () { done(req.error || new Error('refused')); };
-    req.onblocked = function () { done(new Error('blocked')); };
-  }
 
   // The record's files, read into memory: written into the data folder once it exists.
   function load(done) {
@@ -126,24 +117,6 @@
     tell('This browser refused to store your progress: it is kept only until the page closes.');
   }
 
-  // One tab writes: the one holding the lock, which the browser frees when the tab goes. A reload
-  // waits a moment for the page it replaces to let go.
-  function takeLock(done) {
-    if (!navigator.locks) { record.held = true; done(); return; }
-    var settled = false;
-    var signal = typeof AbortSignal !== 'undefined' && AbortSignal.timeout ? AbortSignal.timeout(1500) : undefined;
-    navigator.locks.request(LOCK, { mode: 'exclusive', signal: signal }, function () {
-      record.held = true;
-      settled = true;
-      done();
-      return new Promise(function () {});  // held for the page's life
-    }).catch(function () {
-      if (settled) return;
-      settled = true;
-      done();  // the game learns it is the second copy from record.held and says so itself
-    });
-  }
-
   // The record is read while the program still downloads: the lock asked for and the database
   // opened at once, the read made only once the lock is settled (a page this one replaces has
   // then made its last save), the files put in the data folder before main.
@@ -160,8 +133,22 @@
     if (reading.error) finish(reading.error);
     else load(finish);
   }
-  takeLock(function () { performance.mark('tiptoe:lock settled'); reading.lock = true; settle(); });
-  openDb(function (err) { performance.mark('tiptoe:storage open'); reading.db = true; reading.error = err; settle(); });
+  Promise.resolve(storage.held).then(function (held) {
+    // The game learns it is the second copy from record.held and says so itself.
+    record.held = held;
+    reading.lock = true;
+    settle();
+  });
+  // A throw in the page's own script (some private modes refuse IndexedDB outright) lands here too.
+  Promise.resolve().then(function () { return storage.db; }).then(function (opened) {
+    if (!opened) throw new Error('no database');
+    db = opened;
+  }).catch(function (err) {
+    reading.error = err;
+  }).then(function () {
+    reading.db = true;
+    settle();
+  });
 
   function fill() {
     var err = reading.error;
@@ -183,6 +170,9 @@
     // renderer=software: SDL's software renderer instead of WebGL (benchmarks, old phones).
     if (params.get('renderer') === 'software') ENV.SDL_RENDER_DRIVER = 'software';
     performance.mark('tiptoe:program loaded');
+    // The download bar's work is done; with a status hook left, the runtime would start main only
+    // after two timer turns (to show a status text this page does not show).
+    Module.setStatus = undefined;
     FS.mkdirTree(DATA);
     if (reading.files) {
       fill();
