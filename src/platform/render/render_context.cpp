@@ -99,6 +99,9 @@ std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h, const W
     // The page's GL renderer needs a GL window: asked for at once, SDL does not make the canvas's
     // window a second time (two more canvas resizes and layouts before the first frame).
     if (options.renderer != RendererChoice::Software && !SoftwareAsked()) flags |= SDL_WINDOW_OPENGL;
+    // The 2D renderer never tests depth: without the buffer SDL asks for by default, the page's
+    // WebGL context is made sooner and holds a screen's worth less memory.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #endif
     ctx->window_ = SDL_CreateWindow("Tiptoe", x, y, w, h, flags);
     if (!ctx->window_) {
