@@ -131,6 +131,9 @@
       if (reading.done) reading.done();
     };
     if (reading.error) finish(reading.error);
+    // A database this page has just made is empty, and while this page holds the lock no other
+    // tab writes to it: a first visit skips the read.
+    else if (storage.made && record.held) finish(null, []);
     else load(finish);
   }
   Promise.resolve(storage.held).then(function (held) {
@@ -165,11 +168,29 @@
     record.stored = true;
   }
 
+  // The packed assets become files one by one (some four hundred, before main): each is made
+  // straight as a node of the memory file system on its own slice of the package, instead of a
+  // path walk, an open, a write and a close apiece. Runs before the package's own step.
+  function fastPackageFiles() {
+    var make = Module.FS_createDataFile, dirs = {};
+    Module.FS_createDataFile = function (path, name, data, canRead, canWrite, canOwn) {
+      var cut = typeof path === 'string' ? path.lastIndexOf('/') : -1;
+      if (name !== null || cut < 0 || !(data instanceof Uint8Array) || !canOwn) return make.apply(null, arguments);
+      var at = path.slice(0, cut) || '/';
+      var dir = dirs[at] || (dirs[at] = FS.lookupPath(at).node);
+      var node = MEMFS.createNode(dir, path.slice(cut + 1), FS.getMode(canRead, canWrite) | 32768, 0);
+      node.contents = data;  // the package's bytes are never written again
+      node.usedBytes = data.length;
+      return node;
+    };
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     // renderer=software: SDL's software renderer instead of WebGL (benchmarks, old phones).
     if (params.get('renderer') === 'software') ENV.SDL_RENDER_DRIVER = 'software';
     performance.mark('tiptoe:program loaded');
+    fastPackageFiles();
     // The download bar's work is done; with a status hook left, the runtime would start main only
     // after two timer turns (to show a status text this page does not show).
     Module.setStatus = undefined;
