@@ -37,13 +37,29 @@ const median = (xs) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-// The first frame's moment, and when each step before it ended (ms since navigation).
+// The first frame's moment, and when each step before it ended (ms since navigation). Nothing of
+// the driver's runs in the page until then: polling it would put the driver's own script (some
+// 10 ms the first time) on the main thread in the middle of the start being measured.
 async function firstFrame(browser, address) {
   const context = await browser.newContext(PHONE);  // cold: no cache, no offline copy
   try {
     const page = await context.newPage();
+    let shown;
+    const first = new Promise((ok, fail) => {
+      shown = ok;
+      setTimeout(() => fail(new Error(`no first frame within 60 s: ${address}`)), 60000);
+    });
+    await page.exposeBinding('tiptoeBenchShown', () => shown());
+    await page.addInitScript(() => {
+      let at;
+      Object.defineProperty(window, 'tiptoeFirstFrameAt', {
+        configurable: true,
+        get: () => at,
+        set: (v) => { at = v; window.tiptoeBenchShown(); },
+      });
+    });
     await page.goto(address);
-    await page.waitForFunction(() => window.tiptoeFirstFrameAt !== undefined, null, { timeout: 60000 });
+    await first;
     return await page.evaluate(() => {
       const steps = {};
       for (const e of performance.getEntriesByType('resource')) {
