@@ -1260,7 +1260,6 @@ def draw_scenery():
     b = rect(0, 0, 900, 1600, "url(#s)")
     for cx, cy in ((150, 240), (560, 160), (800, 360)):
         b += wrap(lambda x, cy=cy: ell(x, cy, 70, 26, "#ffffff") + circ(x - 26, cy - 18, 30, "#ffffff") + circ(x + 22, cy - 24, 36, "#ffffff"), cx)
-    b += circ(700, 180, 56, "#ffe36b", ol(0))
     cols = ["#ffb4a2", "#ffd88a", "#a8d8b9", "#b8c4ff", "#f7a8cc", "#9ad8e6"]
     x = 0
     i = 0
@@ -1279,7 +1278,6 @@ def draw_scenery():
     # theme 1: park
     defs = lin("s", 0, 0, 0, 1100, [(0, "#8fd6ff"), (1, "#f0fbff")])
     b = rect(0, 0, 900, 1600, "url(#s)")
-    b += circ(180, 200, 60, "#fff07a")
     for cx, cy in ((420, 220), (760, 300)):
         b += wrap(lambda x, cy=cy: ell(x, cy, 80, 28, "#ffffff") + circ(x - 24, cy - 20, 32, "#ffffff") + circ(x + 26, cy - 22, 38, "#ffffff"), cx)
     b += path("M0 900 C150 780 300 780 450 880 C600 780 750 780 900 900 L900 1100 L0 1100 Z", "#9ad977", ol())
@@ -1298,7 +1296,6 @@ def draw_scenery():
     for i in range(50):
         sx, sy = rng.uniform(10, 890), rng.uniform(20, 600)
         b += circ(sx, sy, rng.choice([2, 2.5, 3.5]), "#ffffff", f'fill-opacity="{rng.choice([0.5, 0.8, 1])}"')
-    b += circ(680, 220, 60, "#fff3c4") + circ(705, 205, 54, "#2a1f52", 'fill-opacity="0.0"')
     x, i = 0, 0
     neon = ["#ff4fd8", "#3ff0ff", "#ffe14d", "#7cff6b"]
     while x < 900:
@@ -1313,6 +1310,10 @@ def draw_scenery():
         i += 1
     b += rect(0, 1080, 900, 520, "#3a3352") + rect(0, 1080, 900, 20, "#ff4fd8", 0, 'fill-opacity="0.7"')
     put("Bgs/bg_2.svg", svg(900, 1600, b, defs))
+    # Each background's sun or moon is a picture of its own, placed by the game in the middle of
+    # the sky (at picture x 500, y 300), where no menu button comes on any phone's shape.
+    for i, (r, col) in enumerate(((56, "#ffe36b"), (60, "#fff07a"), (60, "#fff3c4"))):
+        put(f"Bgs/Sky/{i}.svg", svg(2 * r + 4, 2 * r + 4, circ(r + 2, r + 2, r, col)))
 
     # roads: a kerb along the top, the surface below; objects stand on the kerb line
     def road(kerb, top, surf, mark, glow=None):

@@ -167,6 +167,7 @@ void DataManager::LoadStages(int until) {
             case 3:
                 streetBgs = Sprite::LoadAll("Roads");
                 bgs = Sprite::LoadAll("Bgs");
+                skies = Sprite::LoadAll("Bgs/Sky");
                 break;
             case 4:
                 decos.clear();

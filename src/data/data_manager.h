@@ -54,6 +54,7 @@ public:
     std::vector<Level> levels;
     std::vector<eng::Template*> objects;  // course-object templates of "Objects"; read the id off the prototype
     SpriteList bgs;
+    SpriteList skies;  // entry i the sun or moon over background i, from "Bgs/Sky"
     SpriteList streetBgs;
     std::vector<SpriteList> decos;  // entry i from "Decos/i", one per background
     std::vector<ItemData> itemDatas;

@@ -111,6 +111,7 @@ void GameplayController::Start() {
     DataManager* dm = DataManager::Instance();
     int b = BackgroundIndex();
     if (bg && b < static_cast<int>(dm->bgs.size())) bg->sprite = dm->bgs[b];
+    if (sky && b < static_cast<int>(dm->skies.size())) sky->sprite = dm->skies[b];
     if (Camera* cam = Camera::main(); cam && b >= 0 && b < int(std::size(SKY_TOP)))
         cam->backgroundColor = Color::Hex(SKY_TOP[b]);
     if (b < static_cast<int>(dm->streetBgs.size()))

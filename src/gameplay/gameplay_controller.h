@@ -32,6 +32,7 @@ public:
     bool isPlaying = false;
     bool isContinue = false;
     eng::SpriteRenderer* bg = nullptr;
+    eng::SpriteRenderer* sky = nullptr;  // the background's sun or moon, in front of it
     bool hasFinish = false;
     std::optional<Level> curLevelData;
     bool haveGiftItem = false;

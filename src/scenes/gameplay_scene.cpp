@@ -39,9 +39,14 @@ constexpr int ROAD_TILES = 2;  // the recycling lines tiles up end to end for tw
 constexpr float MIN_ROAD_WIDTH = 12;
 constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
 constexpr int DECORATIONS = 7;
+// The sun or moon, from the background's centre: a little right of the middle, under the top bar at 9:16.
+// The menu's buttons keep to the screen's sides and top while a taller screen shows the picture
+// lower, so only the middle of the sky stays clear of them on every phone.
+constexpr Vector3 SKY_AT{0.5f, 5.0f, 0};
 
 // Sorting orders, back to front.
 constexpr int ORDER_BG = -100;
+constexpr int ORDER_SKY = -90;
 constexpr int ORDER_DECO = -60;
 constexpr int ORDER_ROAD = -50;
 constexpr int ORDER_CAT = 10;
@@ -87,6 +92,9 @@ void GameplayScene::BuildWorld() {
     GameObject* bgObj = GameObject::Create("bg", camObj->transform());
     bgObj->transform()->localPosition = {0, 0, 10};
     gc->bg = AddSprite(bgObj, nullptr, ORDER_BG);
+    GameObject* skyObj = GameObject::Create("sky", bgObj->transform());
+    skyObj->transform()->localPosition = SKY_AT;
+    gc->sky = AddSprite(skyObj, nullptr, ORDER_SKY);
 
     GameObject* deco = GameObject::Create("decoTrf");
     deco->transform()->localPosition = {0, DECO_Y, 0};
@@ -145,6 +153,6 @@ void GameplayScene::BuildWorld() {
 
     hiddenCue->dog = DogBuilder::Build(gc);
     Wiring::Check(hiddenCue, {ENG_WIRED(hiddenCue, mark), ENG_WIRED(hiddenCue, run), ENG_WIRED(hiddenCue, dog)});
-    Wiring::Check(gc, {ENG_WIRED(gc, bg), ENG_WIRED(gc, decoTrf), ENG_WIRED(gc, decos), ENG_WIRED(gc, obstacleTrf),
+    Wiring::Check(gc, {ENG_WIRED(gc, bg), ENG_WIRED(gc, sky), ENG_WIRED(gc, decoTrf), ENG_WIRED(gc, decos), ENG_WIRED(gc, obstacleTrf),
         ENG_WIRED(gc, roads), ENG_WIRED(gc, playerController), ENG_WIRED(gc, enermy), ENG_WIRED(gc, fovs)});
 }

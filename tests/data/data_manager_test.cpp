@@ -444,16 +444,17 @@ TEST_F(DataManagerTest, AssetListsComeFromTheirFolders) {
     UseAssetCopy();
     // Only this test's pictures: the shipped ones are replaced.
     for (const char* dir : {"Bgs", "Roads", "Decos", "IconShop"}) fs::remove_all(assetDir + "/" + dir);
-    for (const char* dir : {"Bgs", "Roads", "Decos/0", "Decos/1", "IconShop"}) fs::create_directories(assetDir + "/" + dir);
+    for (const char* dir : {"Bgs/Sky", "Roads", "Decos/0", "Decos/1", "IconShop"}) fs::create_directories(assetDir + "/" + dir);
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)";
-    for (const char* f : {"Bgs/bg_0.svg", "Bgs/bg_1.svg", "Roads/road_0.svg", "Decos/0/lamp.svg", "Decos/1/tree.svg",
+    for (const char* f : {"Bgs/bg_0.svg", "Bgs/bg_1.svg", "Bgs/Sky/0.svg", "Roads/road_0.svg", "Decos/0/lamp.svg", "Decos/1/tree.svg",
                           "Decos/1/bench.svg", "IconShop/cat_1.svg"})
         WriteAsset(f, svg);
     Resources::RegisterTemplate("Objects/Coin", [](Transform* p) { return GameObject::Create("Coin", p); });
 
     DataManager* dm = DataManager::Instance();
 
-    ASSERT_EQ(dm->bgs.size(), 2u);
+    ASSERT_EQ(dm->bgs.size(), 2u);  // the sky's pictures are not backgrounds
+    EXPECT_EQ(dm->skies.size(), 1u);
     EXPECT_EQ(dm->streetBgs.size(), 1u);
     ASSERT_EQ(dm->decos.size(), 2u);
     EXPECT_EQ(dm->decos[0].size(), 1u);
