@@ -3,6 +3,7 @@
 #include "platform/core/screen.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window_size.h"
+#include "platform/render/x11_window.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <string>
@@ -113,6 +114,14 @@ std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h, const W
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    // After the renderer, which may make the window anew for its own kind.
+    if (options.fullscreen) {
+        // Out of fullscreen, the window comes back centred at the size asked for.
+        SDL_Rect d;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(ctx->window_), &d) == 0)
+            ctx->windowed_ = {d.x + (d.w - w) / 2, d.y + (d.h - h) / 2, w, h};
+        ctx->CoverIfUnanswered();
+    }
     ctx->Install();
     ctx->FitToWindow();
     return ctx;
@@ -168,9 +177,32 @@ void RenderContext::FitToWindow() {
 
 void RenderContext::SetFullscreen(bool on) {
     if (!window_ || on == fullscreen()) return;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    if (on) {
+        CoverIfUnanswered();
+    } else if (coveredItself_) {
+        coveredItself_ = false;
+        X11Window::Place(window_, windowed_.x, windowed_.y, windowed_.w, windowed_.h);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    }
     FitToWindow();
+}
+
+// SDL takes a fullscreen window for the display's size at once. Where no window manager carries
+// the request out, the window keeps its size and the picture would be drawn for the wrong one
+// (cut off, or not at all): the window then covers the display by itself, and on the way back
+// takes its place and size again.
+void RenderContext::CoverIfUnanswered() {
+    SDL_Rect d;
+    int w = 0, h = 0;
+    coveredItself_ = SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &d) == 0 &&
+                     X11Window::Size(window_, w, h) && (w != d.w || h != d.h) &&
+                     X11Window::Place(window_, d.x, d.y, d.w, d.h);
 }
 
 bool RenderContext::fullscreen() const {

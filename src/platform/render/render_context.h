@@ -69,6 +69,7 @@ public:
 private:
     void Install();
     bool MakeRenderer(RendererChoice choice);
+    void CoverIfUnanswered();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -77,6 +78,8 @@ private:
     int w_ = 0, h_ = 0;
     int aspectW_ = DEFAULT_WIDTH, aspectH_ = DEFAULT_HEIGHT;
     int tallestW_ = 0, tallestH_ = 0;
+    struct { int x = 0, y = 0, w = 0, h = 0; } windowed_;  // where the window was before fullscreen
+    bool coveredItself_ = false;  // fullscreen with no window manager to size the window
 };
 
 }  // namespace eng
