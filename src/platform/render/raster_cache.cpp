@@ -3,6 +3,7 @@
 #include "platform/core/engine_context.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/stored_file.h"
+#include "platform/core/time.h"
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <cerrno>
@@ -18,10 +19,13 @@ namespace eng {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr char MAGIC[8] = {'T', 'T', 'R', 'A', 'S', 'T', 'E', '1'};
+constexpr char MAGIC[8] = {'T', 'T', 'R', 'A', 'S', 'T', 'E', '2'};
 constexpr int MAX_SIDE = 8192;
 // The oldest entries go once the folder holds more than this.
 constexpr uintmax_t FOLDER_BUDGET = 64ull << 20;
+// Frames up to this one (0: the window and the first scene being made) are a start's first
+// frame; whatever they rasterise is kept.
+constexpr int64_t FIRST_FRAME = 1;
 
 struct Header {
     char magic[8];
@@ -30,6 +34,8 @@ struct Header {
     int32_t width;  // asked for
     int32_t w, h;   // the raster's own
     uint32_t format;
+    int32_t note;  // the caller's own number
+    int32_t spare;  // zero
     uint64_t pixelHash;
 };
 
@@ -49,7 +55,7 @@ std::string PathOfEntry(const std::string& dir, uint64_t hash, size_t size, int 
 
 // The surface of a sound entry, else null. Read as any stored file: never through a link, never
 // from a FIFO or device, nothing past the size cap; the pixels go straight into their surface.
-SDL_Surface* ReadEntry(const std::string& path, const Header& want, const RasterCache::Make& make) {
+SDL_Surface* ReadEntry(const std::string& path, const Header& want, const RasterCache::Make& make, int32_t* note) {
     Header h{};
     size_t got = 0, bytes = 0;
     SDL_Surface* s = nullptr;
@@ -88,6 +94,7 @@ SDL_Surface* ReadEntry(const std::string& path, const Header& want, const Raster
         if (s) SDL_FreeSurface(s);
         return nullptr;
     }
+    if (note) *note = h.note;
     return s;
 }
 
@@ -140,7 +147,7 @@ void Prune(const std::string& dir) {
 
 // A crash halfway leaves a temporary file, never a half entry under the entry's name; a torn
 // entry would be caught by its checksum anyway, so no fsync holds up the frame.
-void WriteEntry(const std::string& dir, const std::string& path, Header h, const SDL_Surface* s) {
+void WriteEntry(const std::string& dir, const std::string& path, Header h, const SDL_Surface* s, int32_t note) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     std::vector<char> rows(size_t(s->w) * size_t(s->h) * 4);
@@ -151,6 +158,7 @@ void WriteEntry(const std::string& dir, const std::string& path, Header h, const
     h.w = s->w;
     h.h = s->h;
     h.format = s->format->format;
+    h.note = note;
     h.pixelHash = RasterCache::Hash(rows.data(), rows.size());
     if (sizeof h + rows.size() > StoredFile::MAX_BYTES) return;  // it could never be read back
     // A name of our own, made exclusively: another copy of the game may be writing the same entry.
@@ -207,7 +215,7 @@ RasterCache::Counts RasterCache::counts() { return S().counts; }
 void RasterCache::ResetCounts() { S().counts = {}; }
 
 SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw,
-                              const Make& make) {
+                              const Make& make, int32_t* note) {
     auto& st = S();
     std::string dir = Folder();
     Header want{};
@@ -220,7 +228,7 @@ SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::f
         std::error_code ec;
         present = fs::exists(fs::symlink_status(path, ec));
         if (present) {
-            if (SDL_Surface* s = ReadEntry(path, want, make)) {
+            if (SDL_Surface* s = ReadEntry(path, want, make, note)) {
                 ++st.counts.read;
                 return s;
             }
@@ -231,9 +239,10 @@ SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::f
     SDL_Surface* s = draw();
     double ms = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
     ++st.counts.drawn;
-    if (!s || path.empty() || (ms < st.minimumMs && !present)) return s;
+    bool firstFrame = Time::frameCount() <= FIRST_FRAME;
+    if (!s || path.empty() || (ms < st.minimumMs && !present && !firstFrame)) return s;
     if (s->format->BytesPerPixel != 4 || s->w > MAX_SIDE || s->h > MAX_SIDE) return s;
-    WriteEntry(dir, path, want, s);
+    WriteEntry(dir, path, want, s, note ? *note : 0);
     return s;
 }
 

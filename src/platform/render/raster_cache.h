@@ -14,13 +14,15 @@ namespace eng {
 class RasterCache {
 public:
     // The raster of the picture `source` at `width` pixels: read back when a sound entry is kept,
-    // else made by `draw` and kept when that took long enough to pay for the file.
+    // else made by `draw` and kept when that took long enough to pay for the file, or when it is
+    // drawn for a start's first frame (so a later start shows that frame without drawing anything).
     // A raster read back goes into the surface `make` gives for its size and pixel format (e.g.
     // a texture's own memory, so it is never held twice); without one, or when it gives none, or
     // one whose rows are not packed, into a surface of its own. Either is the caller's to free.
+    // `note`, when given, is a number kept with the raster: `draw` sets it, a read back gives it.
     using Make = std::function<SDL_Surface*(int w, int h, uint32_t format)>;
     static SDL_Surface* Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw,
-                            const Make& make = {});
+                            const Make& make = {}, int32_t* note = nullptr);
 
     // The folder; empty (the default) is <cache folder>/rasters, and no cache folder keeps nothing.
     static void SetFolder(const std::string& dir);

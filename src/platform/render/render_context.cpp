@@ -2,6 +2,7 @@
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/render/graphics.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/window_size.h"
 #include "platform/render/x11_window.h"
 #include <SDL2/SDL.h>
@@ -40,9 +41,14 @@ bool GlIsSoftware(SDL_Renderer* r) {
 
 void SetIcon(SDL_Window* w, const std::string& svg) {
     if (svg.empty()) return;
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    // Kept with the pictures: a later start sets it without drawing it.
+    constexpr int SIDE = 128;
+    SDL_Surface* icon = RasterCache::Get("window icon\n" + svg, SIDE, [&]() -> SDL_Surface* {
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+        SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, SIDE, SIDE) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        return drawn;
+    });
     if (!icon) {
         Log::Warning(std::string("the window icon could not be drawn: ") + SDL_GetError());
         return;
@@ -149,7 +155,6 @@ void RenderContext::Install() {
     // Keeps the portrait aspect on any window shape, with bars where it does not fit.
     SDL_RenderSetLogicalSize(renderer_, w_, h_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    IMG_Init(IMG_INIT_PNG);
     Screen::SetSize(w_, h_);
     Graphics::Attach(renderer_, window_);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/resources.h"
 #include "platform/render/font_lookup.h"
 #include "platform/render/graphics.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/texture.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -16,11 +17,11 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <sys/stat.h>
 #include <vector>
 #ifndef __EMSCRIPTEN__
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -50,6 +51,9 @@ struct State {
     const char* FontData() const { return fontMap ? static_cast<const char*>(fontMap) : fontBytes.data(); }
     size_t FontSize() const { return fontMap ? fontMapSize : fontBytes.size(); }
     std::map<int, TTF_Font*> fonts;
+    std::map<int, int> skips;  // line height by point size, from a kept line or the font
+    bool keyed = false;
+    std::string fontKey;  // what names this font's lines in the raster cache; empty: none kept
     std::unordered_map<std::string, Line> lines;
     ~State() { Close(); }
     // Textures and faces go while the renderer and the font library still stand.
@@ -58,6 +62,7 @@ struct State {
         for (auto& [pt, f] : fonts)
             if (f) TTF_CloseFont(f);
         fonts.clear();
+        skips.clear();
         fontBytes.clear();
 #ifndef __EMSCRIPTEN__
         if (fontMap) munmap(fontMap, fontMapSize);
@@ -136,9 +141,32 @@ TTF_Font* FontFor(int pt) {
                                             "/DejaVuSans-Bold.ttf nor " + PACKAGED_FONT + " nor any font fontconfig knows"
                                       : "cannot open font " + s.fontPath + ": " + TTF_GetError());
     }
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (f) {
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        s.skips[pt] = TTF_FontLineSkip(f);
+    }
     s.fonts[pt] = f;  // a failure is remembered too, so it is reported once
     return f;
+}
+
+// A line kept in the raster cache belongs to this font file as it is now: another version of
+// the file, or another file, draws its own.
+const std::string& FontKey() {
+    auto& s = S();
+    if (s.keyed) return s.fontKey;
+    s.keyed = true;
+    const std::string& path = TextRenderer::FontPath();
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return s.fontKey;
+    s.fontKey = "text line\n" + path + "\n" + std::to_string(st.st_size) + "\n" + std::to_string(st.st_mtim.tv_sec) + "." +
+                std::to_string(st.st_mtim.tv_nsec) + "\n";
+    return s.fontKey;
+}
+
+int KnownSkip(int pt) {
+    auto& s = S();
+    auto it = s.skips.find(pt);
+    return it == s.skips.end() ? 0 : it->second;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -153,7 +181,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return out;
 }
 
-const Line* LineFor(const std::string& text, int pt, TTF_Font* font) {
+// From memory, else from the raster cache (which tells the line height too, so a start whose
+// text is all kept never opens the font), else drawn.
+const Line* LineFor(const std::string& text, int pt) {
     auto& s = S();
     std::string key = std::to_string(pt) + '\x1f' + text;
     auto it = s.lines.find(key);
@@ -161,7 +191,16 @@ const Line* LineFor(const std::string& text, int pt, TTF_Font* font) {
     if (s.lines.size() >= MAX_CACHED_STRINGS) s.lines.clear();
     Line line;
     if (!text.empty()) {
-        SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        int32_t skip = 0;
+        auto draw = [&]() -> SDL_Surface* {
+            TTF_Font* font = FontFor(pt);
+            if (!font) return nullptr;
+            skip = TTF_FontLineSkip(font);
+            return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        };
+        const std::string& fontKey = FontKey();
+        SDL_Surface* surf = fontKey.empty() ? draw() : RasterCache::Get(fontKey + text, pt, draw, {}, &skip);
+        if (surf && skip > 0) s.skips.emplace(pt, skip);
         if (surf) {
             SDL_Texture* t = SDL_CreateTextureFromSurface(Graphics::renderer(), surf);
             if (t) {
@@ -209,14 +248,23 @@ void TextRenderer::Draw(const std::string& text, Rect screen, float sizePx, Colo
     SDL_Renderer* r = Graphics::renderer();
     if (!r || text.empty() || c.a <= 0) return;
     int pt = PointSize(sizePx);
-    TTF_Font* font = FontFor(pt);
-    if (!font) return;
     auto lines = SplitLines(text);
-    int skip = TTF_FontLineSkip(font);
+    int skip = KnownSkip(pt);
+    for (size_t i = 0; skip <= 0 && i < lines.size(); ++i)
+        if (!lines[i].empty()) {
+            LineFor(lines[i], pt);
+            skip = KnownSkip(pt);
+            break;
+        }
+    if (skip <= 0) {
+        TTF_Font* font = FontFor(pt);
+        if (!font) return;
+        skip = TTF_FontLineSkip(font);
+    }
     float total = float(skip * int(lines.size()));
     float y = valign == 0 ? screen.y : valign == 2 ? screen.yMax() - total : screen.y + (screen.height - total) / 2;
     for (auto& l : lines) {
-        const Line* line = LineFor(l, pt, font);
+        const Line* line = LineFor(l, pt);
         if (line->tex) {
             float w = float(line->width);
             float x = align == 0 ? screen.x : align == 2 ? screen.xMax() - w : screen.x + (screen.width - w) / 2;

@@ -2,6 +2,8 @@
 #include "platform/render/graphics.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/sprite.h"
+#include "platform/render/text_renderer.h"
+#include <SDL2/SDL_ttf.h>
 #include "render_fixture.h"
 #include <filesystem>
 #include <sys/stat.h>
@@ -151,13 +153,19 @@ TEST_F(RasterCacheTest, AChangedPictureOrAnotherSizeIsItsOwnEntry) {
     EXPECT_EQ(Entries().size(), 3u);
 }
 
-TEST_F(RasterCacheTest, QuickRastersAndRunsWithoutACacheFolderKeepNothing) {
+TEST_F(RasterCacheTest, QuickRastersPastTheFirstFrameAndRunsWithoutACacheFolderKeepNothing) {
     Open(200, 200);
-    auto red = Sprite::Load("Sprites/red.svg");
+    auto red = Sprite::Load("Sprites/red.svg"), blue = Sprite::Load("Sprites/blue.svg");
     RasterCache::SetMinimumMilliseconds(1e9);
+    // What a start's first frame draws is kept however quick: a later start shows it without drawing.
+    Frame();
+    EXPECT_EQ(Shown(blue), 0x0000ffu);
+    EXPECT_EQ(Entries().size(), 1u);
+    Frame();
     EXPECT_EQ(Shown(red), 0xff0000u);
-    EXPECT_TRUE(Entries().empty());
+    EXPECT_EQ(Entries().size(), 1u);
     RasterCache::SetMinimumMilliseconds(0);
+    RasterCache::ResetCounts();
     Application::SetCacheFolder("");
     EXPECT_EQ(RasterCache::Folder(), "");
     EXPECT_EQ(Shown(red), 0xff0000u);
@@ -175,4 +183,27 @@ TEST_F(RasterCacheTest, APictureIsReadFromItsFileOnceWhateverSizesItIsDrawnAt) {
     Graphics::DrawSprite(red.get(), {0, 0, 37, 37}, Color::white());
     EXPECT_EQ(Pixel(20, 20), 0xff0000u);
     EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
+// A text line is kept with its line height, so a start whose text is all kept never opens the font,
+// and draws it where it was drawn before, over several lines too.
+TEST_F(RasterCacheTest, TextLinesAreKeptWithTheirHeightAndDrawnBackWithoutTheFont) {
+    Open(300, 200);
+    auto shown = [&] {
+        Graphics::Clear(Color::white());
+        Graphics::DrawText("Sneak\npast", Rect(10, 10, 280, 180), 40, Color::black(), 1, 1);
+        std::vector<unsigned> px;
+        for (int y = 0; y < 200; y += 3)
+            for (int x = 0; x < 300; x += 3) px.push_back(Pixel(x, y));
+        return px;
+    };
+    auto drawn = shown();
+    ASSERT_FALSE(TextRenderer::FontPath().empty());
+    EXPECT_EQ(RasterCache::counts().written, 2);
+    TextRenderer::Reset();
+    ASSERT_EQ(TTF_WasInit(), 0);
+    RasterCache::ResetCounts();
+    EXPECT_EQ(shown(), drawn);
+    EXPECT_EQ(RasterCache::counts().read, 2);
+    EXPECT_EQ(TTF_WasInit(), 0) << "the font was opened for lines that were kept";
 }
