@@ -31,7 +31,7 @@ done
 if grep -q '^\./usr/bin/' <<<"$contents"; then fail "a program in /usr/bin: a game goes in /usr/games"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in 'libc6 (>= ' 'libsdl2-2.0-0 (>= ' 'libsdl2-image-2.0-0 (>= 2.6' 'libsdl2-mixer-2.0-0' 'libvorbisfile3' 'fonts-dejavu-core'; do
+for want in 'libc6 (>= ' 'libsdl2-2.0-0 (>= ' 'libsdl2-image-2.0-0 (>= 2.6' 'libsdl2-ttf-2.0-0' 'libsdl2-mixer-2.0-0' 'libvorbisfile3' 'fonts-dejavu-core'; do
   grep -qF "$want" <<<"$depends" || fail "Depends lacks $want: $depends"
 done
 version=$(dpkg-deb -f "$deb" Version)
