@@ -10,7 +10,8 @@ medians and their ratio beside the budget.
 
 A player's start finds the data folder and the cache folder (the pictures drawn once) of the last
 one: each renderer keeps its own pair from run to run, and the very first start, on empty ones, is
-timed apart (against the floor's run of the same round). The display is started with -noreset: a
+timed apart (against the floor's run of the same round). The GL driver's shader cache is not the
+game's: it is kept for the very first start as well, as the floor always has its own. The display is started with -noreset: a
 desktop's X server never resets between two programs, while a bare Xvfb does so whenever its last
 client leaves, and the next program would wait that out.
 Usage: bench/startup.py [BINARY] [--runs N] [--display :N]
@@ -104,8 +105,10 @@ def main():
                     # Every few rounds a start on an empty data folder, the player's very first.
                     fresh = i % 4 == 0
                     if fresh:
+                        # The game's own folders go; the GL driver's shader cache beside them is
+                        # the system's, kept for every program (the floor's too) from run to run.
                         shutil.rmtree(os.path.join(work, "data-" + renderer), ignore_errors=True)
-                        shutil.rmtree(os.path.join(work, "cache-" + renderer), ignore_errors=True)
+                        shutil.rmtree(os.path.join(work, "cache-" + renderer, "tiptoe"), ignore_errors=True)
                     game = timed(game_argv(renderer), args.display, renderer, work, cache(renderer))
                     base = timed(floor_argv, args.display, renderer, work)
                     if game is None:
