@@ -41,7 +41,8 @@ describe('one player on a phone', () => {
   after(async () => context.close());
 
   test('the page loads without a console error: the loading bar, then the home screen, filling the phone', async () => {
-    ({ page, log } = await openPage(context, `${url}?${RUN}`));
+    // Looked at once the page is parsed: by its load event the game may already be showing.
+    ({ page, log } = await openPage(context, `${url}?${RUN}`, 'domcontentloaded'));
     assert.ok(await page.isVisible('#loading'), 'the page shows its loading bar at once');
     await firstFrame(page);
     await traceLine(log, (e) => e.ev === 'scene' && e.name === 'Loading');

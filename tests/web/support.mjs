@@ -32,7 +32,8 @@ export async function startServer(also = {}) {
 }
 
 // A page that records what the console says: errors apart, the trace's JSON lines in order.
-export async function openPage(context, url) {
+// `waitUntil` as page.goto takes it: 'domcontentloaded' to look at the page before its start is over.
+export async function openPage(context, url, waitUntil = 'load') {
   const page = await context.newPage();
   const log = { errors: [], lines: [], all: [] };
   page.on('console', (m) => {
@@ -41,7 +42,7 @@ export async function openPage(context, url) {
     else if (m.type() === 'log') log.lines.push(m.text());
   });
   page.on("pageerror", (e) => log.errors.push(String(e.stack || e)));
-  await page.goto(url);
+  await page.goto(url, { waitUntil });
   return { page, log };
 }
 
