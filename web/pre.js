@@ -191,9 +191,6 @@
     if (params.get('renderer') === 'software') ENV.SDL_RENDER_DRIVER = 'software';
     performance.mark('tiptoe:program loaded');
     fastPackageFiles();
-    // The download bar's work is done; with a status hook left, the runtime would start main only
-    // after two timer turns (to show a status text this page does not show).
-    Module.setStatus = undefined;
     FS.mkdirTree(DATA);
     if (reading.files) {
       fill();
