@@ -155,7 +155,7 @@ Level LevelGenerator::Make(int number) {
         // The sign: the cat this many seconds short of the wall; further off as levels harden,
         // so the stop is judged from further.
         const float rank = (static_cast<float>(leadRank[static_cast<size_t>(s)]) + dice.Uniform(0, 1)) / static_cast<float>(scans);
-        float lead = 0.05f + rank * (0.3f + 1.4f * hard);
+        float lead = 0.05f + rank * (0.3f + 1.55f * hard);
         if (s == 0) lead = std::min(lead, 0.4f);
         // The level that brings a kind which can hide the cat leaves room for it out of the last
         // scan's reach (hard levels pack their walls too close for it otherwise).
@@ -210,9 +210,12 @@ Level LevelGenerator::Make(int number) {
             x += piece->width;
         }
         const float wallEnd = x;
-        // The cone comes on after the cat has reached the wall; the warning shortens with hardness.
+        // The cone comes on after the cat has reached the wall, and the dog turns (a second before
+        // it) no earlier than a little short of the wall: a turn seen with the wall still far off
+        // makes a quick player give up the stop and freeze in the open, where a slower one is
+        // nearly behind it. What shortens with hardness is the time to spare behind the wall.
         float spare = dice.Uniform(0.3f, 1.4f) * (1.f - 0.8f * hard);
-        float warning = std::clamp(lead * (1.f - 0.3f * hard) + spare + 0.7f, 1.3f, 3.6f);
+        float warning = std::clamp(lead + spare + 0.7f, 1.3f, 3.6f);
         bool fake = s > 0 && fakeRank[static_cast<size_t>(s - 1)] < fakes;
         float scan = fake ? 0 : dice.Uniform(1.5f, 2.5f) + hard;
         l.enermyDataString.push_back(Text(trigger) + "_" + Text(warning) + "_" + Text(scan));

@@ -2,17 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "data/milestone_ids.h"
+#include "gameplay/dog_scan.h"
 
 namespace {
+constexpr float RUN = 3;  // the cat's running speed, units a second
+
 std::set<int> IdsOf(const Level& l) {
     std::set<int> ids;
     for (const Milestone& m : l.Milestone()) ids.insert(m.id);
     return ids;
+}
+
+// Where the cover starts that a cat running on from a sign at `trigger` meets first: the first
+// piece that ends beyond the whole cat standing at the sign.
+std::optional<float> CoverAhead(const Level& l, float trigger) {
+    std::optional<float> start;
+    for (const Milestone& m : l.Milestone())
+        for (const LevelGenerator::Piece& p : LevelGenerator::PIECES)
+            if (p.id == m.id && m.distance + p.width * 0.5f > trigger + 1 && (!start || m.distance - p.width * 0.5f < *start))
+                start = m.distance - p.width * 0.5f;
+    return start;
 }
 }  // namespace
 
@@ -69,11 +87,35 @@ TEST(LevelGeneratorTest, EachKindComesInAloneAndEveryKindComes) {
         EXPECT_TRUE(met.count(LevelGenerator::IdOf(static_cast<LevelGenerator::Kind>(k)))) << "kind " << k;
 }
 
-// Harder without end as the number grows: more scans, shorter warnings, more fake turns, faster
-// sweeps.
+// The dog turns a second before its cone comes on. A turn seen with the wall still far off
+// makes a quick player give up the stop they planned and freeze in the open, where a slower one
+// is nearly behind it: no scan turns the dog while a cat running on from the sign is more than a
+// moment short of the cover it was signed for.
+TEST(LevelGeneratorTest, TheDogTurnsOnlyOnceTheCatIsNearlyAtItsCover) {
+    constexpr float MOST_SHORT = 0.3f;  // seconds at run speed
+    std::vector<int> numbers;
+    for (int n = LevelGenerator::FIRST_NUMBER; n <= 1000; ++n) numbers.push_back(n);
+    for (int n : {5000, 10000, 100000, 1000000}) numbers.push_back(n);
+    for (int n : numbers) {
+        SCOPED_TRACE(n);
+        const Level l = LevelGenerator::Make(n);
+        for (const auto& e : l.EnermyData()) {
+            DogScan scan;
+            ASSERT_TRUE(DogScan::Read(e, scan));
+            if (scan.kind() == DogScan::Kind::Sweep) continue;
+            std::optional<float> cover = CoverAhead(l, scan.trigger);
+            ASSERT_TRUE(cover) << "no cover after the sign at " << scan.trigger;
+            const float atTurn = scan.trigger + RUN * scan.TurnAfter();
+            ASSERT_LE((*cover - atTurn) / RUN, MOST_SHORT) << "the sign at " << scan.trigger;
+        }
+    }
+}
+
+// Harder without end as the number grows: more scans, signs further from the cover, less time
+// to spare behind it before the cone, more fake turns, faster sweeps.
 TEST(LevelGeneratorTest, GrowsSlowlyHarder) {
     struct Tally {
-        double scans = 0, warning = 0, fakes = 0, pace = 0;
+        double scans = 0, lead = 0, spare = 0, fakes = 0, pace = 0;
     };
     auto tally = [](int from) {
         Tally t;
@@ -88,12 +130,15 @@ TEST(LevelGeneratorTest, GrowsSlowlyHarder) {
                     sweeps += 1;
                 }
                 if (e[2] > 0) {
-                    t.warning += e[1];
+                    const float lead = (CoverAhead(l, e[0]).value_or(e[0]) - e[0]) / RUN;
+                    t.lead += lead;
+                    t.spare += e[1] - lead;
                     timed += 1;
                 }
             }
         }
-        t.warning /= timed;
+        t.lead /= timed;
+        t.spare /= timed;
         t.pace /= sweeps;
         return t;
     };
@@ -101,8 +146,10 @@ TEST(LevelGeneratorTest, GrowsSlowlyHarder) {
     EXPECT_LT(a.scans, b.scans);
     EXPECT_LT(b.scans, c.scans);
     EXPECT_LE(c.scans, 50.0 * (LevelGenerator::MAX_SCANS + 2));
-    EXPECT_GT(a.warning, b.warning);
-    EXPECT_GT(b.warning, c.warning);
+    EXPECT_LT(a.lead, b.lead);
+    EXPECT_LT(a.lead, c.lead);
+    EXPECT_GT(a.spare, b.spare);
+    EXPECT_GT(b.spare, c.spare);
     EXPECT_LT(a.fakes, c.fakes);
     EXPECT_LT(a.pace, b.pace);
     EXPECT_LT(b.pace, c.pace);
