@@ -1310,8 +1310,8 @@ def draw_scenery():
         i += 1
     b += rect(0, 1080, 900, 520, "#3a3352") + rect(0, 1080, 900, 20, "#ff4fd8", 0, 'fill-opacity="0.7"')
     put("Bgs/bg_2.svg", svg(900, 1600, b, defs))
-    # Each background's sun or moon is a picture of its own, placed by the game in the middle of
-    # the sky (at picture x 500, y 300), where no menu button comes on any phone's shape.
+    # Each background's sun or moon is a picture of its own: the game keeps it at one place under
+    # the screen's top, clear of the menu on any phone's shape.
     for i, (r, col) in enumerate(((56, "#ffe36b"), (60, "#fff07a"), (60, "#fff3c4"))):
         put(f"Bgs/Sky/{i}.svg", svg(2 * r + 4, 2 * r + 4, circ(r + 2, r + 2, r, col)))
 

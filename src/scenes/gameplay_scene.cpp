@@ -8,6 +8,7 @@
 #include "gameplay/hidden_cue.h"
 #include "gameplay/layers.h"
 #include "gameplay/player_controller.h"
+#include "gameplay/scenery/sky_body.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
@@ -39,10 +40,9 @@ constexpr int ROAD_TILES = 2;  // the recycling lines tiles up end to end for tw
 constexpr float MIN_ROAD_WIDTH = 12;
 constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
 constexpr int DECORATIONS = 7;
-// The sun or moon, from the background's centre: a little right of the middle, under the top bar at 9:16.
-// The menu's buttons keep to the screen's sides and top while a taller screen shows the picture
-// lower, so only the middle of the sky stays clear of them on every phone.
-constexpr Vector3 SKY_AT{0.5f, 5.0f, 0};
+// The sun or moon: in the sky's top right corner, right of the top bar's level badges.
+constexpr float SKY_X = 3.75f;
+constexpr float SKY_BELOW_TOP = 0.35f;
 
 // Sorting orders, back to front.
 constexpr int ORDER_BG = -100;
@@ -93,7 +93,11 @@ void GameplayScene::BuildWorld() {
     bgObj->transform()->localPosition = {0, 0, 10};
     gc->bg = AddSprite(bgObj, nullptr, ORDER_BG);
     GameObject* skyObj = GameObject::Create("sky", bgObj->transform());
-    skyObj->transform()->localPosition = SKY_AT;
+    auto* place = skyObj->AddComponent<SkyBody>();
+    place->x = SKY_X;
+    place->belowTop = SKY_BELOW_TOP;
+    place->viewSize = CAMERA_SIZE;
+    skyObj->transform()->localPosition = {SKY_X, CAMERA_SIZE - SKY_BELOW_TOP, 0};
     gc->sky = AddSprite(skyObj, nullptr, ORDER_SKY);
 
     GameObject* deco = GameObject::Create("decoTrf");

@@ -32,7 +32,8 @@ Rect ScreenBox(Transform* t) {
 class SkyTest : public RunHarness {};
 
 // The interface keeps to the screen's top while a taller screen shows the street's picture lower:
-// the sun (or moon) must stay clear of every button and the top bar at each phone shape.
+// the sun (or moon) must stay clear of every button and the top bar at each phone shape, and
+// come on screen.
 TEST_F(SkyTest, SunAndMoonStayClearOfTheHomeScreenOnEveryPhoneShape) {
     struct Shape {
         const char* name;
@@ -54,7 +55,9 @@ TEST_F(SkyTest, SunAndMoonStayClearOfTheHomeScreenOnEveryPhoneShape) {
             Vector2 at = cam->WorldToScreenPoint(sky->transform()->position());
             Vector2 size = sky->sprite->worldSize() * cam->pixelsPerUnit();
             Rect sun{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
-            EXPECT_TRUE(sun.x > 0 && sun.y > 0 && sun.xMax() < s.w && sun.yMax() < s.h / 2) << "not up in the sky";
+            // In the corner, partly past the screen's edges, but its middle shows.
+            EXPECT_TRUE(sun.center().x > 0 && sun.center().x < s.w && sun.center().y > 0 && sun.yMax() < s.h / 4)
+                << "not up in the sky";
 
             for (Transform* panel : {ui->homeScreenPanel->transform(), ui->topbarPanel->transform()})
                 for (int i = 0; i < panel->childCount(); ++i) {
