@@ -2,10 +2,13 @@
 #include "data/level_generator.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "data/json_list.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/engine_context.h"
 #include "platform/core/game_object.h"
@@ -23,6 +26,7 @@ using namespace eng;
 namespace {
 constexpr const char* TEMPLATE_NAME = "DataManager";
 constexpr const char* UNREADABLE_KEY = "PlayerData.unreadable";
+constexpr const char* CLIP_FOLDER = "AudioClip";
 
 Weak<DataManager> instance;
 Weak<DataManager>& Live() { return instance; }
@@ -140,15 +144,13 @@ Sequence DataManager::SaveAtEndOfFrame() {
     Save();
 }
 
-// What the record and the music need first; the other lists never touch the record, so they
-// may come in later frames.
+// What the record needs first; the other lists never touch the record, so they may come in later
+// frames (the music's clip is looked up by name meanwhile).
 void DataManager::LoadData() {
     loaded_ = true;
     LoadPlayerData();
     LoadList("ItemData", itemDatas);
     ClaimBonusItems();
-    audioClips.clear();
-    for (AudioClip* clip : AudioClip::LoadAll("AudioClip")) audioClips[clip->name()] = clip;
     CountLoginDay();
     // A new record is stored as the player first has it: with the starting items and day one.
     if (firstStart_) Save();
@@ -158,25 +160,47 @@ void DataManager::LoadData() {
 void DataManager::LoadStages(int until) {
     for (; stage_ < until && stage_ < STAGES; ++stage_) {
         switch (stage_) {
-            case 0: LoadList("LevelData", levels); break;
-            case 1:
+            case 0:
+                audioClips.clear();
+                for (AudioClip* clip : AudioClip::LoadAll(CLIP_FOLDER)) audioClips[clip->name()] = clip;
+                break;
+            case 1: LoadList("LevelData", levels); break;
+            case 2:
                 LoadList("ShopData", shopDatas);
                 LoadList("WinRewardData", windRewardDatas);
                 break;
-            case 2: itemsImg = Sprite::LoadAll("IconShop"); break;
-            case 3:
+            case 3: itemsImg = Sprite::LoadAll("IconShop"); break;
+            case 4:
                 streetBgs = Sprite::LoadAll("Roads");
                 bgs = Sprite::LoadAll("Bgs");
                 skies = Sprite::LoadAll("Bgs/Sky");
                 break;
-            case 4:
+            case 5:
                 decos.clear();
                 decos.reserve(bgs.size());
                 for (size_t i = 0; i < bgs.size(); ++i) decos.push_back(Sprite::LoadAll("Decos/" + std::to_string(i)));
                 break;
-            case 5: objects = Resources::LoadAllTemplates("Objects"); break;
+            case 6: objects = Resources::LoadAllTemplates("Objects"); break;
         }
     }
+}
+
+AudioClip* DataManager::Clip(const std::string& name) {
+    auto it = audioClips.find(name);
+    if (it != audioClips.end()) return it->second;
+    if (stage_ > 0) return nullptr;  // the folder is in: there is none
+    if (!name.empty() && name.find('/') == std::string::npos) {
+        std::error_code ec;
+        for (const char* ext : {".ogg", ".wav"}) {
+            std::string path = Resources::PathOf(std::string(CLIP_FOLDER) + "/" + name + ext);
+            if (!std::filesystem::is_regular_file(path, ec)) continue;
+            if (AudioClip* clip = Engine::System<AudioSystem>().LoadClip(path, name)) return audioClips[name] = clip;
+        }
+    }
+    // Not there by name: the whole folder decides, as it would have once loaded.
+    LoadStages(1);
+    it = audioClips.find(name);
+    return it == audioClips.end() ? nullptr : it->second;
 }
 
 Sequence DataManager::LoadInFrames() {

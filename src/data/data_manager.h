@@ -41,7 +41,7 @@ public:
     // The manager with everything loaded: one made by Early() finishes its loading here at once.
     static DataManager* Instance();
     // The manager as the loading screen's first frame needs it: the record (the first start's
-    // saved), the item catalogue and the clips. The levels, store, rewards, pictures and course
+    // saved) and the item catalogue. The clips, levels, store, rewards, pictures and course
     // objects load over the next frames, one list a frame, unless Instance() is asked first.
     static DataManager* Early();
     static bool HasInstance();
@@ -63,6 +63,10 @@ public:
     std::map<std::string, eng::AudioClip*> audioClips;  // owned by the audio system
     std::vector<WindRewardData> windRewardDatas;
     bool canShowRatePopup = false;
+
+    // The clip of that name from "AudioClip", or nullptr: before the folder is in, its file alone
+    // is loaded (the same clip the folder lists later).
+    eng::AudioClip* Clip(const std::string& name);
 
     int Gold() const { return playerData.gold; }
     // Raises onGoldChange even when the amount stays the same.
@@ -114,7 +118,7 @@ private:
 
     eng::Sequence SaveAtEndOfFrame();
 
-    static constexpr int STAGES = 6;
+    static constexpr int STAGES = 7;
     bool loaded_ = false;
     int stage_ = 0;  // how many of the later lists are loaded
     bool firstStart_ = false;     // no record was stored: the start saves once it is complete

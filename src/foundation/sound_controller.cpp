@@ -62,18 +62,14 @@ SoundController* SoundController::Instance() {
 }
 
 // The record and the clips are all sound needs: the loading screen plays its music before the
-// rest of the data is in.
+// rest of the data is in (its clip looked up alone).
 bool SoundController::SoundOn() { return DataManager::Early()->playerData.sound; }
 bool SoundController::MusicOn() { return DataManager::Early()->playerData.music; }
 
 AudioClip* SoundController::GetAudioClipByName(const std::string& name) const {
-    const auto& clips = DataManager::Early()->audioClips;
-    auto it = clips.find(name);
-    if (it == clips.end() || !it->second) {
-        Log::Error("dont exist audio clip " + name);
-        return nullptr;
-    }
-    return it->second;
+    AudioClip* clip = DataManager::Early()->Clip(name);
+    if (!clip) Log::Error("dont exist audio clip " + name);
+    return clip;
 }
 
 void SoundController::PlayOneShotClipByName(const std::string& name) {
@@ -130,9 +126,7 @@ void SoundController::ResumeBGM() {
 }
 
 void SoundController::SwitchMusicOn() {
-    const auto& clips = DataManager::Early()->audioClips;
-    auto it = wantedMusic_.empty() ? clips.end() : clips.find(wantedMusic_);
-    AudioClip* wanted = it == clips.end() ? nullptr : it->second;
+    AudioClip* wanted = wantedMusic_.empty() ? nullptr : DataManager::Early()->Clip(wantedMusic_);
     if (!wantedMusic_.empty() && (!sourceBGM->clip || sourceBGM->clip != wanted))
         PlayBgMusicByName(wantedMusic_, wantedLoop_);
     else

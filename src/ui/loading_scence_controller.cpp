@@ -16,7 +16,7 @@ void LoadingScenceController::Start() { StartSequence(LoadScene()); }
 
 Sequence LoadingScenceController::LoadScene() {
     // The first use makes the sound controller and, through it, the data manager: the record and
-    // the clips now, the other lists in the frames under the bar.
+    // the music's clip now, the other lists in the frames under the bar.
     SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
     std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(NEXT_SCENE);
     op->allowSceneActivation = false;

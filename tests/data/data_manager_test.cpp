@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/data_manager.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/engine.h"
 #include "support/test_engine.h"
@@ -374,7 +375,11 @@ TEST_F(DataManagerTest, AnEarlyManagerLoadsTheRestInTheFramesAfterOrWhenAskedFor
     EXPECT_EQ(Stored(), early->playerData.Dump());  // the first start's record, as a whole load saves it
     EXPECT_EQ(Trace::Events("save").size(), 1u);
     EXPECT_FALSE(early->itemDatas.empty());
-    EXPECT_EQ(early->audioClips.count("happyhappy"), 1u);
+    EXPECT_TRUE(early->audioClips.empty());
+    // A clip asked for by name is its file alone, and the one the folder lists later.
+    AudioClip* bgm = early->Clip("BGM");
+    ASSERT_NE(bgm, nullptr);
+    EXPECT_EQ(early->audioClips.size(), 1u);
     EXPECT_FALSE(early->complete());
     EXPECT_TRUE(early->levels.empty());
     EXPECT_TRUE(early->objects.empty());
@@ -391,6 +396,9 @@ TEST_F(DataManagerTest, AnEarlyManagerLoadsTheRestInTheFramesAfterOrWhenAskedFor
     EXPECT_FALSE(early->bgs.empty());
     EXPECT_EQ(early->decos.size(), early->bgs.size());
     EXPECT_FALSE(early->objects.empty());
+    EXPECT_GT(early->audioClips.size(), 1u);
+    EXPECT_EQ(early->audioClips.at("BGM"), bgm);
+    EXPECT_EQ(early->Clip("no such clip"), nullptr);
     EXPECT_EQ(Trace::Events("save").size(), 1u);
     EXPECT_EQ(DataManager::Instance(), early);
 }
