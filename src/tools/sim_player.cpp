@@ -52,10 +52,6 @@ constexpr float AIM_INTO = 0.9f;          // how far into a wall a player aims, 
 constexpr float EDGE = 0.02f;
 constexpr size_t SPEED_FRAMES = 12;
 
-struct Span {
-    float x0, x1;
-};
-
 class Player {
 public:
     Player(const SimPlayer::Profile& who, uint64_t seed) : who_(who), dice_(seed) {}
@@ -201,7 +197,7 @@ private:
         Vector3 p = cat_->transform()->position();
         float cx0 = p.x + box->offset.x - box->size.x * 0.5f, cx1 = cx0 + box->size.x;
         float cy0 = p.y + box->offset.y - box->size.y * 0.5f, cy1 = cy0 + box->size.y;
-        std::vector<Span> pieces;
+        std::vector<SimPlayer::Span> pieces;
         for (const Weak<NPC>& o : GameplayController::Instance()->objects) {
             NPC* npc = o.Get();
             if (!npc || !npc->gameObject()->activeInHierarchy() || Moving(npc)) continue;
@@ -217,23 +213,11 @@ private:
                 float x0 = q.x + b->offset.x - b->size.x * 0.5f, x1 = x0 + b->size.x;
                 float y0 = q.y + b->offset.y - b->size.y * 0.5f, y1 = y0 + b->size.y;
                 if (y0 > cy0 + EDGE || y1 < cy1 + TALLER_BY) continue;  // hanging, or too low to hide it
-                if (x1 <= cx1 || x0 > cx0 + SEEN_AHEAD) continue;       // passed, or not in sight
+                if (x0 > cx0 + SEEN_AHEAD) continue;  // not in sight
                 pieces.push_back({x0, x1});
             }
         }
-        std::sort(pieces.begin(), pieces.end(), [](const Span& a, const Span& b) { return a.x0 < b.x0; });
-        std::vector<Span> walls;
-        for (const Span& s : pieces) {
-            if (!walls.empty() && s.x0 <= walls.back().x1 + COVER_MERGE) walls.back().x1 = std::max(walls.back().x1, s.x1);
-            else walls.push_back(s);
-        }
-        for (const Span& w : walls) {
-            float lo = w.x0 - cx0, hi = w.x1 - cx1;  // further runs with the whole cat behind it
-            if (hi - lo < 2 * EDGE || hi < 2 * EDGE) continue;
-            if (lo <= EDGE && hi >= 2 * EDGE) return 0.f;
-            return lo + std::min((hi - lo) * 0.5f, AIM_INTO);
-        }
-        return std::nullopt;
+        return SimPlayer::RunToCover(cx0, cx1, std::move(pieces));
     }
 
     bool ConeOverCat(const FieldOfView* cone) const {
@@ -279,6 +263,25 @@ public:
     ~QuietLog() { Log::SetQuiet(false); }
 };
 }  // namespace
+
+std::optional<float> SimPlayer::RunToCover(float catX0, float catX1, std::vector<Span> pieces) {
+    // Only what lies wholly behind the cat is passed: a piece it still stands over may join the
+    // next one into a wall that hides it now.
+    std::erase_if(pieces, [&](const Span& s) { return s.x1 <= catX0; });
+    std::sort(pieces.begin(), pieces.end(), [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+    std::vector<Span> walls;
+    for (const Span& s : pieces) {
+        if (!walls.empty() && s.x0 <= walls.back().x1 + COVER_MERGE) walls.back().x1 = std::max(walls.back().x1, s.x1);
+        else walls.push_back(s);
+    }
+    for (const Span& w : walls) {
+        float lo = w.x0 - catX0, hi = w.x1 - catX1;  // further runs with the whole cat behind it
+        if (hi - lo < 2 * EDGE || hi < 2 * EDGE) continue;
+        if (lo <= EDGE && hi >= 2 * EDGE) return 0.f;
+        return lo + std::min((hi - lo) * 0.5f, AIM_INTO);
+    }
+    return std::nullopt;
+}
 
 bool SimPlayer::ProfileNamed(const std::string& name, Profile& out) {
     // Reaction medians of people answering a sign they are waiting for; the error of timing a

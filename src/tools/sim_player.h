@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct CommandLine;
 
@@ -26,6 +28,14 @@ public:
         bool won = false;
         std::string why;  // when not won: what happened
     };
+    // A piece of cover along the street, from x0 to x1.
+    struct Span {
+        float x0, x1;
+    };
+    // How much further a cat spanning catX0..catX1 must run to stand well behind the first wall
+    // the pieces make (touching pieces read as one); 0 when it stands behind one now, none when
+    // no wall ahead can hide it.
+    static std::optional<float> RunToCover(float catX0, float catX1, std::vector<Span> pieces);
     // One try at level index `level`; the same seed plays the same try.
     static Outcome Play(const CommandLine& cmd, int level, const Profile& who, uint64_t seed);
 };

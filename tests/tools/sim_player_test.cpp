@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "shipped_levels.h"
 
@@ -41,6 +43,34 @@ TEST(SimPlayerTest, WatchingTheScreenWinsTheFirstLevel) {
     EXPECT_FALSE(o.won);
     EXPECT_NE(o.why.find("caught"), std::string::npos) << o.why;
     EXPECT_FALSE(SimPlayer::ProfileNamed("robot", asleep));
+}
+
+// What a player reads as cover: touching pieces are one wall, also when the cat already stands
+// over the first of them (it was once dropped, so a cat hidden across two boxes ran on).
+TEST(SimPlayerTest, TouchingPiecesAreOneWallEvenUnderTheCat) {
+    using S = SimPlayer::Span;
+    struct Case {
+        const char* what;
+        std::vector<S> pieces;
+        std::optional<float> run;  // from a cat spanning 0..1
+    } cases[] = {
+        {"hidden across two touching boxes", {{-0.5f, 0.6f}, {0.6f, 2.f}}, 0.f},
+        {"hidden behind one box", {{-0.5f, 2.f}}, 0.f},
+        {"a box ending under the cat, nothing after", {{-0.5f, 0.6f}}, std::nullopt},
+        {"a box ending under the cat, a wall further on", {{-0.5f, 0.6f}, {3.f, 5.f}}, 3.5f},
+        {"a wall ahead: aim into its middle", {{2.f, 4.f}}, 2.5f},
+        {"a wall ahead, a long one: aim at most 0.9 into it", {{2.f, 9.f}}, 2.9f},
+        {"too narrow to hide the cat", {{2.f, 2.9f}}, std::nullopt},
+        {"passed", {{-3.f, -1.f}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<float> run = SimPlayer::RunToCover(0, 1, c.pieces);
+        ASSERT_EQ(run.has_value(), c.run.has_value());
+        if (run) {
+            EXPECT_NEAR(*run, *c.run, 1e-4f);
+        }
+    }
 }
 
 // The tool prints a row per level with a share per kind, on several processes alike, and
