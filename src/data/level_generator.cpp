@@ -198,13 +198,7 @@ Level LevelGenerator::Make(int number) {
         if (tight) pieces = 2;
         float x = wallStart;
         for (int p = 0; p < pieces; ++p) {
-            auto draw = [&] { return &PIECES[coverKinds[static_cast<size_t>(dice.Range(0, static_cast<int>(coverKinds.size()) - 1))]]; };
-            const Piece* piece = draw();
-            // A far sign is met with the wider of two draws: a stop judged from far off behind a
-            // narrow wall is lost far more often than any other, and levels that drew several
-            // such walls were much harder than their neighbours.
-            if (!tight && rank > 0.5f)
-                if (const Piece* other = draw(); other->width > piece->width) piece = other;
+            const Piece* piece = &PIECES[coverKinds[static_cast<size_t>(dice.Range(0, static_cast<int>(coverKinds.size()) - 1))]];
             if (tight)
                 for (const Piece& q : PIECES)
                     if (q.width < piece->width && knows(q.kind)) piece = &q;
