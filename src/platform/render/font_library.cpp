@@ -1,9 +1,9 @@
 #include "platform/render/font_library.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-#include <atomic>
-#include <mutex>
 #include <string>
+
+#include "platform/core/late_library.h"
 
 namespace eng {
 
@@ -25,53 +25,41 @@ struct Api {
     decltype(&::TTF_RenderUTF8_Blended) RenderUTF8Blended = nullptr;
 };
 
-struct State {
-    std::once_flag once;
-    std::atomic<bool> loaded{false};
-    std::string error;
-    Api api;
-};
-State& S() {
-    static State s;
-    return s;
+LateLibrary& Lib() {
+    static LateLibrary lib("libSDL2_ttf-2.0.so.0", "SDL_ttf");
+    return lib;
+}
+Api& Functions() {
+    static Api a;
+    return a;
 }
 
-template <class F> bool Find(void* lib, const char* name, F& f, std::string& error) {
-    f = reinterpret_cast<F>(SDL_LoadFunction(lib, name));
-    if (!f && error.empty()) error = std::string("SDL_ttf has no ") + name;
-    return f != nullptr;
-}
-
-void Open(State& s) {
-    // Kept loaded for the life of the process, as a linked library would be.
-    void* lib = SDL_LoadObject("libSDL2_ttf-2.0.so.0");
-    if (!lib) {
-        s.error = std::string("cannot load SDL_ttf: ") + SDL_GetError();
-        return;
-    }
-    Api& a = s.api;
-    s.loaded = Find(lib, "TTF_Init", a.Init, s.error) & Find(lib, "TTF_Quit", a.Quit, s.error) &
-               Find(lib, "TTF_WasInit", a.WasInit, s.error) & Find(lib, "TTF_OpenFontRW", a.OpenFontRW, s.error) &
-               Find(lib, "TTF_CloseFont", a.CloseFont, s.error) &
-               Find(lib, "TTF_SetFontHinting", a.SetFontHinting, s.error) &
-               Find(lib, "TTF_FontLineSkip", a.FontLineSkip, s.error) & Find(lib, "TTF_SizeUTF8", a.SizeUTF8, s.error) &
-               Find(lib, "TTF_RenderUTF8_Blended", a.RenderUTF8Blended, s.error);
+void Bind(LateLibrary& lib) {
+    Api& a = Functions();
+    lib.Find("TTF_Init", a.Init);
+    lib.Find("TTF_Quit", a.Quit);
+    lib.Find("TTF_WasInit", a.WasInit);
+    lib.Find("TTF_OpenFontRW", a.OpenFontRW);
+    lib.Find("TTF_CloseFont", a.CloseFont);
+    lib.Find("TTF_SetFontHinting", a.SetFontHinting);
+    lib.Find("TTF_FontLineSkip", a.FontLineSkip);
+    lib.Find("TTF_SizeUTF8", a.SizeUTF8);
+    lib.Find("TTF_RenderUTF8_Blended", a.RenderUTF8Blended);
 }
 }  // namespace
 
 bool FontLibrary::Load() {
-    State& s = S();
-    std::call_once(s.once, [&s] { Open(s); });
-    if (!s.loaded) SDL_SetError("%s", s.error.c_str());
-    return s.loaded;
+    bool ok = Lib().Load(Bind);
+    if (!ok) SDL_SetError("%s", Lib().error().c_str());
+    return ok;
 }
 
-bool FontLibrary::Loaded() { return S().loaded; }
+bool FontLibrary::Loaded() { return Lib().Loaded(); }
 
 namespace {
-const Api* Fonts() { return FontLibrary::Load() ? &S().api : nullptr; }
+const Api* Fonts() { return FontLibrary::Load() ? &Functions() : nullptr; }
 // Only a library in use has anything to report or to end.
-const Api* IfLoaded() { return S().loaded ? &S().api : nullptr; }
+const Api* IfLoaded() { return Lib().Loaded() ? &Functions() : nullptr; }
 }  // namespace
 #endif
 

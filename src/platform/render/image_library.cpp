@@ -1,9 +1,9 @@
 #include "platform/render/image_library.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <atomic>
-#include <mutex>
 #include <string>
+
+#include "platform/core/late_library.h"
 
 namespace eng {
 
@@ -21,50 +21,36 @@ struct Api {
     decltype(&::IMG_SavePNG) SavePNG = nullptr;
 };
 
-struct State {
-    std::once_flag once;
-    std::atomic<bool> loaded{false};
-    std::string error;
-    Api api;
-};
-State& S() {
-    static State s;
-    return s;
+LateLibrary& Lib() {
+    static LateLibrary lib("libSDL2_image-2.0.so.0", "SDL_image");
+    return lib;
+}
+Api& Functions() {
+    static Api a;
+    return a;
 }
 
-template <class F> bool Find(void* lib, const char* name, F& f, std::string& error) {
-    f = reinterpret_cast<F>(SDL_LoadFunction(lib, name));
-    if (!f && error.empty()) error = std::string("SDL_image has no ") + name;
-    return f != nullptr;
-}
-
-void Open(State& s) {
-    // Kept loaded for the life of the process, as a linked library would be.
-    void* lib = SDL_LoadObject("libSDL2_image-2.0.so.0");
-    if (!lib) {
-        s.error = std::string("cannot load SDL_image: ") + SDL_GetError();
-        return;
-    }
-    Api& a = s.api;
-    bool ok = Find(lib, "IMG_Init", a.Init, s.error) & Find(lib, "IMG_Load", a.Load, s.error) &
-              Find(lib, "IMG_Load_RW", a.LoadRW, s.error) & Find(lib, "IMG_LoadSizedSVG_RW", a.LoadSizedSVG, s.error) &
-              Find(lib, "IMG_SavePNG", a.SavePNG, s.error);
-    if (ok) a.Init(IMG_INIT_PNG);
-    s.loaded = ok;
+void Bind(LateLibrary& lib) {
+    Api& a = Functions();
+    lib.Find("IMG_Init", a.Init);
+    lib.Find("IMG_Load", a.Load);
+    lib.Find("IMG_Load_RW", a.LoadRW);
+    lib.Find("IMG_LoadSizedSVG_RW", a.LoadSizedSVG);
+    lib.Find("IMG_SavePNG", a.SavePNG);
+    if (lib.error().empty()) a.Init(IMG_INIT_PNG);
 }
 }  // namespace
 
 bool ImageLibrary::Load() {
-    State& s = S();
-    std::call_once(s.once, [&s] { Open(s); });
-    if (!s.loaded) SDL_SetError("%s", s.error.c_str());
-    return s.loaded;
+    bool ok = Lib().Load(Bind);
+    if (!ok) SDL_SetError("%s", Lib().error().c_str());
+    return ok;
 }
 
-bool ImageLibrary::Loaded() { return S().loaded; }
+bool ImageLibrary::Loaded() { return Lib().Loaded(); }
 
 namespace {
-const Api* Image() { return ImageLibrary::Load() ? &S().api : nullptr; }
+const Api* Image() { return ImageLibrary::Load() ? &Functions() : nullptr; }
 }  // namespace
 #endif
 
