@@ -14,7 +14,10 @@ timed apart (against the floor's run of the same round). The GL driver's shader 
 game's: it is kept for the very first start as well, as the floor always has its own. The display is started with -noreset: a
 desktop's X server never resets between two programs, while a bare Xvfb does so whenever its last
 client leaves, and the next program would wait that out.
-Usage: bench/startup.py [BINARY] [--runs N] [--display :N]
+Given several binaries (a build before and after a change), each runs in the same rounds beside the
+same floor, with folders of its own, and each is reported: the one dependable before/after figure on
+a shared machine.
+Usage: bench/startup.py [BINARY ...] [--runs N] [--display :N]
 """
 import argparse
 import os
@@ -78,48 +81,58 @@ def timed(argv, display, renderer, work, extra=None):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
-    ap.add_argument("binary", nargs="?", default=os.path.join(here, "..", "build", "release", "tiptoe"))
+    ap.add_argument("binaries", nargs="*", default=[os.path.join(here, "..", "build", "release", "tiptoe")])
     ap.add_argument("--runs", type=int, default=21)
     ap.add_argument("--display", default=":18")
     args = ap.parse_args()
     xvfb = ensure_display(args.display)
     try:
-        kept = {r: {"game": [], "floor": []} for r in RENDERERS}
-        first = {r: {"game": [], "floor": []} for r in RENDERERS}
-        memory = {r: {"game": [], "floor": []} for r in RENDERERS}
+        games = range(len(args.binaries))
+        kept = [{r: {"game": [], "floor": []} for r in RENDERERS} for _ in games]
+        first = [{r: {"game": [], "floor": []} for r in RENDERERS} for _ in games]
+        memory = [{r: {"game": [], "floor": []} for r in RENDERERS} for _ in games]
         with tempfile.TemporaryDirectory() as work:
             floor = build_floor(here, work)
             floor_argv = [floor, str(SECONDS)]
 
-            def game_argv(renderer):
-                return [args.binary, "--seconds", str(SECONDS), "--data-dir", os.path.join(work, "data-" + renderer)]
+            def folder(g, what, renderer):
+                return os.path.join(work, "%s-%d-%s" % (what, g, renderer))
 
-            def cache(renderer):
-                return {"XDG_CACHE_HOME": os.path.join(work, "cache-" + renderer)}
+            def game_argv(g, renderer):
+                return [args.binaries[g], "--seconds", str(SECONDS), "--data-dir", folder(g, "data", renderer)]
+
+            def cache(g, renderer):
+                return {"XDG_CACHE_HOME": folder(g, "cache", renderer)}
 
             for renderer in RENDERERS:  # warm the file cache and make each renderer's folders
-                timed(game_argv(renderer), args.display, renderer, work, cache(renderer))
+                for g in games:
+                    timed(game_argv(g, renderer), args.display, renderer, work, cache(g, renderer))
                 timed(floor_argv, args.display, renderer, work)
             for i in range(args.runs):
                 for renderer in RENDERERS:
                     # Every few rounds a start on an empty data folder, the player's very first.
                     fresh = i % 4 == 0
-                    if fresh:
-                        # The game's own folders go; the GL driver's shader cache beside them is
-                        # the system's, kept for every program (the floor's too) from run to run.
-                        shutil.rmtree(os.path.join(work, "data-" + renderer), ignore_errors=True)
-                        shutil.rmtree(os.path.join(work, "cache-" + renderer, "tiptoe"), ignore_errors=True)
-                    game = timed(game_argv(renderer), args.display, renderer, work, cache(renderer))
+                    shown = [None] * len(args.binaries)
+                    # Turn about which goes first: the second of two may find the machine warmer.
+                    for g in (games if i % 2 == 0 else reversed(games)):
+                        if fresh:
+                            # The game's own folders go; the GL driver's shader cache beside them is
+                            # the system's, kept for every program (the floor's too) from run to run.
+                            shutil.rmtree(folder(g, "data", renderer), ignore_errors=True)
+                            shutil.rmtree(os.path.join(folder(g, "cache", renderer), "tiptoe"), ignore_errors=True)
+                        game = timed(game_argv(g, renderer), args.display, renderer, work, cache(g, renderer))
+                        if game is None:
+                            sys.exit("the game showed no frame (" + renderer + ", " + args.binaries[g] + ")")
+                        shown[g] = game
                     base = timed(floor_argv, args.display, renderer, work)
-                    if game is None:
-                        sys.exit("the game showed no frame (" + renderer + ")")
                     if base is None:
                         sys.exit("the floor showed no frame (" + renderer + ")")
-                    to = first if fresh else kept
-                    to[renderer]["game"].append(game[0])
-                    to[renderer]["floor"].append(base[0])
-                    memory[renderer]["game"].append(game[1])
-                    memory[renderer]["floor"].append(base[1])
+                    for g in games:
+                        to = first[g] if fresh else kept[g]
+                        to[renderer]["game"].append(shown[g][0])
+                        to[renderer]["floor"].append(base[0])
+                        memory[g][renderer]["game"].append(shown[g][1])
+                        memory[g][renderer]["floor"].append(base[1])
 
         def line(what, unit, pair, budget):
             g, f = statistics.median(pair["game"]), statistics.median(pair["floor"])
@@ -127,12 +140,15 @@ def main():
             print("%s: %.1f %s against the floor's %.1f %s, %.2f x (budget %.1f x)%s; median of %d"
                   % (what, g, unit, f, unit, ratio, budget, "  OVER" if ratio > budget else "", len(pair["game"])))
 
-        for renderer in RENDERERS:
-            line("start to first frame shown, window, %s renderer" % renderer, "ms", kept[renderer], START_BUDGET)
-            line("  the very first start (empty data and cache folders), %s renderer" % renderer, "ms", first[renderer],
-                 FIRST_START_BUDGET)
-        for renderer in RENDERERS:
-            line("peak memory, window, %s renderer" % renderer, "MB", memory[renderer], MEMORY_BUDGET)
+        for g in games:
+            if len(args.binaries) > 1:
+                print(args.binaries[g] + ":")
+            for renderer in RENDERERS:
+                line("start to first frame shown, window, %s renderer" % renderer, "ms", kept[g][renderer], START_BUDGET)
+                line("  the very first start (empty data and cache folders), %s renderer" % renderer, "ms",
+                     first[g][renderer], FIRST_START_BUDGET)
+            for renderer in RENDERERS:
+                line("peak memory, window, %s renderer" % renderer, "MB", memory[g][renderer], MEMORY_BUDGET)
     finally:
         if xvfb:
             xvfb.kill()

@@ -2,6 +2,7 @@
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/render/graphics.h"
+#include "platform/render/page_prefault.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/window_size.h"
 #include "platform/render/x11_window.h"
@@ -120,6 +121,7 @@ std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h, const W
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    ctx->PrefaultSurface();
     // After the renderer, which may make the window anew for its own kind.
     if (options.fullscreen) {
         // Out of fullscreen, the window comes back centred at the size asked for.
@@ -159,7 +161,22 @@ void RenderContext::Install() {
     Graphics::Attach(renderer_, window_);
 }
 
+RenderContext::RenderContext(Key) {}
+
+// A software renderer draws into the window's surface: its memory is mapped in on other threads
+// while the first frame is made, instead of page by page by the first clear.
+void RenderContext::PrefaultSurface() {
+    SDL_RendererInfo info;
+    if (!window_ || !renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return;
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || !s->pixels) return;
+    prefault_ = std::make_unique<PagePrefault>();
+    prefault_->Start(s->pixels, size_t(s->pitch) * size_t(s->h));
+}
+
 RenderContext::~RenderContext() {
+    prefault_.reset();  // before the surface goes with the window
     if (renderer_ && Graphics::renderer() == renderer_) Graphics::Detach();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

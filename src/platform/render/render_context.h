@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace eng {
 
+class PagePrefault;
+
 // Accelerated: what SDL gives first. Auto: the same, except where that is itself software (Mesa's
 // llvmpipe or softpipe), where SDL's own software renderer draws the same frame for less.
 enum class RendererChoice { Accelerated, Software, Auto };
@@ -64,12 +66,13 @@ public:
         friend class RenderContext;
         Key() = default;
     };
-    explicit RenderContext(Key) {}
+    explicit RenderContext(Key);
 
 private:
     void Install();
     bool MakeRenderer(RendererChoice choice);
     void CoverIfUnanswered();
+    void PrefaultSurface();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -80,6 +83,7 @@ private:
     int tallestW_ = 0, tallestH_ = 0;
     struct { int x = 0, y = 0, w = 0, h = 0; } windowed_;  // where the window was before fullscreen
     bool coveredItself_ = false;  // fullscreen with no window manager to size the window
+    std::unique_ptr<PagePrefault> prefault_;  // the software window surface's memory, mapped in meanwhile
 };
 
 }  // namespace eng
