@@ -51,6 +51,7 @@ constexpr float SEEN_AHEAD = 8;           // world units of street ahead of the 
 constexpr float AIM_INTO = 0.9f;          // how far into a wall a player aims, at most
 constexpr float EDGE = 0.02f;
 constexpr size_t SPEED_FRAMES = 12;
+constexpr double MOTOR = 0.1;             // the last seconds before a press, when what the eye sees no longer changes it
 
 class Player {
 public:
@@ -117,6 +118,7 @@ public:
             pending_.erase(pending_.begin() + static_cast<long>(i));
             Answer(c, now);
         }
+        if (mode_ == Mode::Seeking) Track(now);
         if (mode_ == Mode::Seeking && now + 1e-9 >= pressAt_) Hold(now);
         if (mode_ == Mode::Holding && letGoAt_ >= 0 && now >= letGoAt_) {
             letGoAt_ = -1;
@@ -172,7 +174,7 @@ private:
 
     void Hold(double) { mode_ = Mode::Holding; }
 
-    // Plans the stop: behind the first wall ahead that hides the whole cat, or here when none is
+    // Picks the stop: behind the first wall ahead that hides the whole cat, or here when none is
     // in sight.
     void Seek(double now) {
         std::optional<float> ahead = CoverAhead();
@@ -180,13 +182,26 @@ private:
             Hold(now);
             return;
         }
-        float v = speed_ > 0.5f ? speed_ : cat_->startSpeed;
-
-        // A stop further off is timed less well: the error grows with the time to it.
-        double horizon = *ahead / v;
-        std::normal_distribution<double> err(0, who_.aim + who_.aimGrowth * horizon);
-        pressAt_ = std::max(now, now + horizon + err(dice_));
+        stopAt_ = cat_->DistanceTraveled() + *ahead;
+        lookFrom_ = now;
+        arrive_ = -1;
+        slip_ = std::normal_distribution<double>(0, 1)(dice_);
+        committed_ = false;
         mode_ = Mode::Seeking;
+        Track(now);
+    }
+
+    // The eye follows the cat to its stop and the finger goes down as it gets there, give or take
+    // the error of timing a coincidence: that error depends on how long the cat was watched, only
+    // while that was short, never on how far off the stop was when it was picked. What the eye sees
+    // in the last moment before the press (MOTOR) comes too late to change it.
+    void Track(double now) {
+        if (committed_) return;
+        // Once there, it got there then: a late finger does not keep waiting for it.
+        float v = speed_ > 0.5f ? speed_ : cat_->startSpeed, left = stopAt_ - cat_->DistanceTraveled();
+        if (left > 0 || arrive_ < lookFrom_) arrive_ = now + std::max(0.f, left) / v;
+        pressAt_ = std::max(now, arrive_ + slip_ * SimPlayer::PressError(who_, arrive_ - lookFrom_));
+        committed_ = pressAt_ - now <= MOTOR;
     }
 
     // How much further the cat must run to stand well behind the first wall that can hide it;
@@ -247,6 +262,11 @@ private:
     Mode mode_ = Mode::Running;
     std::vector<Pending> pending_;
     double pressAt_ = 0;
+    float stopAt_ = 0;       // the distance run at which the cat stands behind the chosen wall
+    double lookFrom_ = 0;    // when the eye began to follow the cat there
+    double slip_ = 0;        // this press's error, in sigmas
+    double arrive_ = 0;      // when it gets there, as the eye judges it
+    bool committed_ = false;
     double letGoAt_ = -1;
     double offCatSince_ = -1, offCatWait_ = 0;
     std::vector<float> track_;
@@ -283,13 +303,18 @@ std::optional<float> SimPlayer::RunToCover(float catX0, float catX1, std::vector
     return std::nullopt;
 }
 
+double SimPlayer::PressError(const Profile& who, double watched) {
+    return who.aim * (1 + who.glance * std::max(0.0, 1 - watched / FULL_LOOK));
+}
+
 bool SimPlayer::ProfileNamed(const std::string& name, Profile& out) {
-    // Reaction medians of people answering a sign they are waiting for; the error of timing a
-    // stop grows with how far off it is (a tenth of the interval, as people time intervals);
-    // newcomers also misjudge a stop more and sometimes let go before the dog has turned back.
-    if (name == "expert") out = {name, 0.20, 0.2, 0.03, 0.08, 0.0, 0.9, true};
-    else if (name == "typical") out = {name, 0.30, 0.25, 0.05, 0.10, 0.01, 0.7, true};
-    else if (name == "newcomer") out = {name, 0.45, 0.3, 0.08, 0.15, 0.04, 0.4, false};
+    // Reaction medians of people answering a sign they are waiting for; the error of pressing as
+    // a cat seen coming reaches its stop, as people time a coincidence (a few hundredths of a
+    // second when watched for half a second, about twice that at a glance); newcomers also
+    // misjudge a stop more and sometimes let go before the dog has turned back.
+    if (name == "expert") out = {name, 0.20, 0.2, 0.04, 1.0, 0.0, 0.9, true};
+    else if (name == "typical") out = {name, 0.30, 0.25, 0.06, 1.0, 0.01, 0.7, true};
+    else if (name == "newcomer") out = {name, 0.45, 0.3, 0.09, 1.0, 0.04, 0.4, false};
     else return false;
     return true;
 }

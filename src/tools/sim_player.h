@@ -15,8 +15,8 @@ public:
         std::string name;
         double reaction = 0.3;     // median seconds from a cue to the finger, log-normal
         double spread = 0.25;      // sigma of the reaction's logarithm
-        double aim = 0.08;         // seconds of error in timing a stop behind cover (normal), at once
-        double aimGrowth = 0.1;    // ... plus this share of the time still to run to it
+        double aim = 0.05;         // seconds of error in pressing as the watched cat reaches its stop (normal)
+        double glance = 1;         // ... raised by this share when the cat was watched for no time at all
         double letGoEarly = 0;     // chance per hold of letting go while the cone is still out
         double panic = 0.6;        // seconds: when the dog turns, a stop planned further off is given up for one here
         bool knowsMovers = true;   // does not hide behind a car or a bird, which go
@@ -36,6 +36,11 @@ public:
     // the pieces make (touching pieces read as one); 0 when it stands behind one now, none when
     // no wall ahead can hide it.
     static std::optional<float> RunToCover(float catX0, float catX1, std::vector<Span> pieces);
+    // Sigma, in seconds, of a press timed to the moment a cat watched for `watched` seconds reaches
+    // its stop: the error of a coincidence seen coming, so a short look is worse and a longer one
+    // than FULL_LOOK no better.
+    static constexpr double FULL_LOOK = 0.5;
+    static double PressError(const Profile& who, double watched);
     // One try at level index `level`; the same seed plays the same try.
     static Outcome Play(const CommandLine& cmd, int level, const Profile& who, uint64_t seed);
 };

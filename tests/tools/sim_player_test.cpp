@@ -73,6 +73,32 @@ TEST(SimPlayerTest, TouchingPiecesAreOneWallEvenUnderTheCat) {
     }
 }
 
+// A press is timed to a cat the player watches reach its stop: a longer look than FULL_LOOK is
+// no surer, so seeing the sign early (or reacting quickly) never makes the stop worse, and a
+// glance is worse than a look. Skill orders the errors.
+TEST(SimPlayerTest, APressIsNoWorseForALongerLook) {
+    std::vector<double> errors;
+    for (const char* kind : {"expert", "typical", "newcomer"}) {
+        SCOPED_TRACE(kind);
+        SimPlayer::Profile who;
+        ASSERT_TRUE(SimPlayer::ProfileNamed(kind, who));
+        const double settled = SimPlayer::PressError(who, SimPlayer::FULL_LOOK);
+        for (double watched : {0.8, 1.5, 3.0, 6.0}) EXPECT_DOUBLE_EQ(SimPlayer::PressError(who, watched), settled) << watched;
+        double before = SimPlayer::PressError(who, 0);
+        for (double watched : {0.1, 0.25, 0.4}) {
+            double e = SimPlayer::PressError(who, watched);
+            EXPECT_LT(e, before) << watched;
+            before = e;
+        }
+        EXPECT_GT(before, settled);
+        EXPECT_GT(settled, 0);
+        if (!errors.empty()) {
+            EXPECT_GT(settled, errors.back());
+        }
+        errors.push_back(settled);
+    }
+}
+
 // The tool prints a row per level with a share per kind, on several processes alike, and
 // refuses what it cannot play.
 TEST(SimPlayerTest, TheToolPrintsWinRatesPerLevel) {
