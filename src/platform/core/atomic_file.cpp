@@ -1,4 +1,5 @@
 #include "platform/core/atomic_file.h"
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,7 +12,8 @@ namespace eng {
 
 namespace {
 constexpr const char* TEMP_INFIX = ".~";
-unsigned temporaries = 0;  // with the pid, a name no live process uses
+// With the pid, a name no live process uses; counted by every thread that writes files.
+std::atomic<unsigned> temporaries{0};
 
 bool WriteAll(int fd, const std::string& s) {
     size_t off = 0;

@@ -255,6 +255,18 @@ void Graphics::DrawSpritePart(const Sprite* s, Rect uv, Rect screen, Color tint,
     CopyPart(s, uv, screen, dst, tint, Flip(flipX, flipY));
 }
 
+void Graphics::PrepareSpritePart(const Sprite* s, Rect uv, Rect screen, Color tint) {
+    if (!gRenderer || !s || tint.a <= 0 || screen.width <= 0 || screen.height <= 0 || s->plain()) return;
+    int x0 = int(std::lround(screen.x)), y0 = int(std::lround(screen.y));
+    if (int(std::lround(screen.xMax())) <= x0 || int(std::lround(screen.yMax())) <= y0) return;
+    if (!SoftwareAtUnitScale()) {
+        s->PrepareFor(ScaleFor(s, {0, 0, screen.width / uv.width, screen.height / uv.height}));
+    } else if (uv.width > 0 && uv.height > 0) {
+        int fw = int(std::lround(screen.width / uv.width)), fh = int(std::lround(screen.height / uv.height));
+        s->PrepareSized(std::max(1, fw), std::max(1, fh));  // as CopyPart asks
+    }
+}
+
 void Graphics::DrawSpriteRotated(const Sprite* s, Rect screen, Vector2 center, float degreesClockwise, Color tint,
                                  bool flipX, bool flipY) {
     if (!gRenderer || !s || tint.a <= 0 || screen.width <= 0 || screen.height <= 0) return;
@@ -451,6 +463,8 @@ void Graphics::DrawText(const std::string& text, Rect screen, float sizePx, Colo
 }
 
 Vector2 Graphics::MeasureText(const std::string& text, float sizePx) { return TextRenderer::Measure(text, sizePx); }
+
+void Graphics::PrepareText(const std::string& text, float sizePx) { TextRenderer::Prepare(text, sizePx); }
 
 bool Graphics::SavePng(const std::string& path) {
     if (!gRenderer) {

@@ -37,6 +37,8 @@ public:
     // over a screen rectangle, edges on the nearest pixel boundaries; the white sprite is a fill.
     static void DrawSpritePart(const Sprite* s, Rect uv, Rect screen, Color tint, bool flipX = false,
                                bool flipY = false);
+    // Starts on other threads the raster DrawSpritePart would draw with (a start's first frame).
+    static void PrepareSpritePart(const Sprite* s, Rect uv, Rect screen, Color tint);
     // The same, turned by `degreesClockwise` on screen about `center` (pixels from the rect's top-left).
     static void DrawSpriteRotated(const Sprite* s, Rect screen, Vector2 center, float degreesClockwise, Color tint,
                                   bool flipX = false, bool flipY = false);
@@ -50,6 +52,8 @@ public:
     // valign 0 top, 1 middle, 2 bottom. Lines break at '\n'.
     static void DrawText(const std::string& text, Rect screen, float sizePx, Color c, int align = 1, int valign = 1);
     static Vector2 MeasureText(const std::string& text, float sizePx);
+    // Starts on other threads the lines DrawText would draw (a start's first frame).
+    static void PrepareText(const std::string& text, float sizePx);
 
     // The whole frame as PNG; false with an error line when it cannot be written.
     static bool SavePng(const std::string& path);

@@ -6,6 +6,11 @@
 #include "platform/core/time.h"
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <map>
+#include <system_error>
+#include <tuple>
 #include <cerrno>
 #include <chrono>
 #include <unistd.h>
@@ -39,10 +44,28 @@ struct Header {
     uint64_t pixelHash;
 };
 
+// A raster being read or drawn on another thread for the first frame. Its fields are the
+// thread's until `ready`, then the taker's.
+struct Job {
+    std::promise<void> handed;
+    std::future<void> ready = handed.get_future();
+    SDL_Surface* surface = nullptr;
+    int32_t note = 0;
+    bool read = false, rejected = false;
+    ~Job() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+using Key = std::tuple<uint64_t, uint64_t, int>;  // the source's hash and size, the width
+
 struct State {
     std::string folder;
     double minimumMs = 2;
     RasterCache::Counts counts;
+    std::map<Key, std::shared_ptr<Job>> prepared;
+    std::atomic<int> writtenBehind{0};
+    // Last, so the threads are waited for before anything they count into goes.
+    std::vector<std::future<void>> threads;
 };
 const EngineContext::Slot<State> state;
 State& S() { return state.Get(); }
@@ -145,12 +168,15 @@ void Prune(const std::string& dir) {
     }
 }
 
-// A crash halfway leaves a temporary file, never a half entry under the entry's name; a torn
-// entry would be caught by its checksum anyway, so no fsync holds up the frame.
-void WriteEntry(const std::string& dir, const std::string& path, Header h, const SDL_Surface* s, int32_t note) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    std::vector<char> rows(size_t(s->w) * size_t(s->h) * 4);
+// Whether a raster can be kept at all.
+bool Keepable(const SDL_Surface* s) {
+    return s->format->BytesPerPixel == 4 && s->w <= MAX_SIDE && s->h <= MAX_SIDE &&
+           sizeof(Header) + size_t(s->w) * size_t(s->h) * 4 <= StoredFile::MAX_BYTES;  // else never read back
+}
+
+// The entry's header and rows (packed) of a raster, apart from the raster itself.
+void Pack(const SDL_Surface* s, int32_t note, Header& h, std::vector<char>& rows) {
+    rows.resize(size_t(s->w) * size_t(s->h) * 4);
     for (int y = 0; y < s->h; ++y)
         std::memcpy(rows.data() + size_t(y) * size_t(s->w) * 4, static_cast<const char*>(s->pixels) + size_t(y) * size_t(s->pitch),
                     size_t(s->w) * 4);
@@ -160,24 +186,65 @@ void WriteEntry(const std::string& dir, const std::string& path, Header h, const
     h.format = s->format->format;
     h.note = note;
     h.pixelHash = RasterCache::Hash(rows.data(), rows.size());
-    if (sizeof h + rows.size() > StoredFile::MAX_BYTES) return;  // it could never be read back
+}
+
+// A crash halfway leaves a temporary file, never a half entry under the entry's name; a torn
+// entry would be caught by its checksum anyway, so no fsync holds up the frame. Touches nothing
+// but the folder: any thread may write.
+bool WriteRows(const std::string& dir, const std::string& path, const Header& h, const std::vector<char>& rows) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
     // A name of our own, made exclusively: another copy of the game may be writing the same entry.
     std::string tmp;
     int fd = AtomicFile::CreateTemporary(path, tmp);
-    if (fd < 0) return;
+    if (fd < 0) return false;
     bool ok = WriteAll(fd, &h, sizeof h) && WriteAll(fd, rows.data(), rows.size());
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         fs::remove(tmp, ec);
-        return;
+        return false;
     }
     fs::rename(tmp, path, ec);  // replaces whatever name is there (a link too), never through it
     if (ec) {
         fs::remove(tmp, ec);
-        return;
+        return false;
     }
-    ++S().counts.written;
     Prune(dir);
+    return true;
+}
+
+void WriteEntry(const std::string& dir, const std::string& path, Header h, const SDL_Surface* s, int32_t note) {
+    if (!Keepable(s)) return;
+    std::vector<char> rows;
+    Pack(s, note, h, rows);
+    if (WriteRows(dir, path, h, rows)) ++S().counts.written;
+}
+
+double MillisecondsSince(Uint64 start) {
+    return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+
+// A prepared raster, on its own thread: read back or drawn, handed over, then its entry written.
+// Kept however quick it was to draw, as whatever a first frame draws.
+void Work(Job& job, Header want, const std::string& dir, const std::string& path, const RasterCache::Draw& draw,
+          std::atomic<int>& written) {
+    std::error_code ec;
+    bool present = !path.empty() && fs::exists(fs::symlink_status(path, ec));
+    if (present) {
+        job.surface = ReadEntry(path, want, {}, &job.note);
+        job.read = job.surface != nullptr;
+        job.rejected = !job.read;
+    }
+    bool keep = false;
+    Header h = want;
+    std::vector<char> rows;
+    if (!job.read) {
+        job.surface = draw(&job.note);
+        keep = job.surface && !path.empty() && Keepable(job.surface);
+        if (keep) Pack(job.surface, job.note, h, rows);
+    }
+    job.handed.set_value();
+    if (keep && WriteRows(dir, path, h, rows)) written.fetch_add(1);
 }
 }  // namespace
 
@@ -204,6 +271,55 @@ std::string RasterCache::EntryPath(const std::string& folder, const std::string&
     return PathOfEntry(folder, Hash(source.data(), source.size()), source.size(), width);
 }
 
+void RasterCache::Prepare(const std::string& source, int width, Draw draw) {
+#ifdef __EMSCRIPTEN__
+    (void)source;
+    (void)width;
+    (void)draw;
+#else
+    if (!Preparing() || !draw) return;
+    auto& st = S();
+    Header want{};
+    want.sourceHash = Hash(source.data(), source.size());
+    want.sourceSize = source.size();
+    want.width = width;
+    Key key{want.sourceHash, want.sourceSize, width};
+    if (st.prepared.count(key)) return;
+    std::string dir = Folder();
+    std::string path = dir.empty() ? std::string() : PathOfEntry(dir, want.sourceHash, source.size(), width);
+    // SDL shares one description of a pixel format among its surfaces: those the threads' surfaces
+    // take are made here first and kept, so no thread ever makes or frees one another reads.
+    static const bool formatsKept = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888) && SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888);
+    (void)formatsKept;
+    auto job = std::make_shared<Job>();
+    try {
+        st.threads.push_back(std::async(std::launch::async, [job, want, dir, path, draw = std::move(draw),
+                                                              written = &st.writtenBehind] {
+            Work(*job, want, dir, path, draw, *written);
+        }));
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: Get does it here
+    }
+    st.prepared.emplace(key, std::move(job));
+#endif
+}
+
+bool RasterCache::Preparing() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return Time::frameCount() <= FIRST_FRAME;
+#endif
+}
+
+void RasterCache::Settle() {
+    State* st = state.Find();
+    if (!st) return;
+    for (auto& t : st->threads) t.wait();
+    st->threads.clear();
+    st->counts.written += st->writtenBehind.exchange(0);
+}
+
 void RasterCache::SetFolder(const std::string& dir) { S().folder = dir; }
 std::string RasterCache::Folder() {
     if (!S().folder.empty()) return S().folder;
@@ -211,8 +327,14 @@ std::string RasterCache::Folder() {
     return (fs::path(Application::cacheFolder()) / "rasters").string();
 }
 void RasterCache::SetMinimumMilliseconds(double ms) { S().minimumMs = ms; }
-RasterCache::Counts RasterCache::counts() { return S().counts; }
-void RasterCache::ResetCounts() { S().counts = {}; }
+RasterCache::Counts RasterCache::counts() {
+    Settle();
+    return S().counts;
+}
+void RasterCache::ResetCounts() {
+    Settle();
+    S().counts = {};
+}
 
 SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw,
                               const Make& make, int32_t* note) {
@@ -222,6 +344,25 @@ SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::f
     want.sourceHash = Hash(source.data(), source.size());
     want.sourceSize = source.size();
     want.width = width;
+    if (!st.prepared.empty()) {
+        auto it = st.prepared.find(Key{want.sourceHash, want.sourceSize, width});
+        if (it != st.prepared.end()) {
+            std::shared_ptr<Job> job = std::move(it->second);
+            st.prepared.erase(it);
+            job->ready.wait();
+            if (SDL_Surface* s = job->surface) {
+                job->surface = nullptr;
+                if (note) *note = job->note;
+                ++(job->read ? st.counts.read : st.counts.drawn);
+                ++st.counts.prepared;
+                if (job->rejected) ++st.counts.rejected;
+                return s;
+            }
+            // Failed there: drawn again here, where its error is told.
+        } else if (Time::frameCount() > FIRST_FRAME + 2) {
+            st.prepared.clear();  // never asked for: the layout changed under them
+        }
+    }
     std::string path = dir.empty() ? std::string() : PathOfEntry(dir, want.sourceHash, source.size(), width);
     bool present = false;
     if (!path.empty()) {
@@ -237,11 +378,10 @@ SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::f
     }
     Uint64 start = SDL_GetPerformanceCounter();
     SDL_Surface* s = draw();
-    double ms = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    double ms = MillisecondsSince(start);
     ++st.counts.drawn;
     bool firstFrame = Time::frameCount() <= FIRST_FRAME;
     if (!s || path.empty() || (ms < st.minimumMs && !present && !firstFrame)) return s;
-    if (s->format->BytesPerPixel != 4 || s->w > MAX_SIDE || s->h > MAX_SIDE) return s;
     WriteEntry(dir, path, want, s, note ? *note : 0);
     return s;
 }

@@ -24,6 +24,18 @@ public:
     static SDL_Surface* Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw,
                             const Make& make = {}, int32_t* note = nullptr);
 
+    // Starts getting the raster of `source` at `width` on another thread, for a start's first
+    // frame (later frames, and builds without threads, do nothing here): the next Get of the same
+    // picture and width takes it from there, waiting for it if need be, instead of reading or
+    // drawing it itself. `draw` runs on that thread and must use only what it owns (it may set
+    // `note`). An entry worth keeping is written there too, after the raster is handed over.
+    using Draw = std::function<SDL_Surface*(int32_t* note)>;
+    static void Prepare(const std::string& source, int width, Draw draw);
+    // Whether Prepare starts anything now.
+    static bool Preparing();
+    // Waits until every prepared raster's thread is done (its entry written).
+    static void Settle();
+
     // The folder; empty (the default) is <cache folder>/rasters, and no cache folder keeps nothing.
     static void SetFolder(const std::string& dir);
     static std::string Folder();
@@ -38,8 +50,9 @@ public:
         int drawn = 0;     // drawn, no entry or a bad one
         int rejected = 0;  // entries found unsound and drawn again
         int written = 0;
+        int prepared = 0;  // of those read or drawn, how many came from a prepared raster's thread
     };
-    static Counts counts();
+    static Counts counts();  // once settled
     static void ResetCounts();
 };
 

@@ -40,16 +40,19 @@ bool GlIsSoftware(SDL_Renderer* r) {
     return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") || SDL_strstr(name, "swrast"));
 }
 
+// Kept with the pictures: a later start sets it without drawing it.
+constexpr int ICON_SIDE = 128;
+
+SDL_Surface* DrawIcon(const std::string& svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, ICON_SIDE, ICON_SIDE) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return drawn;
+}
+
 void SetIcon(SDL_Window* w, const std::string& svg) {
     if (svg.empty()) return;
-    // Kept with the pictures: a later start sets it without drawing it.
-    constexpr int SIDE = 128;
-    SDL_Surface* icon = RasterCache::Get("window icon\n" + svg, SIDE, [&]() -> SDL_Surface* {
-        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-        SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, SIDE, SIDE) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        return drawn;
-    });
+    SDL_Surface* icon = RasterCache::Get("window icon\n" + svg, ICON_SIDE, [&] { return DrawIcon(svg); });
     if (!icon) {
         Log::Warning(std::string("the window icon could not be drawn: ") + SDL_GetError());
         return;
@@ -111,12 +114,16 @@ std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h, const W
     // WebGL context is made sooner and holds a screen's worth less memory.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #endif
+    // The icon is drawn meanwhile on another thread and set once the first frame is up.
+    if (!options.iconSvg.empty())
+        RasterCache::Prepare("window icon\n" + options.iconSvg, ICON_SIDE,
+                             [svg = options.iconSvg](int32_t*) { return DrawIcon(svg); });
+    ctx->iconSvg_ = options.iconSvg;
     ctx->window_ = SDL_CreateWindow("Tiptoe", x, y, w, h, flags);
     if (!ctx->window_) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
-    SetIcon(ctx->window_, options.iconSvg);
     if (!ctx->MakeRenderer(options.renderer)) {
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
@@ -233,6 +240,10 @@ bool RenderContext::fullscreen() const {
 
 void RenderContext::Present() {
     if (renderer_) SDL_RenderPresent(renderer_);
+    if (!iconSvg_.empty() && window_) {
+        SetIcon(window_, iconSvg_);
+        iconSvg_.clear();
+    }
 }
 
 Vector2 RenderContext::WindowToScreen(Vector2 p) const {

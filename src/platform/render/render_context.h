@@ -83,6 +83,7 @@ private:
     int tallestW_ = 0, tallestH_ = 0;
     struct { int x = 0, y = 0, w = 0, h = 0; } windowed_;  // where the window was before fullscreen
     bool coveredItself_ = false;  // fullscreen with no window manager to size the window
+    std::string iconSvg_;  // the window's icon, until the first frame is shown
     std::unique_ptr<PagePrefault> prefault_;  // the software window surface's memory, mapped in meanwhile
 };
 

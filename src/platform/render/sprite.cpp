@@ -331,9 +331,7 @@ const Texture* Sprite::TextureFor(float scale) const {
             if (!r.squashed) return r.texture.get();
         return Rasterise(0);
     }
-    float maxSide = std::max(sourceSize_.x, sourceSize_.y);
-    scale = std::clamp(scale, 1.f / 64, float(MAX_RASTER) / maxSide);
-    int width = std::max(1, int(std::lround(sourceSize_.x * scale)));
+    int width = WidthFor(scale);
     Raster* nearest = nullptr;
     for (auto& r : cache_) {
         if (r.squashed) continue;
@@ -354,6 +352,34 @@ const Texture* Sprite::TextureFor(float scale) const {
         return nearest->texture.get();
     }
     return Rasterise(width);
+}
+
+int Sprite::WidthFor(float scale) const {
+    float maxSide = std::max(sourceSize_.x, sourceSize_.y);
+    scale = std::clamp(scale, 1.f / 64, float(MAX_RASTER) / maxSide);
+    return std::max(1, int(std::lround(sourceSize_.x * scale)));
+}
+
+// What TextureFor would rasterise, started elsewhere; nothing when it would not rasterise.
+void Sprite::PrepareFor(float scale) const {
+    if (broken_ || !svg_ || !Graphics::renderer()) return;
+    int width = WidthFor(scale);
+    bool other = false;
+    for (auto& r : cache_) {
+        if (r.squashed) continue;
+        if (r.width == width) return;
+        other = true;
+    }
+    if (other && Time::frameCount() - lastRasterFrame_ < RERASTER_FRAMES) return;
+    RasterCache::Prepare(source_, width, [source = source_, width](int32_t*) { return RasteriseSvg(source, width); });
+}
+
+void Sprite::PrepareSized(int w, int h) const {
+    if (broken_ || !Graphics::renderer() || w <= 0 || h <= 0 || sourceSize_.x <= 0 || sourceSize_.y <= 0) return;
+    float scale = std::max(float(w) / sourceSize_.x, float(h) / sourceSize_.y);
+    for (auto& r : cache_)
+        if (r.texture->width() == w && r.texture->height() == h) return;
+    PrepareFor(scale);  // the raster a squashed one is made from
 }
 
 const Texture* Sprite::Rasterise(int width) const {

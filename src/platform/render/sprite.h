@@ -36,6 +36,10 @@ public:
     // not the picture's: the software renderer copies that 1:1, several times faster than stretching
     // it every frame. Served like TextureFor while the size keeps changing.
     const Texture* TextureSized(int w, int h) const;
+    // Start the raster TextureFor(scale) or TextureSized(w, h) would make on another thread, for
+    // a start's first frame (RasterCache::Prepare); the call itself then takes it.
+    void PrepareFor(float scale) const;
+    void PrepareSized(int w, int h) const;
     bool plain() const { return white_; }  // the white square
     // Solid everywhere, as far as its rasters so far show (none yet: not known, so false).
     bool opaque() const;
@@ -51,6 +55,7 @@ private:
         std::unique_ptr<Texture> texture;
         int64_t lastUsed;
     };
+    int WidthFor(float scale) const;  // an SVG's raster width for drawing at `scale`
     const Texture* Rasterise(int width) const;
     const Texture* Keep(Raster r) const;  // into the cache, the least recently used out
     std::string path_;

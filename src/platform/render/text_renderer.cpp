@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <sys/stat.h>
 #include <vector>
@@ -38,19 +39,67 @@ struct Line {
     int width = 0;
 };
 
-struct State {
+void ReadFont(const std::string& path, std::string& bytes, void*& map, size_t& mapSize);
+
+// The font file and every size opened from it, shared with the threads that draw a first frame's
+// lines: FreeType allows one user of a face at a time, so whoever uses one holds `lock`.
+struct Faces {
+    std::mutex lock;
+    std::string path;  // set before any line is drawn
     bool ttfInited = false;
-    bool searched = false;
-    bool reportedMissing = false;
-    std::string fontPath;
-    // The font file, every size opened from it: mapped where the system can, so only the tables
-    // and glyphs drawn take memory, else read whole.
+    bool closed = false;
+    // Mapped where the system can, so only the tables and glyphs drawn take memory, else read whole.
     std::string fontBytes;
     void* fontMap = nullptr;
     size_t fontMapSize = 0;
+    std::map<int, TTF_Font*> fonts;
+    std::string error;  // why the last size would not open
     const char* FontData() const { return fontMap ? static_cast<const char*>(fontMap) : fontBytes.data(); }
     size_t FontSize() const { return fontMap ? fontMapSize : fontBytes.size(); }
-    std::map<int, TTF_Font*> fonts;
+    // The face at `pt`, opened once (a failure is remembered too). With `lock` held.
+    TTF_Font* Open(int pt) {
+        auto it = fonts.find(pt);
+        if (it != fonts.end()) return it->second;
+        if (closed) return nullptr;
+        TTF_Font* f = nullptr;
+        if (!path.empty()) {
+            if (!ttfInited && TTF_WasInit() == 0) {
+                if (TTF_Init() == 0) ttfInited = true;
+            }
+            if (FontSize() == 0) ReadFont(path, fontBytes, fontMap, fontMapSize);
+            SDL_RWops* rw = FontSize() == 0 ? nullptr : SDL_RWFromConstMem(FontData(), int(FontSize()));
+            f = rw ? TTF_OpenFontRW(rw, 1, pt) : nullptr;
+            if (!f) error = rw ? TTF_GetError() : "cannot read the file";
+        }
+        if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        fonts[pt] = f;
+        return f;
+    }
+    // Faces go while the font library still stands; nothing opens here after.
+    void Close() {
+        std::lock_guard<std::mutex> hold(lock);
+        closed = true;
+        for (auto& [pt, f] : fonts)
+            if (f) TTF_CloseFont(f);
+        fonts.clear();
+        fontBytes.clear();
+#ifndef __EMSCRIPTEN__
+        if (fontMap) munmap(fontMap, fontMapSize);
+#endif
+        fontMap = nullptr;
+        fontMapSize = 0;
+        if (ttfInited) {
+            TTF_Quit();
+            ttfInited = false;
+        }
+    }
+};
+
+struct State {
+    bool searched = false;
+    bool reportedMissing = false;
+    std::string fontPath;
+    std::shared_ptr<Faces> faces = std::make_shared<Faces>();
     std::map<int, int> skips;  // line height by point size, from a kept line or the font
     bool keyed = false;
     std::string fontKey;  // what names this font's lines in the raster cache; empty: none kept
@@ -59,21 +108,10 @@ struct State {
     // Textures and faces go while the renderer and the font library still stand.
     void Close() {
         lines.clear();
-        for (auto& [pt, f] : fonts)
-            if (f) TTF_CloseFont(f);
-        fonts.clear();
+        faces->Close();
+        faces = std::make_shared<Faces>();
         skips.clear();
-        fontBytes.clear();
-#ifndef __EMSCRIPTEN__
-        if (fontMap) munmap(fontMap, fontMapSize);
-#endif
-        fontMap = nullptr;
-        fontMapSize = 0;
         reportedMissing = false;
-        if (ttfInited) {
-            TTF_Quit();
-            ttfInited = false;
-        }
     }
 };
 const EngineContext::Slot<State> state;
@@ -97,55 +135,46 @@ std::string FindFont() {
 
 int PointSize(float sizePx) { return std::max(1, int(std::lround(sizePx))); }
 
-void ReadFont(State& s) {
+void ReadFont(const std::string& path, std::string& bytes, void*& map, size_t& mapSize) {
 #ifndef __EMSCRIPTEN__
-    int fd = open(s.fontPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         struct stat st {};
         if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size < INT32_MAX) {
             void* m = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
             if (m != MAP_FAILED) {
-                s.fontMap = m;
-                s.fontMapSize = size_t(st.st_size);
+                map = m;
+                mapSize = size_t(st.st_size);
             }
         }
         close(fd);
-        if (s.fontMap) return;
+        if (map) return;
     }
 #endif
-    std::ifstream in(s.fontPath, std::ios::binary);
-    s.fontBytes.assign(std::istreambuf_iterator<char>(in), {});
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
 }
 
-TTF_Font* FontFor(int pt) {
+// The faces, with their lock held for as long as the caller uses what it opens.
+struct HeldFaces {
+    std::shared_ptr<Faces> faces = S().faces;
+    std::lock_guard<std::mutex> hold{faces->lock};
+};
+
+// The face at `pt` on this thread, `held` its lock. A failure is reported once.
+TTF_Font* FontFor(int pt, HeldFaces& held) {
     auto& s = S();
-    auto it = s.fonts.find(pt);
-    if (it != s.fonts.end()) return it->second;
-    if (!s.searched) {
-        s.searched = true;
-        s.fontPath = FindFont();
-    }
-    TTF_Font* f = nullptr;
-    if (!s.fontPath.empty()) {
-        if (!s.ttfInited && TTF_WasInit() == 0) {
-            if (TTF_Init() == 0) s.ttfInited = true;
-        }
-        if (s.FontSize() == 0) ReadFont(s);
-        SDL_RWops* rw = s.FontSize() == 0 ? nullptr : SDL_RWFromConstMem(s.FontData(), int(s.FontSize()));
-        if (!rw) SDL_SetError("cannot read the file");
-        f = rw ? TTF_OpenFontRW(rw, 1, pt) : nullptr;
-    }
+    Faces& faces = *held.faces;
+    if (auto it = faces.fonts.find(pt); it != faces.fonts.end()) return it->second;
+    faces.path = TextRenderer::FontPath();
+    TTF_Font* f = faces.Open(pt);
     if (!f && !s.reportedMissing) {
         s.reportedMissing = true;
         Log::Error(s.fontPath.empty() ? std::string("no font found for text: neither ") + Resources::PathOf("Fonts") +
                                             "/DejaVuSans-Bold.ttf nor " + PACKAGED_FONT + " nor any font fontconfig knows"
-                                      : "cannot open font " + s.fontPath + ": " + TTF_GetError());
+                                      : "cannot open font " + s.fontPath + ": " + faces.error);
     }
-    if (f) {
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        s.skips[pt] = TTF_FontLineSkip(f);
-    }
-    s.fonts[pt] = f;  // a failure is remembered too, so it is reported once
+    if (f) s.skips[pt] = TTF_FontLineSkip(f);
     return f;
 }
 
@@ -193,7 +222,8 @@ const Line* LineFor(const std::string& text, int pt) {
     if (!text.empty()) {
         int32_t skip = 0;
         auto draw = [&]() -> SDL_Surface* {
-            TTF_Font* font = FontFor(pt);
+            HeldFaces held;
+            TTF_Font* font = FontFor(pt, held);
             if (!font) return nullptr;
             skip = TTF_FontLineSkip(font);
             return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -229,7 +259,8 @@ const std::string& TextRenderer::FontPath() {
 Vector2 TextRenderer::Measure(const std::string& text, float sizePx) {
     int pt = PointSize(sizePx);
     auto lines = SplitLines(text);
-    TTF_Font* font = FontFor(pt);
+    HeldFaces held;
+    TTF_Font* font = FontFor(pt, held);
     if (!font) {
         size_t longest = 0;
         for (auto& l : lines) longest = std::max(longest, l.size());
@@ -257,7 +288,8 @@ void TextRenderer::Draw(const std::string& text, Rect screen, float sizePx, Colo
             break;
         }
     if (skip <= 0) {
-        TTF_Font* font = FontFor(pt);
+        HeldFaces held;
+        TTF_Font* font = FontFor(pt, held);
         if (!font) return;
         skip = TTF_FontLineSkip(font);
     }
@@ -277,6 +309,27 @@ void TextRenderer::Draw(const std::string& text, Rect screen, float sizePx, Colo
             SDL_RenderCopy(r, t, nullptr, &dst);
         }
         y += float(skip);
+    }
+}
+
+void TextRenderer::Prepare(const std::string& text, float sizePx) {
+    if (!RasterCache::Preparing() || !Graphics::renderer() || text.empty()) return;
+    auto& s = S();
+    int pt = PointSize(sizePx);
+    const std::string& fontKey = FontKey();
+    if (fontKey.empty()) return;
+    std::shared_ptr<Faces> faces = s.faces;
+    std::string path = s.fontPath;
+    for (const std::string& l : SplitLines(text)) {
+        if (l.empty() || s.lines.count(std::to_string(pt) + '\x1f' + l)) continue;
+        RasterCache::Prepare(fontKey + l, pt, [faces, path, l, pt](int32_t* skip) -> SDL_Surface* {
+            std::lock_guard<std::mutex> hold(faces->lock);
+            if (faces->path.empty()) faces->path = path;
+            TTF_Font* font = faces->Open(pt);
+            if (!font) return nullptr;
+            *skip = TTF_FontLineSkip(font);
+            return TTF_RenderUTF8_Blended(font, l.c_str(), SDL_Color{255, 255, 255, 255});
+        });
     }
 }
 

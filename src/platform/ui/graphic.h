@@ -26,6 +26,8 @@ public:
     virtual bool Hides(Rect /*area*/, const UiDrawState& /*state*/) const { return false; }
     // Draws in screen space; a no-op when nothing can be drawn.
     virtual void Draw(const UiDrawState& /*state*/) {}
+    // Starts what Draw would rasterise on other threads, for a start's first frame.
+    virtual void Prepare(const UiDrawState& /*state*/) {}
 };
 
 }  // namespace eng

@@ -155,15 +155,24 @@ bool Image::Hides(Rect area, const UiDrawState& state) const {
     return covers(state.Apply(DrawnRect())) && (!state.clipped || covers(state.clip));
 }
 
+Vector2 Image::OneSprite(Rect r) const {
+    Vector2 one{r.width, r.height};
+    if (type == Type::Simple) one = {one.x / float(std::clamp(tilesX, 1, MAX_TILES)), one.y / float(std::clamp(tilesY, 1, MAX_TILES))};
+    return one;
+}
+
 void Image::Draw(const UiDrawState& state) {
     if (sprite && sprite->broken()) return;
     UiMesh mesh = BuildMesh();
     if (mesh.indices.empty()) return;
     const Sprite* s = sprite ? sprite.get() : Sprite::White().get();
-    Rect r = DrawnRect();
-    Vector2 one{r.width, r.height};  // what one sprite covers, for the raster's size
-    if (type == Type::Simple) one = {one.x / float(std::clamp(tilesX, 1, MAX_TILES)), one.y / float(std::clamp(tilesY, 1, MAX_TILES))};
-    UiMeshDrawer::Draw(mesh, s, state, this, one);
+    UiMeshDrawer::Draw(mesh, s, state, this, OneSprite(DrawnRect()));
+}
+
+void Image::Prepare(const UiDrawState& state) {
+    if (!sprite || sprite->broken()) return;  // the white square is a fill
+    UiMesh mesh = BuildMesh();
+    if (!mesh.indices.empty()) UiMeshDrawer::Prepare(mesh, sprite.get(), state, this, OneSprite(DrawnRect()));
 }
 
 }  // namespace eng

@@ -36,10 +36,12 @@ public:
     // The triangles this image covers, in canvas space.
     UiMesh BuildMesh() const;
     void Draw(const UiDrawState& state) override;
+    void Prepare(const UiDrawState& state) override;
     bool Hides(Rect area, const UiDrawState& state) const override;
 
 private:
     Rect DrawnRect() const;
+    Vector2 OneSprite(Rect drawn) const;  // what one whole sprite covers, for its raster's size
     void AddRadial(UiMesh& mesh, Rect r, Color c) const;
     float fillAmount_ = 1;
 };

@@ -19,11 +19,21 @@ float Text::FittedSize(Vector2 box) const {
     return fontSize * k;
 }
 
+float Text::DrawnSize(const UiDrawState& state) const {
+    Rect own = canvasRect();
+    return FittedSize({own.width, own.height}) * Canvas::ScaleFactor() * state.scale;
+}
+
+void Text::Prepare(const UiDrawState& state) {
+    if (!Graphics::available() || text.empty() || fontSize <= 0 || (color * state.tint).a <= 0) return;
+    float px = DrawnSize(state);
+    if (px >= 1) Graphics::PrepareText(text, px);
+}
+
 void Text::Draw(const UiDrawState& state) {
     if (!Graphics::available() || text.empty() || fontSize <= 0) return;
-    Rect own = canvasRect();
-    Rect screen = Canvas::CanvasToScreen(state.Apply(own));
-    float px = FittedSize({own.width, own.height}) * Canvas::ScaleFactor() * state.scale;
+    Rect screen = Canvas::CanvasToScreen(state.Apply(canvasRect()));
+    float px = DrawnSize(state);
     if (px < 1) return;
     int a = int(alignment);
     int align = a % 3, valign = a / 3;

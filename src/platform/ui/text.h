@@ -24,8 +24,12 @@ public:
 
     Text() { color = Color::black(); }
     void Draw(const UiDrawState& state) override;
+    void Prepare(const UiDrawState& state) override;
     // The font size the text is drawn at in a rectangle of `box` canvas units.
     float FittedSize(Vector2 box) const;
+
+private:
+    float DrawnSize(const UiDrawState& state) const;  // in screen pixels
 };
 
 }  // namespace eng

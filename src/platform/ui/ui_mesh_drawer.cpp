@@ -17,8 +17,8 @@ bool Same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 
 // A mesh of straight quads (as AddQuad lays them out) drawn as parts of the picture: the software
 // renderer copies those several times faster than it fills textured triangles. False, drawing
-// nothing, for anything else.
-bool DrawAsParts(const std::vector<Vertex2D>& v, const std::vector<int>& idx, const Sprite* sprite) {
+// nothing, for anything else. `prepare`: only start the rasters that would be drawn with.
+bool DrawAsParts(const std::vector<Vertex2D>& v, const std::vector<int>& idx, const Sprite* sprite, bool prepare) {
     if (v.empty() || v.size() % 4 != 0 || idx.size() != v.size() / 4 * 6) return false;
     static const int ORDER[6] = {0, 1, 2, 0, 2, 3};
     for (size_t q = 0; q < v.size() / 4; ++q) {
@@ -42,7 +42,10 @@ bool DrawAsParts(const std::vector<Vertex2D>& v, const std::vector<int>& idx, co
         Rect screen(std::min(p[0].position.x, p[1].position.x), std::min(p[0].position.y, p[3].position.y),
                     std::fabs(p[1].position.x - p[0].position.x), std::fabs(p[3].position.y - p[0].position.y));
         Rect uv(std::min(uL, uR), std::min(vT, vB), std::fabs(uR - uL), std::fabs(vB - vT));
-        Graphics::DrawSpritePart(sprite, uv, screen, p[0].color, uL > uR, vT > vB);
+        if (prepare)
+            Graphics::PrepareSpritePart(sprite, uv, screen, p[0].color);
+        else
+            Graphics::DrawSpritePart(sprite, uv, screen, p[0].color, uL > uR, vT > vB);
     }
     return true;
 }
@@ -50,6 +53,16 @@ bool DrawAsParts(const std::vector<Vertex2D>& v, const std::vector<int>& idx, co
 
 void UiMeshDrawer::Draw(const UiMesh& mesh, const Sprite* sprite, const UiDrawState& state, const Graphic* owner,
                        Vector2 spriteSize) {
+    Run(mesh, sprite, state, owner, spriteSize, false);
+}
+
+void UiMeshDrawer::Prepare(const UiMesh& mesh, const Sprite* sprite, const UiDrawState& state, const Graphic* owner,
+                           Vector2 spriteSize) {
+    Run(mesh, sprite, state, owner, spriteSize, true);
+}
+
+void UiMeshDrawer::Run(const UiMesh& mesh, const Sprite* sprite, const UiDrawState& state, const Graphic* owner,
+                       Vector2 spriteSize, bool prepare) {
     if (!Graphics::available() || mesh.indices.empty() || !sprite) return;
     float rot = 0;
     Vector2 pivot;
@@ -75,11 +88,15 @@ void UiMeshDrawer::Draw(const UiMesh& mesh, const Sprite* sprite, const UiDrawSt
         v.color = v.color * state.tint;
         out[i] = v;
     }
-    if (Graphics::SoftwareRenderer() && DrawAsParts(out, mesh.indices, sprite)) return;
+    if (Graphics::SoftwareRenderer() && DrawAsParts(out, mesh.indices, sprite, prepare)) return;
     // Pick the raster for the size the sprite covers on screen.
     Vector2 src = sprite->sourceSize();
     float scale = 1;
     if (src.x > 0 && src.y > 0) scale = std::max(std::fabs(spriteSize.x) * pxPerUnit / src.x, std::fabs(spriteSize.y) * pxPerUnit / src.y);
+    if (prepare) {
+        sprite->PrepareFor(std::max(scale, 0.01f));
+        return;
+    }
     const Texture* tex = sprite->TextureFor(std::max(scale, 0.01f));
     if (!tex) return;
     Graphics::DrawGeometry(tex, out.data(), int(out.size()), mesh.indices.data(), int(mesh.indices.size()));

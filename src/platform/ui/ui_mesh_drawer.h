@@ -16,6 +16,13 @@ class UiMeshDrawer {
 public:
     static void Draw(const UiMesh& mesh, const Sprite* sprite, const UiDrawState& state, const Graphic* owner,
                      Vector2 spriteSize);
+    // Starts the rasters Draw would draw with on other threads (a start's first frame).
+    static void Prepare(const UiMesh& mesh, const Sprite* sprite, const UiDrawState& state, const Graphic* owner,
+                        Vector2 spriteSize);
+
+private:
+    static void Run(const UiMesh& mesh, const Sprite* sprite, const UiDrawState& state, const Graphic* owner,
+                    Vector2 spriteSize, bool prepare);
 };
 
 }  // namespace eng

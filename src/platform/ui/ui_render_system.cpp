@@ -1,6 +1,7 @@
 #include "platform/ui/ui_render_system.h"
 #include "platform/core/engine.h"
 #include "platform/render/graphics.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/world_render_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -38,6 +39,13 @@ void UiRenderSystem::BeforeRender() {
         if (auto* world = Engine::FindSystemOf<WorldRenderSystem>()) world->HideThisFrame();
         break;
     }
+    // A start's first frame: what it will rasterise starts on other threads, in drawing order,
+    // while the screen is cleared and the first pictures drawn.
+    if (RasterCache::Preparing() && Graphics::available())
+        for (size_t i = firstDrawn_; i < items_.size(); ++i) {
+            const UiDrawState& s = items_[i].state;
+            if (!s.clipped || (s.clip.width > 0 && s.clip.height > 0)) items_[i].graphic->Prepare(s);
+        }
 }
 
 void UiRenderSystem::Render() {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 using namespace eng;
 
@@ -205,5 +206,100 @@ TEST_F(RasterCacheTest, TextLinesAreKeptWithTheirHeightAndDrawnBackWithoutTheFon
     RasterCache::ResetCounts();
     EXPECT_EQ(shown(), drawn);
     EXPECT_EQ(RasterCache::counts().read, 2);
+    EXPECT_EQ(TTF_WasInit(), 0) << "the font was opened for lines that were kept";
+}
+
+// A start's first frame hands its rasters to other threads: the next Get of the same picture and
+// width takes what was drawn there (its note too) and draws nothing itself; the entry is written
+// there, and the next start's thread reads it back. Past the first frame nothing is prepared.
+TEST_F(RasterCacheTest, APreparedRasterIsDrawnElsewhereAndHandedToTheNextGet) {
+    Open(100, 100);
+    auto square = [](uint32_t argb) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, argb);
+        return s;
+    };
+    std::thread::id drewOn;
+    auto elsewhere = [&](int32_t* note) {
+        drewOn = std::this_thread::get_id();
+        *note = 42;
+        return square(0xff336699);
+    };
+    bool drewHere = false;
+    auto here = [&] {
+        drewHere = true;
+        return square(0xff000000);
+    };
+    auto take = [&](int32_t& note) {
+        SDL_Surface* s = RasterCache::Get("picture", 8, here, {}, &note);
+        uint32_t px = s ? *static_cast<uint32_t*>(s->pixels) : 0;
+        if (s) SDL_FreeSurface(s);
+        return px;
+    };
+    ASSERT_TRUE(RasterCache::Preparing());
+    RasterCache::Prepare("picture", 8, elsewhere);
+    int32_t note = 0;
+    EXPECT_EQ(take(note), 0xff336699u);
+    EXPECT_FALSE(drewHere);
+    EXPECT_NE(drewOn, std::this_thread::get_id());
+    EXPECT_EQ(note, 42);
+    auto counts = RasterCache::counts();
+    EXPECT_EQ(counts.drawn, 1);
+    EXPECT_EQ(counts.written, 1);
+    ASSERT_EQ(Entries().size(), 1u);
+
+    // The next start: read back on the other thread, never drawn.
+    drewOn = {};
+    RasterCache::ResetCounts();
+    RasterCache::Prepare("picture", 8, elsewhere);
+    note = 0;
+    EXPECT_EQ(take(note), 0xff336699u);
+    EXPECT_EQ(note, 42);
+    EXPECT_EQ(drewOn, std::thread::id());
+    EXPECT_EQ(RasterCache::counts().read, 1);
+
+    Frame();
+    Frame();
+    EXPECT_FALSE(RasterCache::Preparing());
+    RasterCache::Prepare("another", 8, elsewhere);
+    EXPECT_EQ(RasterCache::Get("another", 8, here, {}, &note) != nullptr, true);
+    EXPECT_TRUE(drewHere);
+    EXPECT_EQ(drewOn, std::thread::id());
+}
+
+// Pictures and text lines prepared for a first frame look exactly as drawn on this thread, the
+// font is opened only where a line is drawn, and a start with them all kept never opens it.
+TEST_F(RasterCacheTest, APreparedFirstFrameLooksAsOneDrawnHere) {
+    Open(300, 200);
+    auto wide = Sprite::Load("Sprites/wide.svg");
+    ASSERT_TRUE(wide);
+    const Rect spot{10, 20, 150, 75}, words{10, 90, 280, 100};
+    auto shown = [&](bool prepared) {
+        Sprite::ClearCache();
+        if (prepared) {
+            Graphics::PrepareSpritePart(wide.get(), {0, 0, 1, 1}, spot, Color::white());
+            Graphics::PrepareText("Sneak\npast", 30);
+        }
+        Graphics::Clear(Color::white());
+        Graphics::DrawSprite(wide.get(), spot, Color::white());
+        Graphics::DrawText("Sneak\npast", words, 30, Color::black(), 1, 1);
+        std::vector<unsigned> px;
+        for (int y = 0; y < 200; y += 2)
+            for (int x = 0; x < 300; x += 2) px.push_back(Pixel(x, y));
+        return px;
+    };
+    Application::SetCacheFolder("");  // drawn here, nothing kept
+    auto here = shown(false);
+    TextRenderer::Reset();
+    Application::SetCacheFolder(Application::dataFolder() + "/cache");
+    EXPECT_EQ(shown(true), here);
+    EXPECT_EQ(RasterCache::counts().prepared, 3);
+    EXPECT_EQ(RasterCache::counts().written, 3);
+    TextRenderer::Reset();
+    RasterCache::ResetCounts();
+    EXPECT_EQ(shown(true), here);
+    EXPECT_EQ(RasterCache::counts().read, 3);
+    EXPECT_EQ(RasterCache::counts().prepared, 3);
+    EXPECT_EQ(RasterCache::counts().drawn, 0);
     EXPECT_EQ(TTF_WasInit(), 0) << "the font was opened for lines that were kept";
 }
