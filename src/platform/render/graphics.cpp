@@ -167,6 +167,20 @@ Vector2 Graphics::LogicalSize() {
     return {float(Screen::width()), float(Screen::height())};
 }
 
+void Graphics::ClearBars() {
+    if (!gRenderer || !gWindow) return;  // an offscreen target is the game area exactly
+    int ow = 0, oh = 0;
+    SDL_Rect game{};
+    float sx = 1, sy = 1;
+    SDL_GetRendererOutputSize(gRenderer, &ow, &oh);
+    SDL_RenderGetViewport(gRenderer, &game);
+    SDL_RenderGetScale(gRenderer, &sx, &sy);
+    if (game.x == 0 && game.y == 0 && float(game.w) * sx >= float(ow) && float(game.h) * sy >= float(oh)) return;
+    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(gRenderer);
+}
+
 void Graphics::Clear(Color c) {
     if (!gRenderer) return;
     SDL_Color k = ToSdl(c);

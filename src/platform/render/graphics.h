@@ -30,6 +30,9 @@ public:
     static bool SoftwareRenderer();
 
     static void Clear(Color c);
+    // Only what lies outside the game area (the bars), black: for a frame whose game area is
+    // painted over whole with solid colour. Nothing when the game area is the whole target.
+    static void ClearBars();
     static void DrawGeometry(const Texture* tex, const Vertex2D* verts, int count, const int* indices, int indexCount);
     // A sprite stretched over a screen rectangle (uv 0..1 within the sprite), optionally flipped.
     static void DrawSprite(const Sprite* s, Rect screen, Color tint, bool flipX = false, bool flipY = false);

@@ -21,9 +21,14 @@ void WorldRenderSystem::Render() {
     order_.clear();
     hiddenLast_ = hidden_;
     hidden_ = false;
+    paintedLast_ = painted_ && hiddenLast_;
+    painted_ = false;
     if (!Graphics::available()) return;
     Camera* cam = Camera::main();
-    Graphics::Clear(cam ? cam->backgroundColor : Color::black());
+    if (paintedLast_)
+        Graphics::ClearBars();  // a full screen's fill less, every frame of a menu
+    else
+        Graphics::Clear(cam ? cam->backgroundColor : Color::black());
     if (!cam) return;
     for (auto& root : SceneManager::Roots()) Collect(*root, order_);
     for (auto& root : SceneManager::PersistentRoots()) Collect(*root, order_);

@@ -17,6 +17,10 @@ public:
     // world is collected but not drawn.
     void HideThisFrame() { hidden_ = true; }
     bool hiddenLastFrame() const { return hiddenLast_; }
+    // For this frame only: what hides the world paints the whole game area with solid colour,
+    // so only the bars around it are cleared.
+    void PaintedOverThisFrame() { painted_ = true; }
+    bool paintedLastFrame() const { return paintedLast_; }
 
     // The draw order the last frame used (for tests and tools).
     const std::vector<Renderer*>& lastOrder() const { return order_; }
@@ -26,6 +30,8 @@ private:
     std::vector<Renderer*> order_;
     bool hidden_ = false;
     bool hiddenLast_ = false;
+    bool painted_ = false;
+    bool paintedLast_ = false;
 };
 
 }  // namespace eng

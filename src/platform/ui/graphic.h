@@ -24,6 +24,8 @@ public:
     // Whether drawing this under `state` leaves nothing of `area` (canvas space) showing
     // through, so what lies under it there need not be drawn.
     virtual bool Hides(Rect /*area*/, const UiDrawState& /*state*/) const { return false; }
+    // Whether it also leaves every pixel of `area` exactly its own solid colour, whatever was there.
+    virtual bool Paints(Rect /*area*/, const UiDrawState& /*state*/) const { return false; }
     // Draws in screen space; a no-op when nothing can be drawn.
     virtual void Draw(const UiDrawState& /*state*/) {}
     // Starts what Draw would rasterise on other threads, for a start's first frame.

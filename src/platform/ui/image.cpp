@@ -161,6 +161,9 @@ Vector2 Image::OneSprite(Rect r) const {
     return one;
 }
 
+// A picture's softened edge pixels let a little of what is under them through; a plain fill does not.
+bool Image::Paints(Rect area, const UiDrawState& state) const { return !sprite && Hides(area, state); }
+
 void Image::Draw(const UiDrawState& state) {
     if (sprite && sprite->broken()) return;
     UiMesh mesh = BuildMesh();

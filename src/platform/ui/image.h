@@ -38,6 +38,7 @@ public:
     void Draw(const UiDrawState& state) override;
     void Prepare(const UiDrawState& state) override;
     bool Hides(Rect area, const UiDrawState& state) const override;
+    bool Paints(Rect area, const UiDrawState& state) const override;
 
 private:
     Rect DrawnRect() const;

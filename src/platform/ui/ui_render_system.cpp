@@ -36,7 +36,10 @@ void UiRenderSystem::BeforeRender() {
     for (size_t i = items_.size(); i-- > 0;) {
         if (!items_[i].graphic->Hides(screen, items_[i].state)) continue;
         firstDrawn_ = i;
-        if (auto* world = Engine::FindSystemOf<WorldRenderSystem>()) world->HideThisFrame();
+        if (auto* world = Engine::FindSystemOf<WorldRenderSystem>()) {
+            world->HideThisFrame();
+            if (items_[i].graphic->Paints(screen, items_[i].state)) world->PaintedOverThisFrame();
+        }
         break;
     }
     // A start's first frame: what it will rasterise starts on other threads, in drawing order,

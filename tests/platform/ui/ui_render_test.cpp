@@ -1,12 +1,16 @@
 #include "platform/render/graphics.h"
 #include "platform/render/render_context.h"
+#include "platform/render/sprite.h"
 #include "platform/render/world_render_system.h"
 #include "platform/ui/ui_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_render_system.h"
 #include "ui_fixture.h"
 #include <SDL2/SDL.h>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <unistd.h>
 
 using namespace eng;
 
@@ -83,9 +87,23 @@ TEST_F(UiRender, ASolidFullScreenElementHidesWhatIsUnderIt) {
     Box(canvas->transform(), "over", {800, 300}, {200, 200}, Color(0, 1, 0));
     Draw();
     EXPECT_TRUE(world.hiddenLastFrame());
+    EXPECT_TRUE(world.paintedLastFrame());  // a solid fill: nothing under it needs clearing
     EXPECT_EQ(ui.firstDrawn(), 1u);  // "under" is skipped
     EXPECT_EQ(Pixel(150, 800), 0x0000ffu);
     EXPECT_EQ(Pixel(400, 800), 0x00ff00u);  // what lies over the cover still shows
+
+    // A picture hides as well, but its softened edge lets what was cleared under it through.
+    std::string svg = (std::filesystem::temp_directory_path() / ("tiptoe_cover_" + std::to_string(::getpid()) + ".svg")).string();
+    std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"54\" height=\"96\">"
+                          "<rect width=\"54\" height=\"96\" fill=\"#0000ff\"/></svg>";
+    cover->sprite = Sprite::Load(svg);
+    ASSERT_TRUE(cover->sprite);
+    Draw();
+    Draw();  // once drawn, it is known to cover
+    EXPECT_TRUE(world.hiddenLastFrame());
+    EXPECT_FALSE(world.paintedLastFrame());
+    cover->sprite = nullptr;
+    std::filesystem::remove(svg);
 
     struct Case {
         const char* what;
@@ -103,6 +121,7 @@ TEST_F(UiRender, ASolidFullScreenElementHidesWhatIsUnderIt) {
         cover->rectTransform()->sizeDelta = c.size;
         Draw();
         EXPECT_FALSE(world.hiddenLastFrame());
+        EXPECT_FALSE(world.paintedLastFrame());
         EXPECT_EQ(ui.firstDrawn(), 0u);
     }
     cover->color = Color(0, 0, 1);
