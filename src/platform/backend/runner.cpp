@@ -26,8 +26,8 @@ int Runner::RunHeadless(const RunConfig& cfg, const GameHooks& hooks) {
     // Drawing only happens for a screenshot; the software renderer needs no display.
     std::unique_ptr<RenderContext> ctx;
     if (!cfg.screenshotPath.empty()) ctx = RenderContext::CreateOffscreen(cfg.windowWidth, cfg.windowHeight);
+    QuitSignals::Install();  // before the session takes the folder's lock: see RunWindow
     Session s(cfg, hooks);
-    QuitSignals::Install();
     std::string error;
     if (!s.Start(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -57,6 +57,10 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
+    // After SDL's own handlers, which know SIGINT and SIGTERM only, and before the session takes
+    // the folder's lock: a second copy started a moment later asks the holder to raise its window
+    // (SIGUSR1), which would end a copy not yet catching it while its window opens.
+    QuitSignals::Install();
     // The store first: the window opens as the player left it.
     Session s(cfg, hooks);
     WindowSettings kept = WindowSettings::Load();
@@ -83,7 +87,6 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
         return 1;
     }
     PlatformWiring::InitAudio(false);
-    QuitSignals::Install();  // after SDL's own, which knows SIGINT and SIGTERM only
     std::string error;
     if (!s.Start(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
