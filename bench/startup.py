@@ -17,7 +17,7 @@ client leaves, and the next program would wait that out.
 Given several binaries (a build before and after a change), each runs in the same rounds beside the
 same floor, with folders of its own, and each is reported: the one dependable before/after figure on
 a shared machine.
-Usage: bench/startup.py [BINARY ...] [--runs N] [--display :N]
+Usage: bench/startup.py [BINARY ...] [--runs N] [--first-every N] [--display :N]
 """
 import argparse
 import os
@@ -84,6 +84,7 @@ def main():
     ap.add_argument("binaries", nargs="*", default=[os.path.join(here, "..", "build", "release", "tiptoe")])
     ap.add_argument("--runs", type=int, default=21)
     ap.add_argument("--display", default=":18")
+    ap.add_argument("--first-every", type=int, default=4, help="a very first start every N rounds")
     args = ap.parse_args()
     xvfb = ensure_display(args.display)
     try:
@@ -111,7 +112,7 @@ def main():
             for i in range(args.runs):
                 for renderer in RENDERERS:
                     # Every few rounds a start on an empty data folder, the player's very first.
-                    fresh = i % 4 == 0
+                    fresh = i % args.first_every == 0
                     shown = [None] * len(args.binaries)
                     # Turn about which goes first: the second of two may find the machine warmer.
                     for g in (games if i % 2 == 0 else reversed(games)):

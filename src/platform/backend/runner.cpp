@@ -92,6 +92,7 @@ int Runner::RunWindow(const RunConfig& cfg, const GameHooks& hooks) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return s.exitCode() ? s.exitCode() : 2;
     }
+    ctx->PrefaultSurface();
     WindowLoop loop(s, *ctx);
     loop.KeepSettings(kept);
     loop.Run();

@@ -134,6 +134,8 @@ bool Session::Start(std::string& error) {
     if (ports_.setAdsMode) ports_.setAdsMode(cfg_.adsMode, cfg_.adsSeconds);
     started_ = true;
     if (hooks_.boot) hooks_.boot();
+    // A window's first frame starts its pictures now, while its first events are taken.
+    if (!cfg_.headless) Engine::PrepareDraw();
     return true;
 }
 

@@ -268,6 +268,10 @@ template <class F> void ForSystems(F&& f) {
 }
 }  // namespace
 
+void Engine::PrepareDraw() {
+    ForSystems([](EngineSystem& sys) { sys.PrepareDraw(); });
+}
+
 void Engine::Draw() {
     ForSystems([](EngineSystem& sys) { sys.BeforeRender(); });
     ForSystems([](EngineSystem& sys) { sys.Render(); });

@@ -41,6 +41,9 @@ public:
     // Tells the systems the game stands still or goes on (AppPause decides).
     static void SetFrozen(bool frozen);
     static void SendAppQuit();
+    // Lets each system start what the first frame's drawing will need, before its events and
+    // updates (see EngineSystem::PrepareDraw).
+    static void PrepareDraw();
     static void SendLowMemory();
 
     // Internal to the core.

@@ -14,6 +14,9 @@ public:
     virtual void AfterUpdate() {}  // after Update and the frame sequences, before LateUpdate
     // After LateUpdate, when what the frame shows is settled; before any system draws.
     virtual void BeforeRender() {}
+    // Before a start's first frame is updated: start on other threads what drawing it will need,
+    // as things stand.
+    virtual void PrepareDraw() {}
     virtual void Render() {}
     virtual void EndOfFrame() {}   // before destroyed objects are removed
     // The game stopped or started standing still (AppPause).

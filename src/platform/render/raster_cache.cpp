@@ -31,6 +31,7 @@ constexpr uintmax_t FOLDER_BUDGET = 64ull << 20;
 // Frames up to this one (0: the window and the first scene being made) are a start's first
 // frame; whatever they rasterise is kept.
 constexpr int64_t FIRST_FRAME = 1;
+constexpr size_t WRITE_FIRST_BYTES = 2u << 20;
 
 struct Header {
     char magic[8];
@@ -174,31 +175,36 @@ bool Keepable(const SDL_Surface* s) {
            sizeof(Header) + size_t(s->w) * size_t(s->h) * 4 <= StoredFile::MAX_BYTES;  // else never read back
 }
 
-// The entry's header and rows (packed) of a raster, apart from the raster itself.
-void Pack(const SDL_Surface* s, int32_t note, Header& h, std::vector<char>& rows) {
-    rows.resize(size_t(s->w) * size_t(s->h) * 4);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(rows.data() + size_t(y) * size_t(s->w) * 4, static_cast<const char*>(s->pixels) + size_t(y) * size_t(s->pitch),
-                    size_t(s->w) * 4);
+// The entry's header and its rows packed: the raster's own pixels where its rows are packed
+// already (`rows` left empty), else a copy in `rows`.
+const char* Pack(const SDL_Surface* s, int32_t note, Header& h, std::vector<char>& rows) {
+    size_t row = size_t(s->w) * 4, bytes = row * size_t(s->h);
+    const char* pixels = static_cast<const char*>(s->pixels);
+    if (size_t(s->pitch) != row) {
+        rows.resize(bytes);
+        for (int y = 0; y < s->h; ++y) std::memcpy(rows.data() + size_t(y) * row, pixels + size_t(y) * size_t(s->pitch), row);
+        pixels = rows.data();
+    }
     std::memcpy(h.magic, MAGIC, sizeof MAGIC);
     h.w = s->w;
     h.h = s->h;
     h.format = s->format->format;
     h.note = note;
-    h.pixelHash = RasterCache::Hash(rows.data(), rows.size());
+    h.pixelHash = RasterCache::Hash(pixels, bytes);
+    return pixels;
 }
 
 // A crash halfway leaves a temporary file, never a half entry under the entry's name; a torn
 // entry would be caught by its checksum anyway, so no fsync holds up the frame. Touches nothing
 // but the folder: any thread may write.
-bool WriteRows(const std::string& dir, const std::string& path, const Header& h, const std::vector<char>& rows) {
+bool WriteRows(const std::string& dir, const std::string& path, const Header& h, const char* rows, size_t bytes) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     // A name of our own, made exclusively: another copy of the game may be writing the same entry.
     std::string tmp;
     int fd = AtomicFile::CreateTemporary(path, tmp);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, &h, sizeof h) && WriteAll(fd, rows.data(), rows.size());
+    bool ok = WriteAll(fd, &h, sizeof h) && WriteAll(fd, rows, bytes);
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         fs::remove(tmp, ec);
@@ -216,8 +222,8 @@ bool WriteRows(const std::string& dir, const std::string& path, const Header& h,
 void WriteEntry(const std::string& dir, const std::string& path, Header h, const SDL_Surface* s, int32_t note) {
     if (!Keepable(s)) return;
     std::vector<char> rows;
-    Pack(s, note, h, rows);
-    if (WriteRows(dir, path, h, rows)) ++S().counts.written;
+    const char* pixels = Pack(s, note, h, rows);
+    if (WriteRows(dir, path, h, pixels, size_t(s->w) * size_t(s->h) * 4)) ++S().counts.written;
 }
 
 double MillisecondsSince(Uint64 start) {
@@ -237,14 +243,24 @@ void Work(Job& job, Header want, const std::string& dir, const std::string& path
     }
     bool keep = false;
     Header h = want;
-    std::vector<char> rows;
+    std::vector<char> copy;
+    size_t bytes = 0;
     if (!job.read) {
         job.surface = draw(&job.note);
         keep = job.surface && !path.empty() && Keepable(job.surface);
-        if (keep) Pack(job.surface, job.note, h, rows);
+        bytes = keep ? size_t(job.surface->w) * size_t(job.surface->h) * 4 : 0;
+        // A big one is written before it is handed over, from its own pixels: a copy of a
+        // screen-sized picture kept for the writing would stand beside it and its texture.
+        if (keep && bytes >= WRITE_FIRST_BYTES) {
+            const char* pixels = Pack(job.surface, job.note, h, copy);
+            if (WriteRows(dir, path, h, pixels, bytes)) written.fetch_add(1);
+            keep = false;
+        } else if (keep && Pack(job.surface, job.note, h, copy) != copy.data()) {
+            copy.assign(static_cast<const char*>(job.surface->pixels), static_cast<const char*>(job.surface->pixels) + bytes);
+        }
     }
     job.handed.set_value();
-    if (keep && WriteRows(dir, path, h, rows)) written.fetch_add(1);
+    if (keep && WriteRows(dir, path, h, copy.data(), bytes)) written.fetch_add(1);
 }
 }  // namespace
 

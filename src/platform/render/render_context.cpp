@@ -128,7 +128,6 @@ std::unique_ptr<RenderContext> RenderContext::CreateWindow(int w, int h, const W
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    ctx->PrefaultSurface();
     // After the renderer, which may make the window anew for its own kind.
     if (options.fullscreen) {
         // Out of fullscreen, the window comes back centred at the size asked for.

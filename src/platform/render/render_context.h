@@ -47,6 +47,10 @@ public:
     RenderContext& operator=(const RenderContext&) = delete;
 
     void Present();
+    // A software renderer draws into the window's surface: its memory is mapped in on other
+    // threads from now on, instead of page by page by the first clear. Called once the first
+    // frame's own threads are started, which would otherwise wait for it to make theirs.
+    void PrefaultSurface();
     // Fullscreen on the window's display (the desktop's mode), or back to the window.
     void SetFullscreen(bool on);
     bool fullscreen() const;
@@ -72,7 +76,6 @@ private:
     void Install();
     bool MakeRenderer(RendererChoice choice);
     void CoverIfUnanswered();
-    void PrefaultSurface();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -27,28 +27,50 @@ void SetClip(const UiDrawState& s) {
 }
 }  // namespace
 
+size_t UiRenderSystem::FirstShown(const std::vector<UiDrawItem>& items, const UiDrawItem** cover) {
+    Vector2 size = Canvas::CanvasSize();
+    Rect screen{0, 0, size.x, size.y};
+    *cover = nullptr;
+    for (size_t i = items.size(); i-- > 0;)
+        if (items[i].graphic->Hides(screen, items[i].state)) {
+            *cover = &items[i];
+            return i;
+        }
+    return 0;
+}
+
+// A start's first frame: what it will rasterise starts on other threads, in drawing order,
+// while the screen is cleared and the first pictures drawn.
+void UiRenderSystem::Prepare(const std::vector<UiDrawItem>& items, size_t from) {
+    if (!RasterCache::Preparing() || !Graphics::available()) return;
+    for (size_t i = from; i < items.size(); ++i) {
+        const UiDrawState& s = items[i].state;
+        if (!s.clipped || (s.clip.width > 0 && s.clip.height > 0)) items[i].graphic->Prepare(s);
+    }
+}
+
+// As soon as the first scene stands, before the first frame's events and updates: what they
+// change is prepared again (or drawn here) as the frame is drawn.
+void UiRenderSystem::PrepareDraw() {
+    if (!RasterCache::Preparing() || !Graphics::available()) return;
+    std::vector<UiDrawItem> items;
+    UiDrawList::Build(items);
+    const UiDrawItem* cover = nullptr;
+    Prepare(items, FirstShown(items, &cover));
+}
+
 void UiRenderSystem::BeforeRender() {
     UiDrawList::Build(items_);
     listed_ = true;
-    firstDrawn_ = 0;
-    Vector2 size = Canvas::CanvasSize();
-    Rect screen{0, 0, size.x, size.y};
-    for (size_t i = items_.size(); i-- > 0;) {
-        if (!items_[i].graphic->Hides(screen, items_[i].state)) continue;
-        firstDrawn_ = i;
+    const UiDrawItem* cover = nullptr;
+    firstDrawn_ = FirstShown(items_, &cover);
+    if (cover)
         if (auto* world = Engine::FindSystemOf<WorldRenderSystem>()) {
             world->HideThisFrame();
-            if (items_[i].graphic->Paints(screen, items_[i].state)) world->PaintedOverThisFrame();
+            Vector2 size = Canvas::CanvasSize();
+            if (cover->graphic->Paints({0, 0, size.x, size.y}, cover->state)) world->PaintedOverThisFrame();
         }
-        break;
-    }
-    // A start's first frame: what it will rasterise starts on other threads, in drawing order,
-    // while the screen is cleared and the first pictures drawn.
-    if (RasterCache::Preparing() && Graphics::available())
-        for (size_t i = firstDrawn_; i < items_.size(); ++i) {
-            const UiDrawState& s = items_[i].state;
-            if (!s.clipped || (s.clip.width > 0 && s.clip.height > 0)) items_[i].graphic->Prepare(s);
-        }
+    Prepare(items_, firstDrawn_);
 }
 
 void UiRenderSystem::Render() {

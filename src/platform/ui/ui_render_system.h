@@ -14,6 +14,7 @@ public:
     // Lists what will be drawn; where an opaque element covers the whole screen, nothing under
     // it is drawn (the world included).
     void BeforeRender() override;
+    void PrepareDraw() override;
     void Render() override;
 
     // What the last frame drew, in order (for tests and tools).
@@ -22,6 +23,9 @@ public:
     size_t firstDrawn() const { return firstDrawn_; }
 
 private:
+    // The first item drawn (those before it covered), and the one covering, if any.
+    static size_t FirstShown(const std::vector<UiDrawItem>& items, const UiDrawItem** cover);
+    static void Prepare(const std::vector<UiDrawItem>& items, size_t from);
     std::vector<UiDrawItem> items_;
     size_t firstDrawn_ = 0;
     bool listed_ = false;  // by BeforeRender this frame

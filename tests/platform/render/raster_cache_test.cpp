@@ -258,6 +258,24 @@ TEST_F(RasterCacheTest, APreparedRasterIsDrawnElsewhereAndHandedToTheNextGet) {
     EXPECT_EQ(drewOn, std::thread::id());
     EXPECT_EQ(RasterCache::counts().read, 1);
 
+    // A screen-sized one is written before it is handed over, from its own pixels.
+    RasterCache::ResetCounts();
+    RasterCache::Prepare("big", 1024, [](int32_t*) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 700, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xff112233);
+        return s;
+    });
+    SDL_Surface* big = RasterCache::Get("big", 1024, here, {}, nullptr);
+    ASSERT_TRUE(big);
+    SDL_FreeSurface(big);
+    EXPECT_EQ(RasterCache::counts().written, 1);
+    RasterCache::ResetCounts();
+    big = RasterCache::Get("big", 1024, here, {}, nullptr);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(static_cast<uint32_t*>(big->pixels)[1024 * 700 - 1], 0xff112233u);
+    SDL_FreeSurface(big);
+    EXPECT_EQ(RasterCache::counts().read, 1);
+
     Frame();
     Frame();
     EXPECT_FALSE(RasterCache::Preparing());
