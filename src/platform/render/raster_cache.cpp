@@ -3,6 +3,7 @@
 #include "platform/core/engine_context.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/stored_file.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include <SDL2/SDL.h>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <filesystem>
 #include <vector>
 
@@ -64,7 +66,13 @@ struct State {
     double minimumMs = 2;
     RasterCache::Counts counts;
     std::map<Key, std::shared_ptr<Job>> prepared;
-    std::atomic<int> writtenBehind{0};
+    bool warned = false;
+    // What the threads' writes leave behind: entries written, and why the first one failed.
+    struct Behind {
+        std::atomic<int> written{0};
+        std::mutex mutex;
+        std::string failure;
+    } behind;
     // Last, so the threads are waited for before anything they count into goes.
     std::vector<std::future<void>> threads;
 };
@@ -194,24 +202,48 @@ const char* Pack(const SDL_Surface* s, int32_t note, Header& h, std::vector<char
     return pixels;
 }
 
+// Said once a run, on the main thread: without the cache every start draws its pictures anew,
+// slowly, and the player should be told why.
+void WarnOnce(State& st, const std::string& why) {
+    if (st.warned) return;
+    st.warned = true;
+    Log::Warning("cannot keep drawn pictures in " + why + "; every start draws them again");
+}
+
+void WarnOfBehind(State& st) {
+    if (st.warned) return;
+    std::string why;
+    {
+        std::lock_guard<std::mutex> lock(st.behind.mutex);
+        why = st.behind.failure;
+    }
+    if (!why.empty()) WarnOnce(st, why);
+}
+
 // A crash halfway leaves a temporary file, never a half entry under the entry's name; a torn
 // entry would be caught by its checksum anyway, so no fsync holds up the frame. Touches nothing
 // but the folder: any thread may write.
-bool WriteRows(const std::string& dir, const std::string& path, const Header& h, const char* rows, size_t bytes) {
+bool WriteRows(const std::string& dir, const std::string& path, const Header& h, const char* rows, size_t bytes,
+               std::string& why) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     // A name of our own, made exclusively: another copy of the game may be writing the same entry.
     std::string tmp;
     int fd = AtomicFile::CreateTemporary(path, tmp);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        why = dir + ": " + (ec ? ec.message() : std::string(std::strerror(errno)));
+        return false;
+    }
     bool ok = WriteAll(fd, &h, sizeof h) && WriteAll(fd, rows, bytes);
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
+        why = dir + ": " + std::strerror(errno);
         fs::remove(tmp, ec);
         return false;
     }
     fs::rename(tmp, path, ec);  // replaces whatever name is there (a link too), never through it
     if (ec) {
+        why = dir + ": " + ec.message();
         fs::remove(tmp, ec);
         return false;
     }
@@ -223,7 +255,9 @@ void WriteEntry(const std::string& dir, const std::string& path, Header h, const
     if (!Keepable(s)) return;
     std::vector<char> rows;
     const char* pixels = Pack(s, note, h, rows);
-    if (WriteRows(dir, path, h, pixels, size_t(s->w) * size_t(s->h) * 4)) ++S().counts.written;
+    std::string why;
+    if (WriteRows(dir, path, h, pixels, size_t(s->w) * size_t(s->h) * 4, why)) ++S().counts.written;
+    else WarnOnce(S(), why);
 }
 
 double MillisecondsSince(Uint64 start) {
@@ -233,7 +267,16 @@ double MillisecondsSince(Uint64 start) {
 // A prepared raster, on its own thread: read back or drawn, handed over, then its entry written.
 // Kept however quick it was to draw, as whatever a first frame draws.
 void Work(Job& job, Header want, const std::string& dir, const std::string& path, const RasterCache::Draw& draw,
-          std::atomic<int>& written) {
+          State::Behind& behind) {
+    std::string why;
+    auto wrote = [&](bool ok) {
+        if (ok) {
+            behind.written.fetch_add(1);
+            return;
+        }
+        std::lock_guard<std::mutex> lock(behind.mutex);
+        if (behind.failure.empty()) behind.failure = why;
+    };
     std::error_code ec;
     bool present = !path.empty() && fs::exists(fs::symlink_status(path, ec));
     if (present) {
@@ -253,14 +296,14 @@ void Work(Job& job, Header want, const std::string& dir, const std::string& path
         // screen-sized picture kept for the writing would stand beside it and its texture.
         if (keep && bytes >= WRITE_FIRST_BYTES) {
             const char* pixels = Pack(job.surface, job.note, h, copy);
-            if (WriteRows(dir, path, h, pixels, bytes)) written.fetch_add(1);
+            wrote(WriteRows(dir, path, h, pixels, bytes, why));
             keep = false;
         } else if (keep && Pack(job.surface, job.note, h, copy) != copy.data()) {
             copy.assign(static_cast<const char*>(job.surface->pixels), static_cast<const char*>(job.surface->pixels) + bytes);
         }
     }
     job.handed.set_value();
-    if (keep && WriteRows(dir, path, h, copy.data(), bytes)) written.fetch_add(1);
+    if (keep) wrote(WriteRows(dir, path, h, copy.data(), bytes, why));
 }
 }  // namespace
 
@@ -310,8 +353,8 @@ void RasterCache::Prepare(const std::string& source, int width, Draw draw) {
     auto job = std::make_shared<Job>();
     try {
         st.threads.push_back(std::async(std::launch::async, [job, want, dir, path, draw = std::move(draw),
-                                                              written = &st.writtenBehind] {
-            Work(*job, want, dir, path, draw, *written);
+                                                              behind = &st.behind] {
+            Work(*job, want, dir, path, draw, *behind);
         }));
     } catch (const std::system_error&) {
         return;  // no thread to be had: Get does it here
@@ -333,7 +376,8 @@ void RasterCache::Settle() {
     if (!st) return;
     for (auto& t : st->threads) t.wait();
     st->threads.clear();
-    st->counts.written += st->writtenBehind.exchange(0);
+    st->counts.written += st->behind.written.exchange(0);
+    WarnOfBehind(*st);
 }
 
 void RasterCache::SetFolder(const std::string& dir) { S().folder = dir; }
@@ -355,6 +399,7 @@ void RasterCache::ResetCounts() {
 SDL_Surface* RasterCache::Get(const std::string& source, int width, const std::function<SDL_Surface*()>& draw,
                               const Make& make, int32_t* note) {
     auto& st = S();
+    WarnOfBehind(st);
     std::string dir = Folder();
     Header want{};
     want.sourceHash = Hash(source.data(), source.size());

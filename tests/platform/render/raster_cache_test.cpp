@@ -1,4 +1,5 @@
 #include "platform/core/application.h"
+#include "platform/core/log.h"
 #include "platform/render/graphics.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/sprite.h"
@@ -320,4 +321,31 @@ TEST_F(RasterCacheTest, APreparedFirstFrameLooksAsOneDrawnHere) {
     EXPECT_EQ(RasterCache::counts().prepared, 3);
     EXPECT_EQ(RasterCache::counts().drawn, 0);
     EXPECT_EQ(TTF_WasInit(), 0) << "the font was opened for lines that were kept";
+}
+
+// A cache folder that cannot be made: pictures still come, drawn each time, and the player is told
+// once why every start is slow, with the folder named.
+TEST_F(RasterCacheTest, ACacheFolderThatCannotBeWrittenIsToldOnceAndDrawsAnyway) {
+    Open(100, 100);
+    fs::create_directories(Application::cacheFolder());
+    Put(RasterCache::Folder(), "a file where the folder should be");
+    auto square = [](uint32_t argb) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, argb);
+        return s;
+    };
+    auto pixel = [](SDL_Surface* s) {
+        uint32_t px = s ? *static_cast<uint32_t*>(s->pixels) : 0;
+        if (s) SDL_FreeSurface(s);
+        return px;
+    };
+    int warnings = Log::WarningCount();
+    ASSERT_TRUE(RasterCache::Preparing());
+    RasterCache::Prepare("elsewhere", 8, [&](int32_t*) { return square(0xff336699); });
+    EXPECT_EQ(pixel(RasterCache::Get("elsewhere", 8, [&] { return square(0xff000000); }, {}, nullptr)), 0xff336699u);
+    EXPECT_EQ(pixel(RasterCache::Get("here", 8, [&] { return square(0xff112233); }, {}, nullptr)), 0xff112233u);
+    EXPECT_EQ(pixel(RasterCache::Get("again", 8, [&] { return square(0xff445566); }, {}, nullptr)), 0xff445566u);
+    EXPECT_EQ(RasterCache::counts().written, 0);
+    EXPECT_EQ(Log::WarningCount(), warnings + 1);
+    EXPECT_EQ(Log::CountContaining("cannot keep drawn pictures in " + RasterCache::Folder()), 1);
 }
